@@ -1,0 +1,41 @@
+#pragma once
+// The one door through which the windows reach modal message boxes, the save-file dialog, the
+// default printer and the beep. Production passes QtDialogs; tests pass a scripted fake that
+// answers at once and records what was asked, so no test ever waits on a person.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// What the save-file dialog proposes. It always asks before overwriting and never adds an
+// extension to the name the user types.
+struct SaveFileRequest {
+  QString proposedPath;
+  QString filter;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // Message texts break lines with single carriage returns; each one is shown as a line break.
+  // Warning icon, caption "Warning", one OK button.
+  virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
+  // Information icon, caption "Information", one OK button.
+  virtual void ShowInformation(QWidget* parent, const QString& text) = 0;
+  // Question icon, caption "Confirm", Yes and No; true for Yes.
+  virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+  // The application's default error box: error icon, the application's title as caption and the
+  // message followed by a period.
+  virtual void ShowError(QWidget* parent, const QString& message) = 0;
+  virtual void Beep() = 0;
+
+  // The chosen path, or nothing when the user cancels.
+  virtual std::optional<QString> AskSaveFileName(QWidget* parent,
+                                                 const SaveFileRequest& request) = 0;
+  // The default printer, ready for a job, or nullptr when the system has none.
+  virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
+};

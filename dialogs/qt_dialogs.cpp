@@ -1,0 +1,64 @@
+#include "dialogs/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                    const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, caption, DisplayText(text), buttons, parent);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+QString DisplayText(const QString& messageText) {
+  QString shown = messageText;
+  return shown.replace(QChar('\r'), QChar('\n'));
+}
+
+QString ErrorBoxText(const QString& message) { return message + QChar('.'); }
+
+void QtDialogs::ShowWarning(QWidget* parent, const QString& text) {
+  ShowBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
+}
+
+void QtDialogs::ShowInformation(QWidget* parent, const QString& text) {
+  ShowBox(parent, QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok);
+}
+
+bool QtDialogs::Confirm(QWidget* parent, const QString& text) {
+  return ShowBox(parent, QMessageBox::Question, QStringLiteral("Confirm"), text,
+                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtDialogs::ShowError(QWidget* parent, const QString& message) {
+  ShowBox(parent, QMessageBox::Critical, QApplication::applicationName(), ErrorBoxText(message),
+          QMessageBox::Ok);
+}
+
+void QtDialogs::Beep() { QApplication::beep(); }
+
+std::optional<QString> QtDialogs::AskSaveFileName(QWidget* parent,
+                                                  const SaveFileRequest& request) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(request.filter);
+  dialog.selectFile(request.proposedPath);
+  dialog.setDefaultSuffix(QString());
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+std::unique_ptr<QPrinter> QtDialogs::DefaultPrinter() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return nullptr;
+  return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}

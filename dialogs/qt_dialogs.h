@@ -1,0 +1,21 @@
+#pragma once
+// Dialogs as a person sees them: Qt message boxes, Qt's save-file dialog, the system's default
+// printer and the desktop's beep.
+
+#include "dialogs/dialogs.h"
+
+class QtDialogs : public Dialogs {
+ public:
+  void ShowWarning(QWidget* parent, const QString& text) override;
+  void ShowInformation(QWidget* parent, const QString& text) override;
+  bool Confirm(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& message) override;
+  void Beep() override;
+  std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+  std::unique_ptr<QPrinter> DefaultPrinter() override;
+};
+
+// Message texts use carriage returns as line breaks; Qt's boxes want line feeds.
+QString DisplayText(const QString& messageText);
+// The text of the application's default error box for an error message.
+QString ErrorBoxText(const QString& message);

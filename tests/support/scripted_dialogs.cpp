@@ -1,0 +1,58 @@
+#include "tests/support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+
+void ScriptedDialogs::ShowWarning(QWidget*, const QString& text) {
+  events_.push_back({DialogEvent::Kind::Warning, text});
+}
+
+void ScriptedDialogs::ShowInformation(QWidget*, const QString& text) {
+  events_.push_back({DialogEvent::Kind::Information, text});
+}
+
+bool ScriptedDialogs::Confirm(QWidget*, const QString& text) {
+  events_.push_back({DialogEvent::Kind::Confirm, text});
+  if (confirmAnswers_.empty()) {
+    ADD_FAILURE() << "Unexpected confirmation: " << text.toStdString();
+    return false;
+  }
+  const bool yes = confirmAnswers_.front();
+  confirmAnswers_.pop_front();
+  return yes;
+}
+
+void ScriptedDialogs::ShowError(QWidget*, const QString& message) {
+  events_.push_back({DialogEvent::Kind::Error, message});
+}
+
+void ScriptedDialogs::Beep() { events_.push_back({DialogEvent::Kind::Beep, QString()}); }
+
+std::optional<QString> ScriptedDialogs::AskSaveFileName(QWidget*, const SaveFileRequest& request) {
+  events_.push_back({DialogEvent::Kind::SaveFile, request.proposedPath});
+  lastSaveRequest_ = request;
+  if (saveAnswers_.empty()) {
+    ADD_FAILURE() << "Unexpected save-file dialog";
+    return std::nullopt;
+  }
+  auto answer = saveAnswers_.front();
+  saveAnswers_.pop_front();
+  return answer;
+}
+
+std::unique_ptr<QPrinter> ScriptedDialogs::DefaultPrinter() {
+  events_.push_back({DialogEvent::Kind::Print, pdfPath_.value_or(QString())});
+  if (!pdfPath_) return nullptr;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(*pdfPath_);
+  return printer;
+}
+
+std::vector<QString> ScriptedDialogs::Texts(DialogEvent::Kind kind) const {
+  std::vector<QString> texts;
+  for (const auto& event : events_)
+    if (event.kind == kind) texts.push_back(event.text);
+  return texts;
+}

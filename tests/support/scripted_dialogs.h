@@ -1,0 +1,49 @@
+#pragma once
+// A Dialogs that answers from a script: queued answers for the questions a test expects, a PDF
+// file standing in for the default printer, and a record of everything that was shown. A question
+// with no queued answer fails the test (and is answered No or Cancel), so nothing ever blocks.
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "dialogs/dialogs.h"
+
+struct DialogEvent {
+  enum class Kind { Warning, Information, Confirm, Error, Beep, SaveFile, Print };
+  Kind kind;
+  QString text;
+};
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  void AnswerNextConfirm(bool yes) { confirmAnswers_.push_back(yes); }
+  // nullopt answers the next save-file dialog with Cancel.
+  void AnswerNextSaveFile(std::optional<QString> path) { saveAnswers_.push_back(std::move(path)); }
+  // Printing goes to this PDF file; without it the system has no default printer.
+  void PrintToPdf(const QString& path) { pdfPath_ = path; }
+
+  void ShowWarning(QWidget* parent, const QString& text) override;
+  void ShowInformation(QWidget* parent, const QString& text) override;
+  bool Confirm(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& message) override;
+  void Beep() override;
+  std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+  std::unique_ptr<QPrinter> DefaultPrinter() override;
+
+  const std::vector<DialogEvent>& Events() const { return events_; }
+  // The texts shown of one kind, in order.
+  std::vector<QString> Texts(DialogEvent::Kind kind) const;
+  int Count(DialogEvent::Kind kind) const { return static_cast<int>(Texts(kind).size()); }
+  void ClearEvents() { events_.clear(); }
+  // The last save-file request, for checking what the dialog proposed.
+  const std::optional<SaveFileRequest>& LastSaveRequest() const { return lastSaveRequest_; }
+
+ private:
+  std::vector<DialogEvent> events_;
+  std::deque<bool> confirmAnswers_;
+  std::deque<std::optional<QString>> saveAnswers_;
+  std::optional<SaveFileRequest> lastSaveRequest_;
+  std::optional<QString> pdfPath_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The output window. The worksheet appends each report's lines to the memo, shows this window and
+// hides itself; from here the user reads, edits, saves, clears or prints the collected reports,
+// goes back to the worksheet or ends the program. Printing lays the text out with TextPrinter
+// (results/text_printer.h); every box, the save dialog and the printer come through Dialogs.
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class Dialogs;
+class QAction;
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+
+class TfrmTemplateResults : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmTemplateResults(Dialogs& dialogs, QWidget* parent = nullptr);
+
+  // Adds the lines after whatever the memo already holds.
+  void AppendLines(const QStringList& lines);
+  // True when the memo holds at least one line (an empty memo holds none).
+  bool HasLines() const;
+
+  QPlainTextEdit* memoResults = nullptr;
+
+ signals:
+  // Return to Worksheet was pressed; the window has already hidden itself.
+  void returnToWorksheet();
+  // Exit was confirmed; the program's entry quits the application on it.
+  void exitConfirmed();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private slots:
+  void cmdSaveOutputClick();
+  void cmdClearResultsClick();
+  void cmdReturnClick();
+  void cmdExitClick();
+  void mnuPrintClick();
+  void mnuPrintSelectionClick();
+
+ private:
+  void FormCreate();
+  void FormShow();
+  void BuildMenu();
+  void BuildControls();
+  void PrintText(const QString& text);
+
+  Dialogs& dialogs_;
+  QString lastSavePath_;
+  QFrame* Panel1 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QPushButton* cmdSaveOutput = nullptr;
+  QPushButton* cmdClearResults = nullptr;
+  QPushButton* cmdReturn = nullptr;
+  QPushButton* cmdExit = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuPrintSelection = nullptr;
+};

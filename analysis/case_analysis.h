@@ -1,0 +1,50 @@
+#pragma once
+// The regression of Y on X recovered from the control sample's summary statistics and a paired t,
+// applied to one case: the discrepancy's t test, its effect size (Z-OP) and the percentage of the
+// population expected to show a more extreme discrepancy, each with 95% limits.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "analysis/input_checks.h"
+
+enum class LimitsChoice { TwoSided = 0, OneSidedLower = 1, OneSidedUpper = 2 };
+
+inline constexpr std::string_view kImpossibleTMessage =
+    "The t value entered is impossible given the other statistics supplied; analysis cannot "
+    "proceed. Check your data for errors.";
+
+struct CaseResults {
+  long double signedT = 0;  // |t| with the sign of meanX - meanY
+  long double r = 0;
+  long double slope = 0;      // b
+  long double intercept = 0;  // a
+  long double seEst = 0;
+  long double predicted = 0;
+  long double discrepancy = 0;
+  long double tDiscrepancy = 0;
+  std::int32_t df = 0;
+  long double pOneTailed = 0;
+  long double pTwoTailed = 0;
+  long double pct = 0;
+  // Set only for the choices that report them.
+  std::optional<long double> pctLower;
+  std::optional<long double> pctUpper;
+  long double zop = 0;
+  long double zLower = 0;  // both Z-OP limits are computed for every choice
+  long double zUpper = 0;
+};
+
+using AnalysisOutcome = std::variant<CaseResults, FieldRejection>;
+
+// Receives "Too many steps" and like warnings at the moment they arise; the analysis goes on.
+using AnalysisWarningHandler = std::function<void(const std::string&)>;
+
+// Rejects an impossible t (r outside [0, 1), or t = 0) with kImpossibleTMessage on the t field,
+// and any input or result that is not a finite number with a message naming the field.
+AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
+                            const AnalysisWarningHandler& onWarning);

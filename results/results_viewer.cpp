@@ -1,0 +1,219 @@
+#include "results/results_viewer.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextCursor>
+#include <stdexcept>
+
+#include "dialogs/dialogs.h"
+#include "dialogs/guarded.h"
+#include "results/text_printer.h"
+
+namespace {
+
+constexpr int kClientWidth = 792;
+constexpr int kClientHeight = 554;
+constexpr int kFormFontPixels = 11;
+constexpr int kMemoFontPixels = 12;
+constexpr int kButtonFontPixels = 13;
+constexpr int kPrintFontPoints = 8;
+
+const QRect kPanel1Geometry(12, 2, 765, 468);
+const QRect kMemoGeometry(8, 8, 749, 452);
+const QRect kPanel2Geometry(12, 482, 765, 49);
+const QRect kSaveOutputGeometry(28, 488, 161, 37);
+const QRect kClearResultsGeometry(220, 488, 161, 37);
+const QRect kReturnGeometry(411, 488, 161, 37);
+const QRect kExitGeometry(603, 488, 161, 37);
+
+const QString kInitialCaption = QStringLiteral("Output");
+const QString kProposedFileName = QStringLiteral("results.txt");
+const QString kSaveFilter = QStringLiteral("*.txt");
+const QString kExitQuestion = QStringLiteral("Exit from program?");
+const QString kNoSelection = QStringLiteral("You have not selected any text.");
+const QString kFileLineBreak = QStringLiteral("\r\n");
+
+QFont PixelFont(const QString& family, int pixels) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow, const QRect& place) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | shadow);
+  panel->setGeometry(place);
+  return panel;
+}
+
+// The memo's selection reports paragraph and line separators instead of line feeds.
+QString PlainSelection(const QTextCursor& cursor) {
+  QString text = cursor.selectedText();
+  text.replace(QChar::ParagraphSeparator, QChar('\n'));
+  text.replace(QChar::LineSeparator, QChar('\n'));
+  return text;
+}
+
+void WriteTextFile(const QString& path, const QString& text) {
+  QSaveFile file(path);
+  // Some folders let a file be rewritten but not replaced; then the file is written in place.
+  file.setDirectWriteFallback(true);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    throw std::runtime_error(
+        QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+}
+
+}  // namespace
+
+TfrmTemplateResults::TfrmTemplateResults(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      dialogs_(dialogs),
+      lastSavePath_(kProposedFileName) {
+  setObjectName("frmTemplateResults");
+  setWindowTitle(kInitialCaption);
+  setFont(PixelFont(QApplication::font().family(), kFormFontPixels));
+  BuildMenu();
+  BuildControls();
+  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  FormCreate();
+}
+
+void TfrmTemplateResults::BuildMenu() {
+  QMenu* file1 = menuBar()->addMenu(QStringLiteral("Printer options..."));
+  file1->setObjectName("File1");
+  mnuPrint = file1->addAction(QStringLiteral("Print All"));
+  mnuPrint->setObjectName("mnuPrint");
+  mnuPrintSelection = file1->addAction(QStringLiteral("Print Selection"));
+  mnuPrintSelection->setObjectName("mnuPrintSelection");
+  connect(mnuPrint, &QAction::triggered, this, &TfrmTemplateResults::mnuPrintClick);
+  connect(mnuPrintSelection, &QAction::triggered, this,
+          &TfrmTemplateResults::mnuPrintSelectionClick);
+}
+
+void TfrmTemplateResults::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+
+  Panel1 = MakePanel(client, "Panel1", QFrame::Raised, kPanel1Geometry);
+  memoResults = new QPlainTextEdit(Panel1);
+  memoResults->setObjectName("memoResults");
+  memoResults->setGeometry(kMemoGeometry);
+  memoResults->setFont(
+      PixelFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), kMemoFontPixels));
+  memoResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memoResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memoResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QPalette palette = memoResults->palette();
+  palette.setColor(QPalette::Text, Qt::black);
+  // The selection stays visible while the buttons or the menu have the focus.
+  for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  memoResults->setPalette(palette);
+
+  Panel2 = MakePanel(client, "Panel2", QFrame::Sunken, kPanel2Geometry);
+  QFont buttonFont = PixelFont(QApplication::font().family(), kButtonFontPixels);
+  buttonFont.setBold(true);
+  const auto makeButton = [&](const char* name, const QString& caption, const QRect& place,
+                              void (TfrmTemplateResults::*handler)()) {
+    auto* button = new QPushButton(caption, client);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(buttonFont);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+  };
+  cmdSaveOutput = makeButton("cmdSaveOutput", QStringLiteral("Save Output"), kSaveOutputGeometry,
+                             &TfrmTemplateResults::cmdSaveOutputClick);
+  cmdClearResults = makeButton("cmdClearResults", QStringLiteral("Clear Results"),
+                               kClearResultsGeometry, &TfrmTemplateResults::cmdClearResultsClick);
+  cmdReturn = makeButton("cmdReturn", QStringLiteral("Return to Worksheet"), kReturnGeometry,
+                         &TfrmTemplateResults::cmdReturnClick);
+  cmdExit = makeButton("cmdExit", QStringLiteral("Exit"), kExitGeometry,
+                       &TfrmTemplateResults::cmdExitClick);
+
+  setTabOrder(memoResults, cmdSaveOutput);
+  setTabOrder(cmdSaveOutput, cmdClearResults);
+  setTabOrder(cmdClearResults, cmdReturn);
+  setTabOrder(cmdReturn, cmdExit);
+  cmdReturn->setFocus();
+}
+
+void TfrmTemplateResults::AppendLines(const QStringList& lines) {
+  QTextCursor cursor(memoResults->document());
+  cursor.movePosition(QTextCursor::End);
+  QString added = lines.join(QChar('\n'));
+  const QString present = memoResults->toPlainText();
+  if (!present.isEmpty() && !present.endsWith(QChar('\n'))) added.prepend(QChar('\n'));
+  cursor.insertText(added);
+  memoResults->setTextCursor(cursor);
+  memoResults->ensureCursorVisible();
+}
+
+bool TfrmTemplateResults::HasLines() const { return !memoResults->document()->isEmpty(); }
+
+void TfrmTemplateResults::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FormShow();
+}
+
+void TfrmTemplateResults::FormCreate() { memoResults->clear(); }
+
+void TfrmTemplateResults::FormShow() {
+  raise();
+  activateWindow();
+}
+
+void TfrmTemplateResults::cmdSaveOutputClick() {
+  RunGuarded(dialogs_, this, [this] {
+    const auto path = dialogs_.AskSaveFileName(this, {lastSavePath_, kSaveFilter});
+    if (!path) return;
+    lastSavePath_ = *path;
+    const QStringList lines = memoResults->toPlainText().split(QChar('\n'));
+    WriteTextFile(*path, lines.join(kFileLineBreak));
+  });
+}
+
+void TfrmTemplateResults::cmdClearResultsClick() { memoResults->clear(); }
+
+void TfrmTemplateResults::cmdReturnClick() {
+  hide();
+  emit returnToWorksheet();
+}
+
+void TfrmTemplateResults::cmdExitClick() {
+  if (dialogs_.Confirm(this, kExitQuestion)) emit exitConfirmed();
+}
+
+void TfrmTemplateResults::mnuPrintClick() {
+  RunGuarded(dialogs_, this, [this] { PrintText(memoResults->toPlainText()); });
+}
+
+void TfrmTemplateResults::mnuPrintSelectionClick() {
+  RunGuarded(dialogs_, this, [this] {
+    const QTextCursor cursor = memoResults->textCursor();
+    if (!cursor.hasSelection()) {
+      dialogs_.ShowWarning(this, kNoSelection);
+      return;
+    }
+    PrintText(PlainSelection(cursor));
+  });
+}
+
+void TfrmTemplateResults::PrintText(const QString& text) {
+  const std::unique_ptr<QPrinter> printer = dialogs_.DefaultPrinter();
+  if (!printer) throw PrinterError("No default printer is available");
+  QFont font = memoResults->font();
+  font.setPointSize(kPrintFontPoints);
+  PrintPlainText(*printer, font, text + QChar('\n'));
+}

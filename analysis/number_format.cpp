@@ -41,3 +41,62 @@ std::string FormatRoundTrip(long double value) {
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return std::string(buffer.data(), result.ptr);
 }
+
+namespace {
+
+struct Conversion {
+  int width = 0;
+  int precision = 6;
+  char letter = 'f';
+  std::size_t end = 0;  // index just past the conversion letter
+};
+
+int ReadDigits(std::string_view pattern, std::size_t& i) {
+  int number = 0;
+  while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') {
+    number = number * 10 + (pattern[i] - '0');
+    ++i;
+  }
+  return number;
+}
+
+// pattern[start] is the character after '%'.
+Conversion ReadConversion(std::string_view pattern, std::size_t start) {
+  Conversion conversion;
+  std::size_t i = start;
+  conversion.width = ReadDigits(pattern, i);
+  if (i < pattern.size() && pattern[i] == '.') {
+    ++i;
+    conversion.precision = ReadDigits(pattern, i);
+  }
+  conversion.letter = i < pattern.size() ? pattern[i] : 'f';
+  conversion.end = i + 1;
+  return conversion;
+}
+
+}  // namespace
+
+std::string FormatLine(std::string_view pattern, std::initializer_list<long double> values) {
+  std::string line;
+  auto next = values.begin();
+  for (std::size_t i = 0; i < pattern.size();) {
+    if (pattern[i] != '%') {
+      line += pattern[i++];
+      continue;
+    }
+    if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+      line += '%';
+      i += 2;
+      continue;
+    }
+    const Conversion conversion = ReadConversion(pattern, i + 1);
+    const long double value = next != values.end() ? *next++ : 0.0L;
+    if (conversion.letter == 'd' || conversion.letter == 'D') {
+      line += FormatInteger(static_cast<long long>(value), conversion.width);
+    } else {
+      line += FormatFixed(value, conversion.width, conversion.precision);
+    }
+    i = conversion.end;
+  }
+  return line;
+}

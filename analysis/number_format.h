@@ -2,7 +2,9 @@
 // printf-style fixed-point and integer fields that always use a full stop, whatever the locale
 // the hosting program has set: the report and the messages must read the same everywhere.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // As "%<width>.<precision>Lf": right-aligned in at least width characters.
 std::string FormatFixed(long double value, int width, int precision);
@@ -10,3 +12,7 @@ std::string FormatFixed(long double value, int width, int precision);
 std::string FormatInteger(long long value, int width);
 // Shortest text that reads back to the same long double, for machine-readable output.
 std::string FormatRoundTrip(long double value);
+
+// A small printf: "%%", and "%<width>[.<precision>]f" or "%<width>d" (also "D") taking the next
+// value in order. Integers are passed as long double, which holds every 32-bit value exactly.
+std::string FormatLine(std::string_view pattern, std::initializer_list<long double> values);

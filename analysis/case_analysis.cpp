@@ -1,0 +1,170 @@
+#include "analysis/case_analysis.h"
+
+#include <cmath>
+
+#include "analysis/number_format.h"
+#include "probability/noncentrality.h"
+#include "probability/normal_prob.h"
+#include "probability/student_t_prob.h"
+#include "probability/warning_hook.h"
+
+namespace {
+
+// The confidence level of the Z-OP limits, in percent; their probability levels derive from it.
+constexpr long double kConfidenceLevel = 95;
+// The percentage limits use these levels as written (each the extended value nearest the decimal).
+constexpr long double kTwoSidedLowerLevel = 0.975L;
+constexpr long double kTwoSidedUpperLevel = 0.025L;
+constexpr long double kOneSidedLowerLevel = 0.95L;
+constexpr long double kOneSidedUpperLevel = 0.05L;
+constexpr long double kPercent = 100;
+constexpr std::int32_t kSmallestSampleSize = 4;
+
+constexpr std::string_view kNonFiniteResultMessage =
+    "The values entered lead to results too large to compute; analysis cannot proceed. Check "
+    "your data for errors.";
+
+FieldRejection Rejection(int field, std::string message, MessageKind kind = MessageKind::Warning) {
+  return FieldRejection{field, std::move(message), kind};
+}
+
+std::string_view Label(int field) { return kFieldPrompts[field - 1]; }
+
+// Callers other than the worksheet hand values straight in, so the field checks' guarantees are
+// made good here too before any arithmetic relies on them.
+std::optional<FieldRejection> CheckValues(const CaseInputs& in) {
+  const std::array<std::pair<int, long double>, 7> reals = {{{kFieldMeanX, in.meanX},
+                                                             {kFieldSdX, in.sdX},
+                                                             {kFieldMeanY, in.meanY},
+                                                             {kFieldSdY, in.sdY},
+                                                             {kFieldT, in.t},
+                                                             {kFieldCaseX, in.caseX},
+                                                             {kFieldCaseY, in.caseY}}};
+  for (const auto& [field, value] : reals) {
+    if (!std::isfinite(value)) {
+      return Rejection(field, NonFiniteInputMessage(Label(field), FormatRoundTrip(value)));
+    }
+  }
+  for (const int field : {kFieldSdX, kFieldSdY}) {
+    const long double sd = field == kFieldSdX ? in.sdX : in.sdY;
+    if (auto fault = CheckPositiveSD(Label(field), static_cast<double>(sd))) {
+      return Rejection(field, *fault);
+    }
+  }
+  if (in.n < kSmallestSampleSize) {
+    return Rejection(kFieldN, *CheckSampleSize(Label(kFieldN), in.n));
+  }
+  return std::nullopt;
+}
+
+FieldRejection ImpossibleT() {
+  return Rejection(kFieldT, std::string(kImpossibleTMessage), MessageKind::Information);
+}
+
+// r from the paired t: the variance of the differences is n (mX - mY)² / t², and equals
+// sX² + sY² - 2 r sX sY.
+long double CorrelationFromPairedT(const CaseInputs& in, long double signedT) {
+  const long double ratio = (in.meanX - in.meanY) / signedT;
+  const long double a = in.n * (ratio * ratio);
+  return ((a - in.sdX * in.sdX) - in.sdY * in.sdY) / (-(2 * in.sdX * in.sdY));
+}
+
+// theta: the case's leverage, (x0 - mX)² / (sX² (n - 1)) + 1/n.
+long double Leverage(const CaseInputs& in) {
+  const long double deviation = in.caseX - in.meanX;
+  return (deviation * deviation) / (in.sdX * in.sdX * (in.n - 1)) +
+         1 / static_cast<long double>(in.n);
+}
+
+long double PercentBelow(long double sqrtTheta, long double delta) {
+  return NormalProb(static_cast<double>(sqrtTheta * delta)) * kPercent;
+}
+
+void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta,
+                      long double cdivtheta) {
+  const long double df = res.df;
+  switch (limits) {
+    case LimitsChoice::TwoSided: {
+      const long double deltaL = FindNoncentrality(df, cdivtheta, kTwoSidedLowerLevel);
+      const long double deltaU = FindNoncentrality(df, cdivtheta, kTwoSidedUpperLevel);
+      res.pctUpper = PercentBelow(sqrtTheta, deltaU);
+      res.pctLower = PercentBelow(sqrtTheta, deltaL);
+      break;
+    }
+    case LimitsChoice::OneSidedLower:
+      res.pctLower = PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, kOneSidedLowerLevel));
+      break;
+    case LimitsChoice::OneSidedUpper:
+      res.pctUpper = PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, kOneSidedUpperLevel));
+      break;
+  }
+}
+
+void EffectSizeLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta, long double c) {
+  const long double level = kConfidenceLevel / 100;
+  const bool twoSided = limits == LimitsChoice::TwoSided;
+  const long double qL = twoSided ? (1 - level) / 2 + level : level;
+  const long double qU = twoSided ? (1 - level) / 2 : 1 - level;
+  const long double delta1 = FindNoncentrality(res.df, c, qL);
+  const long double delta2 = FindNoncentrality(res.df, c, qU);
+  res.zLower = sqrtTheta * delta1;
+  res.zUpper = sqrtTheta * delta2;
+}
+
+bool AllFinite(std::initializer_list<long double> values) {
+  for (const long double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
+                            const AnalysisWarningHandler& onWarning) {
+  const ScopedWarningHandler warnings(onWarning);
+  if (auto rejection = CheckValues(in)) return *rejection;
+  // A zero t would divide the mean difference by zero; it is as impossible as r outside [0, 1).
+  if (in.t == 0) return ImpossibleT();
+
+  CaseResults res;
+  res.signedT = in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
+  res.r = CorrelationFromPairedT(in, res.signedT);
+  // Written so that a NaN r is refused as well.
+  if (!(res.r >= 0 && res.r < 1)) return ImpossibleT();
+
+  const long double n = in.n;
+  res.slope = (in.sdY / in.sdX) * res.r;
+  res.intercept = in.meanY - res.slope * in.meanX;
+  res.predicted = res.slope * in.caseX + res.intercept;
+  res.seEst = std::sqrt((1 - res.r * res.r) * ((n - 1) / (n - 2))) * in.sdY;
+  const long double deviation = in.caseX - in.meanX;
+  const long double seNew =
+      res.seEst * std::sqrt((deviation * deviation) / (in.sdX * in.sdX * (n - 1)) + (1 / n + 1));
+  res.discrepancy = in.caseY - res.predicted;
+  res.tDiscrepancy = res.discrepancy / seNew;
+  res.df = in.n - 2;
+  const long double theta = Leverage(in);
+  const long double sqrtTheta = std::sqrt(theta);
+  const long double cdivtheta = (-std::fabs(res.discrepancy) / res.seEst) / sqrtTheta;
+  const long double c = (res.discrepancy / res.seEst) / sqrtTheta;
+  // The probability routines take doubles; a t beyond the double range would reach them as
+  // infinity, and the non-centrality search cannot bracket an infinite t.
+  if (!AllFinite({res.slope, res.intercept, res.predicted, res.seEst, res.discrepancy,
+                  static_cast<double>(res.tDiscrepancy), cdivtheta, c})) {
+    return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
+  }
+
+  const long double p = StudentTProb(res.df, static_cast<double>(std::fabs(res.tDiscrepancy)));
+  res.pTwoTailed = (1 - p) * 2;
+  res.pOneTailed = 1 - p;
+  res.pct = res.pOneTailed * kPercent;
+  PercentageLimits(res, limits, sqrtTheta, cdivtheta);
+  res.zop = res.discrepancy / (in.sdY * std::sqrt(1 - res.r * res.r));
+  EffectSizeLimits(res, limits, sqrtTheta, c);
+  if (!AllFinite(
+          {res.zop, res.zLower, res.zUpper, res.pctLower.value_or(0), res.pctUpper.value_or(0)})) {
+    return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
+  }
+  return res;
+}

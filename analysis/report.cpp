@@ -1,0 +1,209 @@
+#include "analysis/report.h"
+
+#include "analysis/number_format.h"
+#include "analysis/program_identity.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "------------------------------------";
+constexpr std::string_view kNotesIndent = "               ";  // lines up under the first note
+
+// Neutral descriptions of the two published methods the program carries out.
+constexpr std::array<std::string_view, 3> kFirstMethod = {
+    " Method: a regression equation of a criterion (Y) on a predictor (X) built from a control",
+    " sample's summary statistics alone (means, SDs and a paired-samples t), applied to one case "
+    "to",
+    " test the discrepancy between the case's obtained and predicted scores on Y.",
+};
+constexpr std::array<std::string_view, 2> kSecondMethod = {
+    " Method: point and interval estimates of the effect size (Z-OP) of that discrepancy and of "
+    "the",
+    " percentage of the control population expected to show a discrepancy more extreme than the "
+    "case.",
+};
+
+using Lines = std::vector<std::string>;
+
+void Add(Lines& lines, std::string_view line) { lines.emplace_back(line); }
+
+void AddHeading(Lines& lines, bool viewerHoldsText) {
+  if (viewerHoldsText) Add(lines, kSeparator);
+  Add(lines, "");
+  Add(lines, ProgramTitle);
+  Add(lines, "");
+  Add(lines, " THIS PROGRAM IMPLEMENTS METHODS DEVELOPED IN THE FOLLOWING PAPERS:");
+  for (const auto line : kFirstMethod) Add(lines, line);
+  Add(lines, "");
+  for (const auto line : kSecondMethod) Add(lines, line);
+  Add(lines, "");
+  Add(lines, "");
+}
+
+void AddNotes(Lines& lines, const std::vector<std::string>& notes, const std::string& caption) {
+  if (notes.empty()) return;
+  lines.push_back(" " + caption + " " + notes.front());
+  for (std::size_t i = 1; i < notes.size(); ++i)
+    lines.push_back(std::string(kNotesIndent) + notes[i]);
+  Add(lines, " ");
+}
+
+void AddInputs(Lines& lines, const CaseInputs& in, long double signedT) {
+  Add(lines, " INPUTS:");
+  lines.push_back(FormatLine(
+      " Mean for predictor variable (X) in sample used to build the equation = %7.3f", {in.meanX}));
+  lines.push_back(FormatLine(
+      " Standard deviation for predictor variable (X) in sample =              %7.3f", {in.sdX}));
+  lines.push_back(FormatLine(
+      " Mean for the criterion variable (Y) in sample =                        %7.3f", {in.meanY}));
+  lines.push_back(FormatLine(
+      " Standard deviation for the criterion variable (Y) in sample =          %7.3f", {in.sdY}));
+  lines.push_back(FormatLine(
+      " t value from a paired samples t-test comparing the X and Y means =     %7.3f", {signedT}));
+  lines.push_back(
+      FormatLine(" Sample size =                                                      %7d",
+                 {static_cast<long double>(in.n)}));
+  Add(lines, "");
+  lines.push_back(FormatLine(
+      " Case's score on the predictor (X) variable =                           %7.3f", {in.caseX}));
+  lines.push_back(FormatLine(
+      " Case's OBTAINED score on Y =                                           %7.3f", {in.caseY}));
+  Add(lines, "");
+}
+
+void AddGrid(Lines& lines, std::vector<std::string>& messages, const GridSection& grid) {
+  constexpr int kTitleIndentPerColumn = 9;
+  lines.push_back(std::string(grid.cols * kTitleIndentPerColumn / 2, ' ') + grid.title);
+  std::string header = " Item ";
+  std::string rule = "         _";
+  for (int col = 1; col <= grid.cols; ++col) {
+    header += "   " + std::to_string(col) + "    ";
+    rule += "_______";
+  }
+  lines.push_back(header);
+  lines.push_back(rule);
+  for (int row = 0; row < grid.rows; ++row) {
+    std::string line = "  " + std::to_string(row) + ":";
+    for (int col = 1; col <= grid.cols; ++col) {
+      const bool present = row < static_cast<int>(grid.cells.size()) &&
+                           col <= static_cast<int>(grid.cells[row].size());
+      const ParsedNumber cell = ParseNumber(present ? grid.cells[row][col - 1] : std::string());
+      if (cell.inputError) messages.emplace_back(kInvalidEntryMessage);
+      line += "  " + FormatFixed(cell.value, 6, 3);
+    }
+    lines.push_back(line);
+  }
+  Add(lines, "");
+}
+
+void AddMatrix(Lines& lines, const ReportRequest& request) {
+  if (request.useMatrix) Add(lines, " Correlation matrix:");
+  if (request.corrMatrix == nullptr) return;
+  const int order = std::min(request.matrixSize, kMaxMatrixOrder);
+  for (int i = 1; i <= order; ++i) {
+    std::string line = " " + std::to_string(i) + ": ";
+    for (int j = 1; j <= i; ++j)
+      line += FormatLine("%6.3f ", {(*request.corrMatrix)[i - 1][j - 1]});
+    lines.push_back(line);
+  }
+}
+
+void AddOutputs(Lines& lines, const CaseInputs& in, const CaseResults& res) {
+  Add(lines, "");
+  Add(lines, " OUTPUTS:");
+  lines.push_back(FormatLine(" Estimated correlation between X and Y =  %3.4f ", {res.r}));
+  lines.push_back(FormatLine(
+      " Regression equation built from the summary data:  Predicted Y =  %3.4f + (%3.4f * X)",
+      {res.intercept, res.slope}));
+  lines.push_back(
+      FormatLine(" Standard error of estimate for regression equation =  %3.4f ", {res.seEst}));
+  Add(lines, "");
+  Add(lines, " ANALYSIS OF THE INDIVIDUAL CASE:");
+  lines.push_back(
+      FormatLine(" Case's OBTAINED score on Y =                      %7.3f", {in.caseY}));
+  lines.push_back(
+      FormatLine(" Case's PREDICTED score from regression equation = %7.3f", {res.predicted}));
+  lines.push_back(FormatLine(
+      " Discrepancy (obtained minus predicted) between individual's obtained and predicted "
+      "scores =  %1.4f",
+      {res.discrepancy}));
+  Add(lines, "");
+}
+
+void AddEffectSize(Lines& lines, const CaseResults& res, LimitsChoice limits) {
+  switch (limits) {
+    case LimitsChoice::TwoSided:
+      Add(lines,
+          " Effect size (Z-OP) for discrepancy between obtained and predicted scores (plus 95% "
+          "CI): ");
+      lines.push_back(FormatLine(" Effect size (Z-OP) = %2.3f (95%% CI = %3.3f  to  %3.3f)",
+                                 {res.zop, res.zLower, res.zUpper}));
+      break;
+    case LimitsChoice::OneSidedLower:
+      Add(lines,
+          " Effect size (Z-OP) for discrepancy between obtained and predicted scores (plus 95% "
+          "lower limit): ");
+      lines.push_back(FormatLine(" Effect size (Z-OP) = %2.3f (95%% lower limit = %3.3f )",
+                                 {res.zop, res.zLower}));
+      break;
+    case LimitsChoice::OneSidedUpper:
+      Add(lines,
+          " Effect size (Z-OP) for discrepancy between obtained and predicted scores (plus 95% "
+          "upper limit): ");
+      lines.push_back(FormatLine(" Effect size (Z-OP) = %2.3f (95%% upper limit = %3.3f )",
+                                 {res.zop, res.zUpper}));
+      break;
+  }
+  Add(lines, "");
+}
+
+void AddSignificance(Lines& lines, const CaseResults& res) {
+  Add(lines,
+      " Significance test (t) on the standardized discrepancy between individual's obtained ");
+  Add(lines, " and predicted scores:");
+  lines.push_back(FormatLine(" t value on %3D df =      %7.4f",
+                             {static_cast<long double>(res.df), res.tDiscrepancy}));
+  lines.push_back(FormatLine(" One-tailed probability = %7.4f", {res.pOneTailed}));
+  lines.push_back(FormatLine(" Two-tailed probability = %7.4f", {res.pTwoTailed}));
+  Add(lines, "");
+}
+
+void AddPercentage(Lines& lines, const CaseResults& res, LimitsChoice limits) {
+  lines.push_back(FormatLine(
+      " Estimated percentage of population obtaining a discrepancy more extreme than case = "
+      "%1.6f%%",
+      {res.pct}));
+  switch (limits) {
+    case LimitsChoice::TwoSided:
+      lines.push_back(FormatLine(" 95%% confidence limits on the percentage = %3.4f%% to %3.4f%% ",
+                                 {res.pctLower.value_or(0), res.pctUpper.value_or(0)}));
+      break;
+    case LimitsChoice::OneSidedLower:
+      lines.push_back(
+          FormatLine(" 95%% (one-sided) lower confidence limit on the percentage = %3.4f%%",
+                     {res.pctLower.value_or(0)}));
+      break;
+    case LimitsChoice::OneSidedUpper:
+      lines.push_back(
+          FormatLine(" 95%% (one-sided) upper confidence limit on the percentage = %3.4f%%",
+                     {res.pctUpper.value_or(0)}));
+      break;
+  }
+  Add(lines, "");
+}
+
+}  // namespace
+
+ComposedReport ComposeReport(const ReportRequest& request) {
+  ComposedReport report;
+  Lines& lines = report.lines;
+  AddHeading(lines, request.viewerHoldsText);
+  AddNotes(lines, request.notes, request.notesCaption);
+  AddInputs(lines, request.inputs, request.results.signedT);
+  if (request.grid) AddGrid(lines, report.messages, *request.grid);
+  AddMatrix(lines, request);
+  AddOutputs(lines, request.inputs, request.results);
+  AddEffectSize(lines, request.results, request.limits);
+  AddSignificance(lines, request.results);
+  AddPercentage(lines, request.results, request.limits);
+  return report;
+}

@@ -1,0 +1,76 @@
+#include "probability/normal_prob.h"
+
+#include <cmath>
+
+#include "distrib/argument_error.h"
+#include "probability/warning_hook.h"
+
+std::int32_t TrapezoidPoints = 0;
+double TrapezoidEstimate = 0.0;
+
+namespace {
+
+// 1/√(2π) to eight decimals. The digits are deliberate: they are the ones the program has always
+// used, and they set its printed percentages.
+constexpr double kInverseSqrtTwoPi = 0.39894228;
+
+// The digits of these three are deliberate too: they fix where the integration stops.
+constexpr int kStageLimit = 20;
+// Compared in extended precision, as the program always did.
+constexpr long double kRelativeTolerance = 1.0e-6L;
+// Stands in for the Simpson and trapezoid values before the first stage; far enough from any real
+// value that the first two stages can never pass the stopping test.
+constexpr double kNoPreviousValue = -1.0e30;
+
+bool StillMoving(double current, double previous) {
+  const long double change = std::fabs(static_cast<long double>(current) - previous);
+  // Equality keeps going, so an integral of exactly 0 never stops early.
+  return change >= kRelativeTolerance * std::fabs(static_cast<long double>(previous));
+}
+
+}  // namespace
+
+double NormalDensity(double x) { return std::exp((-0.5 * x) * x) * kInverseSqrtTwoPi; }
+
+double TrapezoidRefine(int stage, double lower, double upper) {
+  if (stage == 1) {
+    TrapezoidEstimate = (NormalDensity(upper) + NormalDensity(lower)) * ((upper - lower) * 0.5);
+    TrapezoidPoints = 1;
+    return TrapezoidEstimate;
+  }
+  const std::int32_t points = TrapezoidPoints;
+  const double step = (upper - lower) / points;
+  double x = lower + 0.5 * step;
+  double sum = 0.0;
+  // The abscissa advances by repeated addition; its rounding is part of the stage's result.
+  for (std::int32_t i = 0; i < points; ++i) {
+    sum = sum + NormalDensity(x);
+    x = x + step;
+  }
+  TrapezoidEstimate = ((upper - lower) * (sum / points) + TrapezoidEstimate) * 0.5;
+  TrapezoidPoints = 2 * points;
+  return TrapezoidEstimate;
+}
+
+double SimpsonIntegrate(double lower, double upper) {
+  // A NaN would end the loop at once and an infinite limit would turn the stages into NaN; either
+  // way the caller would get NaN back as if it were an answer.
+  if (!std::isfinite(lower) || !std::isfinite(upper)) {
+    throw EArgumentError("The normal integral needs finite limits");
+  }
+  double simpson = 1.0;
+  double previousSimpson = kNoPreviousValue;
+  double trapezoid = kNoPreviousValue;
+  int stage = 1;
+  while (stage <= kStageLimit && StillMoving(simpson, previousSimpson)) {
+    previousSimpson = simpson;
+    const double previousTrapezoid = trapezoid;
+    trapezoid = TrapezoidRefine(stage, lower, upper);
+    simpson = (4.0 * trapezoid - previousTrapezoid) / 3.0;
+    ++stage;
+  }
+  if (stage > kStageLimit) RaiseWarning(kTooManyStepsWarning);
+  return simpson;
+}
+
+double NormalProb(double x) { return SimpsonIntegrate(0.0, x) + 0.5; }

@@ -118,7 +118,8 @@ bool CheckCondition(bool condition, int id) {
 }
 
 bool CheckLimit(int id, long double value, long double limit) {
-  if (!Holds(ComparisonOf(id), value, limit)) throw EArgumentError(MessageText(id) + FormatLimit(limit));
+  if (!Holds(ComparisonOf(id), value, limit))
+    throw EArgumentError(MessageText(id) + FormatLimit(limit));
   return true;
 }
 

@@ -1,0 +1,73 @@
+#include "distrib/continuous_distribution.h"
+
+#include <cmath>
+
+#include "distrib/argument_checks.h"
+#include "distrib/argument_error.h"
+#include "distrib/math_error.h"
+
+namespace {
+
+// Each expansion step puts the moving end this many times as far from the centre.
+constexpr long double kExpansionFactor = 8.0L;
+// Half-width of the first bracket, in standard deviations, and without a variance.
+constexpr long double kDeviationsPerHalfWidth = 2.0L;
+constexpr long double kHalfWidthWithoutVariance = 8.0L;
+// The search halves the bracket at least every other pass, so it ends within about 150 passes
+// on any bracket the support allows; far more passes only happen when the distribution function
+// misbehaves, and then the search stops with an error instead of running forever.
+constexpr int kMaxSearchPasses = 10000;
+
+}  // namespace
+
+long double tContinuous_distribution::Quantile(const long double& p) {
+  CheckLimit(kAtLeastLower, p, 0.0L);
+  if (NearlyEqual(0.0L, p)) return SupportLower;
+  CheckLimit(kAtMostUpper, p, 1.0L);
+  if (NearlyEqual(1.0L, p)) return SupportUpper;
+
+  const long double m = HasMean() ? Mean() : (SupportLower + SupportUpper) / 2.0L;
+  const long double s =
+      HasVariance() ? kDeviationsPerHalfWidth * StandardDeviation() : kHalfWidthWithoutVariance;
+  long double hi = SupportUpper;
+  if (hi > m + s) hi = m + s;
+  long double lo = SupportLower;
+  if (lo < m - s) lo = m - s;
+
+  // When the distribution function falls short of p even at the end of the support (a heavy
+  // tail, or rounding), no bracket exists; say so rather than grow the bracket forever.
+  while (CumulativeProbability(hi) < p) {
+    if (hi >= SupportUpper)
+      throw EArgumentError("The probability lies beyond the support's upper end");
+    lo = hi;
+    hi = m + kExpansionFactor * (hi - m);
+    if (hi > SupportUpper) hi = SupportUpper;
+  }
+  if (NearlyEqual(hi - lo, 2.0L * s)) {
+    while (CumulativeProbability(lo) > p) {
+      if (lo <= SupportLower)
+        throw EArgumentError("The probability lies beyond the support's lower end");
+      hi = lo;
+      lo = m + kExpansionFactor * (lo - m);
+      if (lo < SupportLower) lo = SupportLower;
+    }
+  }
+
+  long double x = (lo + hi) / 2.0L;
+  long double prev;
+  int passes = 0;
+  do {
+    if (++passes > kMaxSearchPasses) throw EMathError("The quantile search did not converge");
+    const long double f = CumulativeProbability(x) - p;
+    const long double d = Density(x);
+    prev = x;
+    if (f <= 0.0L) lo = x;
+    if (f >= 0.0L) hi = x;
+    if ((hi - lo) * d > std::fabs(2.0L * f)) {
+      x = x - f / d;
+    } else {
+      x = (lo + hi) / 2.0L;
+    }
+  } while (!(std::fabs(x - prev) < kTolerance));
+  return x;
+}

@@ -1,0 +1,83 @@
+#include "distrib/distribution.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "distrib/argument_checks.h"
+#include "distrib/checked_math.h"
+#include "distrib/uniform_random.h"
+
+namespace {
+
+// Identifier offsets: parameter i uses 4i + offset.
+constexpr int kAboveLowerOffset = 1297;
+constexpr int kBelowUpperOffset = 1299;
+constexpr int kWholeNumberOffset = 1300;
+
+}  // namespace
+
+void tDistribution::DefineParameter(int index, long double lower, long double upper) {
+  tParameter& parameter = Parameters.at(index - 1);
+  parameter.WholeNumber = false;
+  parameter.Lower = lower;
+  parameter.Upper = upper;
+}
+
+bool tDistribution::SetParameters(long double p1, long double p2, long double p3) {
+  Parameters[0].Value = p1;
+  Parameters[1].Value = p2;
+  Parameters[2].Value = p3;
+  for (int i = 1; i <= ParameterCount; ++i) {
+    const tParameter& parameter = Parameters[i - 1];
+    if (parameter.WholeNumber) {
+      CheckLimit(4 * i + kBelowUpperOffset, parameter.Value, parameter.Upper);
+      CheckCondition(!IsWholeNumber(parameter.Value), 4 * i + kWholeNumberOffset);
+    } else {
+      CheckLimit(4 * i + kAboveLowerOffset, parameter.Value, parameter.Lower);
+      CheckLimit(4 * i + kBelowUpperOffset, parameter.Value, parameter.Upper);
+    }
+  }
+  SupportLower = -kInfinity;
+  SupportUpper = kInfinity;
+  return true;
+}
+
+bool tDistribution::InSupport(long double x) { return SupportLower <= x && x <= SupportUpper; }
+
+long double tDistribution::Density(long double /*x*/) { return 0.0L; }
+
+long double tDistribution::PointProbability(long double /*x*/) { return 0.0L; }
+
+long double tDistribution::CumulativeProbability(long double x) {
+  CheckFinite(x, "The argument of the distribution function");
+  if (x < SupportLower) return 0.0L;
+  if (x >= SupportUpper) return 1.0L;
+  return IntervalProbability(SupportLower, x);
+}
+
+long double tDistribution::IntervalProbability(long double low, long double high) {
+  CheckFinite(low, "The lower end of the interval");
+  CheckFinite(high, "The upper end of the interval");
+  low = std::max(low, SupportLower);
+  high = std::min(high, SupportUpper);
+  long double r;
+  if (high >= kInfinity) {
+    r = (1.0L - CumulativeProbability(low)) + PointProbability(low);
+  } else if (low <= -kInfinity) {
+    r = CumulativeProbability(high);
+  } else {
+    r = (CumulativeProbability(high) - CumulativeProbability(low)) + PointProbability(low);
+  }
+  return std::clamp(r, 0.0L, 1.0L);
+}
+
+bool tDistribution::HasMean() { return true; }
+
+bool tDistribution::HasVariance() { return true; }
+
+long double tDistribution::StandardDeviation() {
+  CheckCondition(!HasVariance(), kNoVariance);
+  return SquareRoot(Variance());
+}
+
+long double tDistribution::RandomVariate() { return Quantile(UniformRandom()); }

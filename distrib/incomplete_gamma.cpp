@@ -1,0 +1,72 @@
+#include <cmath>
+
+#include "distrib/argument_checks.h"
+#include "distrib/checked_math.h"
+#include "distrib/special_functions.h"
+
+namespace {
+
+// The series stops after this many terms beyond the first even if it has not converged; the
+// series is only used below x = a + 1, where it converges well before.
+constexpr int kMaxSeriesTerms = 100;
+
+// exp(-x + a ln x - ln Gamma(a)): the common factor of both halves.
+long double GammaPrefactor(long double x, long double a) {
+  return Exp(-x + a * Ln(x) - LnGamma(a));
+}
+
+}  // namespace
+
+long double IncompleteGamma(long double x, long double a) {
+  CheckLimit(kAtLeastLower, x, 0.0L);
+  CheckCondition(x > kInfinity, kArgumentTooLarge);
+  CheckLimit(kParameter1AboveLower, a, 0.0L);
+  CheckCondition(a > kInfinity, kArgumentTooLarge);
+  if (x >= a + 1.0L) return 1.0L - GammaContinuedFraction(x, a);
+  return GammaSeries(x, a);
+}
+
+long double GammaSeries(long double x, long double a) {
+  if (NearlyEqual(x, 0.0L)) return 0.0L;
+  long double ap = a;
+  long double term = Divide(1.0L, a);
+  long double sum = term;
+  int n = 1;
+  do {
+    ap = ap + 1.0L;
+    term = term * x / ap;
+    sum = sum + term;
+    n = n + 1;
+  } while (!(std::fabs(term) < std::fabs(sum) * kTolerance || n > kMaxSeriesTerms));
+  return RequireFinite(sum * GammaPrefactor(x, a));
+}
+
+// Continued fraction for Q(a, x) by the three-term recurrences, renormalised every pass.
+long double GammaContinuedFraction(long double x, long double a) {
+  long double g = 0.0L;
+  long double gold = 1.0L;
+  long double a0 = 1.0L;
+  long double a1 = x;
+  long double b0 = 0.0L;
+  long double b1 = 1.0L;
+  long double fac = 1.0L;
+  long double n = 1.0L;
+  long double change;
+  do {
+    const long double an = n - a;
+    a0 = (a1 + a0 * an) * fac;
+    b0 = (b1 + b0 * an) * fac;
+    const long double anf = n * fac;
+    a1 = x * a0 + anf * a1;
+    b1 = x * b0 + anf * b1;
+    if (a1 != 0.0L) {
+      gold = g;
+      fac = 1.0L / a1;
+      g = b1 * fac;
+    }
+    n = n + 1.0L;
+    // A NaN here would never pass the test below; stop on it instead of looping.
+    change = RequireFinite(Divide(g - gold, g));
+  } while (!(std::fabs(change) < kTolerance));
+  return RequireFinite(GammaPrefactor(x, a) * g);
+}

@@ -1,0 +1,37 @@
+#include "distrib/real_power.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "distrib/argument_checks.h"
+#include "distrib/checked_math.h"
+
+long double IntegerPower(long double base, std::int32_t exponent) {
+  std::uint32_t remaining = exponent < 0 ? 0u - static_cast<std::uint32_t>(exponent)
+                                         : static_cast<std::uint32_t>(exponent);
+  long double result = 1.0L;
+  long double factor = base;
+  while (remaining != 0) {
+    if (remaining & 1u) result *= factor;
+    remaining >>= 1;
+    if (remaining != 0) factor *= factor;
+  }
+  RequireFinite(result);
+  return exponent < 0 ? Divide(1.0L, result) : result;
+}
+
+long double RealPower(long double base, long double exponent) {
+  if (exponent == 0.0L) return 1.0L;
+  if (base == 0.0L && exponent > 0.0L) return 0.0L;
+  if (std::trunc(exponent) == exponent && std::fabs(exponent) <= kInfinity) {
+    return IntegerPower(base, static_cast<std::int32_t>(exponent));
+  }
+  return Exp(exponent * Ln(base));
+}
+
+std::int32_t FloorToInt(long double x) {
+  const long double whole = std::trunc(x);
+  auto result = static_cast<std::int32_t>(whole);
+  if (x - whole < 0.0L) --result;
+  return result;
+}

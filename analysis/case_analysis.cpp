@@ -32,19 +32,17 @@ std::string_view Label(int field) { return kFieldPrompts[field - 1]; }
 
 // Callers other than the worksheet hand values straight in, so the field checks' guarantees are
 // made good here too before any arithmetic relies on them.
-std::optional<FieldRejection> CheckValues(const CaseInputs& in) {
-  const std::array<std::pair<int, long double>, 7> reals = {{{kFieldMeanX, in.meanX},
-                                                             {kFieldSdX, in.sdX},
-                                                             {kFieldMeanY, in.meanY},
-                                                             {kFieldSdY, in.sdY},
-                                                             {kFieldT, in.t},
-                                                             {kFieldCaseX, in.caseX},
-                                                             {kFieldCaseY, in.caseY}}};
-  for (const auto& [field, value] : reals) {
+std::optional<FieldRejection> CheckFinite(
+    std::initializer_list<std::pair<int, long double>> values) {
+  for (const auto& [field, value] : values) {
     if (!std::isfinite(value)) {
       return Rejection(field, NonFiniteInputMessage(Label(field), FormatRoundTrip(value)));
     }
   }
+  return std::nullopt;
+}
+
+std::optional<FieldRejection> CheckSpreads(const CaseInputs& in) {
   for (const int field : {kFieldSdX, kFieldSdY}) {
     const long double sd = field == kFieldSdX ? in.sdX : in.sdY;
     if (auto fault = CheckPositiveSD(Label(field), static_cast<double>(sd))) {
@@ -120,18 +118,34 @@ bool AllFinite(std::initializer_list<long double> values) {
 
 }  // namespace
 
+std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
+  if (auto rejection = CheckFinite({{kFieldMeanX, in.meanX},
+                                    {kFieldSdX, in.sdX},
+                                    {kFieldMeanY, in.meanY},
+                                    {kFieldSdY, in.sdY},
+                                    {kFieldT, in.t}})) {
+    return rejection;
+  }
+  if (auto rejection = CheckSpreads(in)) return rejection;
+  // A zero t would divide the mean difference by zero; it is as impossible as r outside [0, 1).
+  if (in.t == 0) return ImpossibleT();
+  const long double r = CorrelationFromPairedT(in, in.t);
+  // Written so that a NaN r is refused as well.
+  if (!(r >= 0 && r < 1)) return ImpossibleT();
+  return std::nullopt;
+}
+
 AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
                             const AnalysisWarningHandler& onWarning) {
   const ScopedWarningHandler warnings(onWarning);
-  if (auto rejection = CheckValues(in)) return *rejection;
-  // A zero t would divide the mean difference by zero; it is as impossible as r outside [0, 1).
-  if (in.t == 0) return ImpossibleT();
+  if (auto rejection = CheckControlSample(in)) return *rejection;
+  if (auto rejection = CheckFinite({{kFieldCaseX, in.caseX}, {kFieldCaseY, in.caseY}})) {
+    return *rejection;
+  }
 
   CaseResults res;
   res.signedT = in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
   res.r = CorrelationFromPairedT(in, res.signedT);
-  // Written so that a NaN r is refused as well.
-  if (!(res.r >= 0 && res.r < 1)) return ImpossibleT();
 
   const long double n = in.n;
   res.slope = (in.sdY / in.sdX) * res.r;

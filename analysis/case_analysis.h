@@ -44,6 +44,11 @@ using AnalysisOutcome = std::variant<CaseResults, FieldRejection>;
 // Receives "Too many steps" and like warnings at the moment they arise; the analysis goes on.
 using AnalysisWarningHandler = std::function<void(const std::string&)>;
 
+// The checks that depend on the control sample alone (fields 1-6): values that are not finite
+// numbers, the checks of the SD and sample-size fields, and an impossible t. A caller applying
+// one equation to many cases can run them once; AnalyseCase runs them every time.
+std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
+
 // Rejects an impossible t (r outside [0, 1), or t = 0) with kImpossibleTMessage on the t field,
 // and any input or result that is not a finite number with a message naming the field.
 AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,

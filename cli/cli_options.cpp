@@ -1,0 +1,109 @@
+#include "cli/cli_options.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::string_view, NumFields> kFieldOptions = {
+    "--mean-x", "--sd-x", "--mean-y", "--sd-y", "--t", "--n", "--case-x", "--case-y"};
+
+std::optional<LimitsChoice> LimitsNamed(std::string_view name) {
+  if (name == "two-sided") return LimitsChoice::TwoSided;
+  if (name == "lower") return LimitsChoice::OneSidedLower;
+  if (name == "upper") return LimitsChoice::OneSidedUpper;
+  return std::nullopt;
+}
+
+std::optional<OutputFormat> FormatNamed(std::string_view name) {
+  if (name == "report") return OutputFormat::Report;
+  if (name == "csv") return OutputFormat::Csv;
+  return std::nullopt;
+}
+
+int FieldIndexOf(std::string_view option) {
+  for (int k = 0; k < NumFields; ++k) {
+    if (kFieldOptions[k] == option) return k;
+  }
+  return -1;
+}
+
+bool TakesValue(std::string_view option) {
+  return FieldIndexOf(option) >= 0 || option == "--limits" || option == "--notes" ||
+         option == "--cases" || option == "--format";
+}
+
+// Stores one option's value; a message when the value is not one the option accepts.
+std::optional<std::string> Apply(CliOptions& options, std::string_view option, std::string value) {
+  if (const int k = FieldIndexOf(option); k >= 0) {
+    options.fields[k] = std::move(value);
+  } else if (option == "--limits") {
+    const auto limits = LimitsNamed(value);
+    if (!limits) return "--limits takes two-sided, lower or upper, not '" + value + "'";
+    options.limits = *limits;
+  } else if (option == "--notes") {
+    options.notes.push_back(std::move(value));
+  } else if (option == "--cases") {
+    options.casesFile = std::move(value);
+  } else if (option == "--format") {
+    const auto format = FormatNamed(value);
+    if (!format) return "--format takes report or csv, not '" + value + "'";
+    options.format = *format;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::string>& args) {
+  CliOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help") {
+      options.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      options.version = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string option = arg.substr(0, equals);
+    if (!TakesValue(option)) return UsageError{"unknown option '" + arg + "'"};
+    std::string value;
+    if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return UsageError{option + " needs a value"};
+    }
+    if (auto fault = Apply(options, option, std::move(value))) return UsageError{*fault};
+  }
+  if (options.format == OutputFormat::Csv && !options.casesFile) {
+    return UsageError{"--format csv needs --cases"};
+  }
+  return options;
+}
+
+std::string UsageText() {
+  return "Usage: quenlock-cli [options]\n"
+         "Builds a regression equation from a control sample's summary statistics and applies it\n"
+         "to a case's scores.\n"
+         "\n"
+         "  --mean-x TEXT    mean of the predictor (X) in the control sample\n"
+         "  --sd-x TEXT      standard deviation of X\n"
+         "  --mean-y TEXT    mean of the criterion (Y)\n"
+         "  --sd-y TEXT      standard deviation of Y\n"
+         "  --t TEXT         t of a paired samples t-test comparing the X and Y means\n"
+         "  --n TEXT         sample size\n"
+         "  --case-x TEXT    the case's score on X\n"
+         "  --case-y TEXT    the case's obtained score on Y\n"
+         "  --limits two-sided|lower|upper   95% limits to report (default two-sided)\n"
+         "  --notes TEXT     a line of notes for the report (repeatable)\n"
+         "  --cases FILE     CSV of cases with header case_x,case_y or id,case_x,case_y\n"
+         "  --format report|csv  with --cases: reports (default) or one CSV row per case\n"
+         "  --help           show this text\n"
+         "  --version        show the version\n"
+         "\n"
+         "Exit status: 0 success, 1 rejected input, 2 usage error.\n";
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The command line's options: the eight worksheet entries as texts, the kind of limits, notes,
+// and an optional file of cases to which one equation is applied in turn.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/case_analysis.h"
+#include "analysis/program_identity.h"
+
+enum class OutputFormat { Report, Csv };
+
+struct CliOptions {
+  std::array<std::string, NumFields> fields;  // a missing option stays empty, as an empty field
+  LimitsChoice limits = LimitsChoice::TwoSided;
+  std::vector<std::string> notes;
+  std::optional<std::string> casesFile;
+  OutputFormat format = OutputFormat::Report;
+  bool help = false;
+  bool version = false;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+// args excludes the program name. Options take their value as the next argument or after "=",
+// so a value may begin with a minus sign.
+std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::string>& args);
+
+std::string UsageText();

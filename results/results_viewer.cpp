@@ -114,6 +114,8 @@ void TfrmTemplateResults::BuildControls() {
   memoResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memoResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memoResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Tab moves on to the buttons, as in any dialog; the memo is for reading and light editing.
+  memoResults->setTabChangesFocus(true);
   QPalette palette = memoResults->palette();
   palette.setColor(QPalette::Text, Qt::black);
   // The selection stays visible while the buttons or the menu have the focus.

@@ -1,0 +1,305 @@
+#include "results/results_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+#include "tests/results/pdf_pages.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace {
+
+using Kind = DialogEvent::Kind;
+
+class ResultsViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* child = form_.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+  QPlainTextEdit* Memo() { return form_.memoResults; }
+  QString TempPath(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+  static QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  QTemporaryDir dir_;
+  ScriptedDialogs dialogs_;
+  TfrmTemplateResults form_{dialogs_};
+};
+
+TEST_F(ResultsViewerTest, StartsEmptyWithItsCaptionAndLayout) {
+  EXPECT_EQ(form_.windowTitle(), QStringLiteral("Output"));
+  EXPECT_TRUE(Memo()->toPlainText().isEmpty());
+  EXPECT_FALSE(form_.HasLines());
+  EXPECT_FALSE(form_.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(form_.windowFlags() & Qt::WindowMinMaxButtonsHint);
+  EXPECT_EQ(form_.centralWidget()->size(), QSize(792, 554));
+  EXPECT_EQ(form_.minimumSize(), form_.maximumSize());
+
+  struct Row {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+  };
+  const std::vector<Row> rows = {
+      {"Panel1", {12, 2, 765, 468}, nullptr},
+      {"memoResults", {8, 8, 749, 452}, nullptr},
+      {"Panel2", {12, 482, 765, 49}, nullptr},
+      {"cmdSaveOutput", {28, 488, 161, 37}, "Save Output"},
+      {"cmdClearResults", {220, 488, 161, 37}, "Clear Results"},
+      {"cmdReturn", {411, 488, 161, 37}, "Return to Worksheet"},
+      {"cmdExit", {603, 488, 161, 37}, "Exit"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget* widget = Find<QWidget>(row.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), row.geometry);
+    if (row.caption) {
+      auto* button = qobject_cast<QPushButton*>(widget);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->text(), QString::fromUtf8(row.caption));
+      EXPECT_TRUE(button->font().bold());
+      EXPECT_EQ(button->font().pixelSize(), 13);
+    }
+  }
+  EXPECT_EQ(Memo()->font().pixelSize(), 12);
+  EXPECT_EQ(Memo()->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  EXPECT_EQ(Find<QAction>("mnuPrint")->text(), QStringLiteral("Print All"));
+  EXPECT_EQ(Find<QAction>("mnuPrintSelection")->text(), QStringLiteral("Print Selection"));
+}
+
+TEST_F(ResultsViewerTest, ShowingFocusesReturnAndTabsThroughTheButtons) {
+  form_.show();
+  QApplication::setActiveWindow(&form_);
+  QApplication::processEvents();
+  EXPECT_TRUE(Find<QPushButton>("cmdReturn")->hasFocus());
+
+  const std::vector<const char*> order = {"cmdExit", "memoResults", "cmdSaveOutput",
+                                          "cmdClearResults", "cmdReturn"};
+  for (const char* name : order) {
+    SCOPED_TRACE(name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(name));
+  }
+}
+
+TEST_F(ResultsViewerTest, SelectionStaysVisibleWithoutFocus) {
+  const QPalette palette = Memo()->palette();
+  for (const auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    SCOPED_TRACE(role);
+    EXPECT_EQ(palette.color(QPalette::Inactive, role), palette.color(QPalette::Active, role));
+  }
+}
+
+TEST_F(ResultsViewerTest, AppendLinesAddsAfterWhatIsThere) {
+  struct Row {
+    const char* present;
+    QStringList added;
+    const char* expected;
+    const char* source;
+  };
+  const std::vector<Row> rows = {
+      {"", {"a", "b"}, "a\nb", "the first report starts on the first line"},
+      {"a", {"b"}, "a\nb", "a later report goes on the next line"},
+      {"a\n", {"b"}, "a\nb", "text ending in a line break gets no empty line"},
+      {"a", {""}, "a\n", "an empty line is a line"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Memo()->setPlainText(QString::fromUtf8(row.present));
+    form_.AppendLines(row.added);
+    EXPECT_EQ(Memo()->toPlainText(), QString::fromUtf8(row.expected));
+    EXPECT_TRUE(form_.HasLines());
+  }
+}
+
+TEST_F(ResultsViewerTest, SaveOutputWritesTheTextWithCrLfBetweenLines) {
+  struct Row {
+    const char* memo;
+    const char* fileName;
+    QByteArray bytes;
+    const char* source;
+  };
+  const std::vector<Row> rows = {
+      {"", "empty.txt", "", "an empty memo gives an empty file"},
+      {"one line", "one.txt", "one line", "no line break after the last line"},
+      {"a\nb\n\nc", "lines.txt", "a\r\nb\r\n\r\nc", "CR LF between lines, empty lines kept"},
+      {"typed\n", "typed.txt", "typed\r\n", "a line break the user typed at the end is kept"},
+      {"report", "noextension", "report", "a name without an extension is used as typed"},
+  };
+  QString proposed = QStringLiteral("results.txt");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Memo()->setPlainText(QString::fromUtf8(row.memo));
+    const QString path = TempPath(row.fileName);
+    dialogs_.AnswerNextSaveFile(path);
+    Click("cmdSaveOutput");
+    ASSERT_TRUE(dialogs_.LastSaveRequest().has_value());
+    EXPECT_EQ(dialogs_.LastSaveRequest()->proposedPath, proposed);
+    EXPECT_EQ(dialogs_.LastSaveRequest()->filter, QStringLiteral("*.txt"));
+    EXPECT_EQ(ReadBytes(path), row.bytes);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".txt")));
+    EXPECT_EQ(Memo()->toPlainText(), QString::fromUtf8(row.memo));
+    proposed = path;
+  }
+  EXPECT_EQ(dialogs_.Count(Kind::Error), 0);
+}
+
+TEST_F(ResultsViewerTest, SaveOutputReplacesAnExistingFile) {
+  const QString path = TempPath("old.txt");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("a much longer text that was there before");
+  old.close();
+  Memo()->setPlainText(QStringLiteral("new"));
+  dialogs_.AnswerNextSaveFile(path);
+  Click("cmdSaveOutput");
+  EXPECT_EQ(ReadBytes(path), QByteArray("new"));
+}
+
+TEST_F(ResultsViewerTest, CancelledSaveChangesNothing) {
+  Memo()->setPlainText(QStringLiteral("kept"));
+  dialogs_.AnswerNextSaveFile(std::nullopt);
+  Click("cmdSaveOutput");
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("kept"));
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+  EXPECT_EQ(dialogs_.Count(Kind::Error), 0);
+
+  // A cancel leaves the proposal as it was.
+  dialogs_.AnswerNextSaveFile(std::nullopt);
+  Click("cmdSaveOutput");
+  EXPECT_EQ(dialogs_.LastSaveRequest()->proposedPath, QStringLiteral("results.txt"));
+}
+
+TEST_F(ResultsViewerTest, FailedSaveShowsTheErrorAndKeepsTheMemo) {
+  Memo()->setPlainText(QStringLiteral("kept"));
+  dialogs_.AnswerNextSaveFile(TempPath("no-such-folder/out.txt"));
+  Click("cmdSaveOutput");
+  ASSERT_EQ(dialogs_.Count(Kind::Error), 1);
+  EXPECT_TRUE(dialogs_.Texts(Kind::Error)[0].contains(QStringLiteral("no-such-folder")));
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("kept"));
+}
+
+TEST_F(ResultsViewerTest, ClearResultsEmptiesTheMemoWithoutAsking) {
+  form_.AppendLines({QStringLiteral("a"), QStringLiteral("b")});
+  Click("cmdClearResults");
+  EXPECT_TRUE(Memo()->toPlainText().isEmpty());
+  EXPECT_FALSE(form_.HasLines());
+  EXPECT_TRUE(dialogs_.Events().empty());
+  form_.AppendLines({QStringLiteral("fresh")});
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("fresh"));
+}
+
+TEST_F(ResultsViewerTest, ReturnHidesAndHandsBackToTheWorksheet) {
+  QSignalSpy returned(&form_, &TfrmTemplateResults::returnToWorksheet);
+  form_.show();
+  Memo()->setPlainText(QStringLiteral("kept"));
+  Click("cmdReturn");
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_EQ(returned.count(), 1);
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("kept"));
+}
+
+TEST_F(ResultsViewerTest, ExitAsksFirst) {
+  struct Row {
+    bool answer;
+    int exits;
+    const char* source;
+  };
+  const std::vector<Row> rows = {{false, 0, "No leaves everything"}, {true, 1, "Yes ends"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    QSignalSpy exited(&form_, &TfrmTemplateResults::exitConfirmed);
+    form_.show();
+    Memo()->setPlainText(QStringLiteral("kept"));
+    dialogs_.ClearEvents();
+    dialogs_.AnswerNextConfirm(row.answer);
+    Click("cmdExit");
+    EXPECT_EQ(dialogs_.Texts(Kind::Confirm), std::vector<QString>{"Exit from program?"});
+    EXPECT_EQ(exited.count(), row.exits);
+    EXPECT_TRUE(form_.isVisible());
+    EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("kept"));
+  }
+}
+
+TEST_F(ResultsViewerTest, PrintSelectionWithoutSelectionWarns) {
+  Memo()->setPlainText(QStringLiteral("text"));
+  dialogs_.PrintToPdf(TempPath("out.pdf"));
+  Trigger("mnuPrintSelection");
+  EXPECT_EQ(dialogs_.Texts(Kind::Warning), std::vector<QString>{"You have not selected any text."});
+  EXPECT_EQ(dialogs_.Count(Kind::Print), 0);
+  EXPECT_FALSE(QFile::exists(TempPath("out.pdf")));
+}
+
+// Enough lines at 8 points for a second page of A4 but not a third.
+QStringList TwoPagesOfLines() {
+  constexpr int kLines = 120;
+  QStringList lines;
+  for (int i = 0; i < kLines; ++i) lines << QStringLiteral("line %1").arg(i);
+  return lines;
+}
+
+TEST_F(ResultsViewerTest, PrintAllPrintsEveryPage) {
+  form_.AppendLines(TwoPagesOfLines());
+  dialogs_.PrintToPdf(TempPath("all.pdf"));
+  Trigger("mnuPrint");
+  EXPECT_EQ(dialogs_.Count(Kind::Error), 0);
+  EXPECT_EQ(PdfPageCount(TempPath("all.pdf")), 2);
+  EXPECT_EQ(Memo()->toPlainText(), TwoPagesOfLines().join(QChar('\n')));
+}
+
+TEST_F(ResultsViewerTest, PrintSelectionPrintsOnlyTheSelection) {
+  form_.AppendLines(TwoPagesOfLines());
+  QTextCursor cursor = Memo()->textCursor();
+  cursor.movePosition(QTextCursor::Start);
+  cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 3);
+  Memo()->setTextCursor(cursor);
+  dialogs_.PrintToPdf(TempPath("selection.pdf"));
+  Trigger("mnuPrintSelection");
+  EXPECT_EQ(dialogs_.Count(Kind::Warning), 0);
+  EXPECT_EQ(dialogs_.Count(Kind::Error), 0);
+  EXPECT_EQ(PdfPageCount(TempPath("selection.pdf")), 1);
+}
+
+TEST_F(ResultsViewerTest, PrinterProblemsShowAnErrorAndKeepTheMemo) {
+  struct Row {
+    std::optional<const char*> pdf;
+    const char* error;
+  };
+  const std::vector<Row> rows = {
+      {std::nullopt, "No default printer is available"},
+      {"no-such-folder/out.pdf", "The printer could not be used"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.error);
+    ScriptedDialogs dialogs;
+    if (row.pdf) dialogs.PrintToPdf(TempPath(*row.pdf));
+    TfrmTemplateResults form(dialogs);
+    form.memoResults->setPlainText(QStringLiteral("kept"));
+    form.findChild<QAction*>("mnuPrint")->trigger();
+    EXPECT_EQ(dialogs.Texts(Kind::Error), std::vector<QString>{QString::fromUtf8(row.error)});
+    EXPECT_EQ(form.memoResults->toPlainText(), QStringLiteral("kept"));
+  }
+}
+
+}  // namespace

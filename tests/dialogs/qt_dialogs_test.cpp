@@ -1,0 +1,30 @@
+#include "dialogs/qt_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DisplayText, TurnsCarriageReturnsIntoLineBreaks) {
+  struct Row {
+    const char* message;
+    const char* shown;
+    const char* source;
+  };
+  const std::vector<Row> rows = {
+      {"", "", "nothing to show"},
+      {"one line", "one line", "a text without breaks is unchanged"},
+      {"first\rsecond", "first\nsecond", "a carriage return breaks the line"},
+      {"a\r\rb\r", "a\n\nb\n", "every carriage return counts, empty lines included"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(DisplayText(QString::fromUtf8(row.message)), QString::fromUtf8(row.shown));
+  }
+}
+
+TEST(ErrorBoxText, EndsTheMessageWithAPeriod) {
+  EXPECT_EQ(ErrorBoxText(QStringLiteral("Cannot open file")), QStringLiteral("Cannot open file."));
+  EXPECT_EQ(ErrorBoxText(QString()), QStringLiteral("."));
+}
+
+}  // namespace

@@ -90,6 +90,30 @@ TEST(FindNoncentrality, LandsWithinTheFinalBracketOfTheRoot) {
   }
 }
 
+// The worked example's four searches (38 df, observed value -10.71748990234263883), against roots
+// found with Boost.Math's non-central t. The bisection leaves up to 2^-20 ≈ 9.5e-7; the
+// distribution's own disagreement with Boost, far below that, is covered by the rest of 2e-6.
+TEST(FindNoncentrality, FindsTheWorkedExamplesLimits) {
+  constexpr long double kTolerance = 2e-6L;
+  constexpr long double kDf = 38;
+  constexpr long double kObserved = -10.7174899023426388363L;
+  struct Row {
+    long double q;
+    long double expected;
+    const char* source;
+  };
+  const Row rows[] = {
+      {0.975L, -13.787025011680L, "two-sided lower limit, Z-OP near -2.63"},
+      {0.025L, -7.588800498755L, "two-sided upper limit, Z-OP near -1.45"},
+      {0.95L, -13.272988513514L, "one-sided lower limit, Z-OP near -2.53"},
+      {0.05L, -8.070349201586L, "one-sided upper limit, Z-OP near -1.54"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_NEAR(FindNoncentrality(kDf, kObserved, row.q), row.expected, kTolerance);
+  }
+}
+
 TEST(FindNoncentrality, TheHigherLevelGivesTheLowerLimit) {
   struct Row {
     long double df;

@@ -1,0 +1,216 @@
+#include "analysis/case_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "worked_example.h"
+
+namespace {
+
+const AnalysisWarningHandler kNoWarnings = [](const std::string& message) {
+  ADD_FAILURE() << "unexpected warning: " << message;
+};
+
+CaseResults Analysed(const CaseInputs& in, LimitsChoice limits = LimitsChoice::TwoSided) {
+  const AnalysisOutcome outcome = AnalyseCase(in, limits, kNoWarnings);
+  if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) {
+    ADD_FAILURE() << "rejected: " << rejection->message;
+    return {};
+  }
+  return std::get<CaseResults>(outcome);
+}
+
+TEST(AnalyseCase, WorkedExampleMatchesThePublishedFigures) {
+  const CaseResults res = Analysed(WorkedExampleInputs());
+  // The published figures are rounded to the digits shown; each tolerance is half a unit of the
+  // last digit given.
+  struct Row {
+    long double actual, expected, tolerance;
+    const char* source;
+  };
+  const Row rows[] = {
+      {res.r, 0.7620L, 0.5e-4L, "r"},
+      {res.intercept, 29.0388L, 0.5e-4L, "intercept"},
+      {res.slope, 0.6096L, 0.5e-4L, "slope"},
+      {res.seEst, 7.8723L, 0.5e-4L, "SEest"},
+      {res.predicted, 96.096L, 0.5e-3L, "predicted"},
+      {res.discrepancy, -16.0961L, 0.5e-4L, "discrepancy"},
+      {res.zop, -2.071L, 0.5e-3L, "Z-OP"},
+      {res.tDiscrepancy, -2.0084L, 0.5e-4L, "t of the discrepancy"},
+      {res.pOneTailed, 0.0259L, 0.5e-4L, "one-tailed p"},
+      {res.pTwoTailed, 0.0517L, 0.5e-4L, "two-tailed p"},
+      {res.pct, 2.587156L, 0.5e-6L, "percentage"},
+      // The limits are published to two decimals only ("near"), as their last digits depend on
+      // the non-centrality search.
+      {res.zLower, -2.63L, 0.005L, "Z-OP lower limit"},
+      {res.zUpper, -1.45L, 0.005L, "Z-OP upper limit"},
+      {res.pctLower.value_or(NAN), 0.43L, 0.005L, "percentage lower limit"},
+      {res.pctUpper.value_or(NAN), 7.38L, 0.005L, "percentage upper limit"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_NEAR(static_cast<double>(row.actual), static_cast<double>(row.expected),
+                static_cast<double>(row.tolerance));
+  }
+  EXPECT_EQ(res.df, 38);
+  EXPECT_EQ(res.signedT, 6.5L);
+}
+
+TEST(AnalyseCase, OneSidedChoicesSetOnlyTheirPercentageLimit) {
+  const CaseResults lower = Analysed(WorkedExampleInputs(), LimitsChoice::OneSidedLower);
+  const CaseResults upper = Analysed(WorkedExampleInputs(), LimitsChoice::OneSidedUpper);
+  ASSERT_TRUE(lower.pctLower && !lower.pctUpper);
+  ASSERT_TRUE(upper.pctUpper && !upper.pctLower);
+  // Published as "near" values to two decimals.
+  EXPECT_NEAR(static_cast<double>(lower.zLower), -2.53, 0.005);
+  EXPECT_NEAR(static_cast<double>(*lower.pctLower), 0.57, 0.005);
+  EXPECT_NEAR(static_cast<double>(upper.zUpper), -1.54, 0.005);
+  EXPECT_NEAR(static_cast<double>(*upper.pctUpper), 6.18, 0.005);
+}
+
+TEST(AnalyseCase, SignOfTFollowsTheMeansNotTheEntry) {
+  CaseInputs in = WorkedExampleInputs();
+  in.t = -6.5L;
+  const CaseResults typedNegative = Analysed(in);
+  EXPECT_EQ(typedNegative.signedT, 6.5L);
+  EXPECT_EQ(typedNegative.zLower, Analysed(WorkedExampleInputs()).zLower);
+  std::swap(in.meanX, in.meanY);
+  in.t = 6.5L;
+  EXPECT_EQ(Analysed(in).signedT, -6.5L);
+}
+
+TEST(AnalyseCase, OppositeDiscrepanciesMirrorZopAndShareThePercentage) {
+  CaseInputs above = WorkedExampleInputs();
+  const long double predicted = Analysed(above).predicted;
+  above.caseY = predicted + 12;
+  CaseInputs below = above;
+  below.caseY = predicted - 12;
+  const CaseResults a = Analysed(above);
+  const CaseResults b = Analysed(below);
+  // The percentage limits come from |d| alone, so the same search runs twice; only the last bit of
+  // d may differ. The Z-OP limits come from separate searches of +c and -c, each within 2^-20 of
+  // its root in the non-centrality, scaled by √theta < 1: 1e-5 covers both.
+  constexpr double kSearchTolerance = 1e-5;
+  EXPECT_NEAR(static_cast<double>(*a.pctLower), static_cast<double>(*b.pctLower), 1e-9);
+  EXPECT_NEAR(static_cast<double>(*a.pctUpper), static_cast<double>(*b.pctUpper), 1e-9);
+  EXPECT_NEAR(static_cast<double>(a.zop), -static_cast<double>(b.zop), 1e-15);
+  EXPECT_NEAR(static_cast<double>(a.zLower), -static_cast<double>(b.zUpper), kSearchTolerance);
+  EXPECT_NEAR(static_cast<double>(a.zUpper), -static_cast<double>(b.zLower), kSearchTolerance);
+}
+
+TEST(AnalyseCase, CaseOnThePredictionIsTheMedian) {
+  CaseInputs in = WorkedExampleInputs();
+  in.caseX = in.meanX;
+  in.caseY = in.meanY;  // the line passes through the means, so d = 0
+  const CaseResults res = Analysed(in);
+  EXPECT_NEAR(static_cast<double>(res.discrepancy), 0.0, 1e-14);
+  // StudentTProb(df, 0) is 0.5 up to its rounding.
+  EXPECT_NEAR(static_cast<double>(res.pOneTailed), 0.5, 1e-12);
+  EXPECT_NEAR(static_cast<double>(res.pTwoTailed), 1.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(res.pct), 50.0, 1e-10);
+}
+
+TEST(AnalyseCase, SmallestSampleSizeWorks) {
+  CaseInputs in = WorkedExampleInputs();
+  in.n = 4;
+  // n (mX - mY)² / t² = 16 keeps r at 0.98.
+  in.meanY = 95;
+  in.t = 2.5L;
+  const CaseResults res = Analysed(in);
+  EXPECT_EQ(res.df, 2);
+  EXPECT_NEAR(static_cast<double>(res.seEst),
+              static_cast<double>(std::sqrt((1 - res.r * res.r) * 1.5L) * in.sdY), 1e-15);
+}
+
+TEST(AnalyseCase, RejectsAnImpossibleT) {
+  struct Row {
+    long double meanX, sdX, meanY, sdY, t;
+    std::int32_t n;
+    const char* source;
+  };
+  const Row rows[] = {
+      {100, 15, 100, 12, 2, 40, "equal means give r >= 1"},
+      {100, 15, 50, 12, 0.5L, 40, "small t with a large difference gives r < 0"},
+      {1, 2, 0, 1, 2, 4, "r exactly 1"},
+      {100, 15, 90, 12, 0, 40, "t = 0 would divide by zero"},
+      {100, 15, 100, 12, 0, 40, "t = 0 with equal means would give 0/0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    CaseInputs in = WorkedExampleInputs();
+    in.meanX = row.meanX;
+    in.sdX = row.sdX;
+    in.meanY = row.meanY;
+    in.sdY = row.sdY;
+    in.t = row.t;
+    in.n = row.n;
+    const AnalysisOutcome outcome = AnalyseCase(in, LimitsChoice::TwoSided, kNoWarnings);
+    ASSERT_TRUE(std::holds_alternative<FieldRejection>(outcome));
+    const FieldRejection& rejection = std::get<FieldRejection>(outcome);
+    EXPECT_EQ(rejection.field, kFieldT);
+    EXPECT_EQ(rejection.kind, MessageKind::Information);
+    EXPECT_EQ(rejection.message,
+              "The t value entered is impossible given the other statistics supplied; analysis "
+              "cannot proceed. Check your data for errors.");
+  }
+}
+
+TEST(AnalyseCase, AcceptsAZeroCorrelation) {
+  // n (mX - mY)² / t² = 5 = sX² + sY² puts r at exactly 0, the lowest accepted value.
+  CaseInputs in = WorkedExampleInputs();
+  in.meanX = 1;
+  in.meanY = 0;
+  in.sdX = 2;
+  in.sdY = 1;
+  in.t = 1;
+  in.n = 5;
+  in.caseX = 1;
+  in.caseY = 1;
+  EXPECT_EQ(Analysed(in).r, 0);
+}
+
+TEST(AnalyseCase, RefusesValuesThatAreNotFiniteNumbers) {
+  constexpr long double kInf = std::numeric_limits<long double>::infinity();
+  constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
+  struct Row {
+    long double CaseInputs::*member;
+    long double value;
+    int field;
+    const char* source;
+  };
+  const Row rows[] = {
+      {&CaseInputs::meanX, kNan, kFieldMeanX, "NaN mean"},
+      {&CaseInputs::sdY, kInf, kFieldSdY, "infinite SD"},
+      {&CaseInputs::t, -kInf, kFieldT, "infinite t"},
+      {&CaseInputs::caseY, kInf, kFieldCaseY, "infinite case score"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    CaseInputs in = WorkedExampleInputs();
+    in.*row.member = row.value;
+    const AnalysisOutcome outcome = AnalyseCase(in, LimitsChoice::TwoSided, kNoWarnings);
+    ASSERT_TRUE(std::holds_alternative<FieldRejection>(outcome));
+    const FieldRejection& rejection = std::get<FieldRejection>(outcome);
+    EXPECT_EQ(rejection.field, row.field);
+    EXPECT_FALSE(rejection.message.empty());
+  }
+}
+
+TEST(AnalyseCase, RefusesResultsBeyondTheRangeOfTheProbabilityRoutines) {
+  // Tiny spreads with r = 0.527 and a huge case score: every entry is a finite double, but the
+  // discrepancy's t (about 1e500) is not, and the search could never bracket it.
+  CaseInputs in = WorkedExampleInputs();
+  in.meanX = 1e-200L;
+  in.meanY = 0;
+  in.sdX = 1e-200L;
+  in.sdY = 1e-200L;
+  in.caseX = 0;
+  in.caseY = 1e300L;
+  const AnalysisOutcome outcome = AnalyseCase(in, LimitsChoice::TwoSided, kNoWarnings);
+  ASSERT_TRUE(std::holds_alternative<FieldRejection>(outcome));
+  EXPECT_EQ(std::get<FieldRejection>(outcome).field, kFieldCaseY);
+}
+
+}  // namespace

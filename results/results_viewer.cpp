@@ -1,6 +1,7 @@
 #include "results/results_viewer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "results/memo_text.h"
 #include "results/text_printer.h"
 
 namespace {
@@ -38,7 +40,6 @@ const QString kProposedFileName = QStringLiteral("results.txt");
 const QString kSaveFilter = QStringLiteral("*.txt");
 const QString kExitQuestion = QStringLiteral("Exit from program?");
 const QString kNoSelection = QStringLiteral("You have not selected any text.");
-const QString kFileLineBreak = QStringLiteral("\r\n");
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
@@ -52,14 +53,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow, cons
   panel->setFrameStyle(QFrame::Panel | shadow);
   panel->setGeometry(place);
   return panel;
-}
-
-// The memo's selection reports paragraph and line separators instead of line feeds.
-QString PlainSelection(const QTextCursor& cursor) {
-  QString text = cursor.selectedText();
-  text.replace(QChar::ParagraphSeparator, QChar('\n'));
-  text.replace(QChar::LineSeparator, QChar('\n'));
-  return text;
 }
 
 void WriteTextFile(const QString& path, const QString& text) {
@@ -169,6 +162,16 @@ void TfrmTemplateResults::showEvent(QShowEvent* event) {
   FormShow();
 }
 
+void TfrmTemplateResults::closeEvent(QCloseEvent* event) {
+  // Without a close box the window is left only through its buttons; a close asked for by the
+  // window system would otherwise end the program with the worksheet hidden. The program's own
+  // closing at exit is not spontaneous and goes through.
+  if (event->spontaneous())
+    event->ignore();
+  else
+    QMainWindow::closeEvent(event);
+}
+
 void TfrmTemplateResults::FormCreate() { memoResults->clear(); }
 
 void TfrmTemplateResults::FormShow() {
@@ -181,20 +184,23 @@ void TfrmTemplateResults::cmdSaveOutputClick() {
     const auto path = dialogs_.AskSaveFileName(this, {lastSavePath_, kSaveFilter});
     if (!path) return;
     lastSavePath_ = *path;
-    const QStringList lines = memoResults->toPlainText().split(QChar('\n'));
-    WriteTextFile(*path, lines.join(kFileLineBreak));
+    WriteTextFile(*path, SavedFileText(memoResults->toPlainText()));
   });
 }
 
 void TfrmTemplateResults::cmdClearResultsClick() { memoResults->clear(); }
 
 void TfrmTemplateResults::cmdReturnClick() {
-  hide();
-  emit returnToWorksheet();
+  RunGuarded(dialogs_, this, [this] {
+    hide();
+    emit returnToWorksheet();
+  });
 }
 
 void TfrmTemplateResults::cmdExitClick() {
-  if (dialogs_.Confirm(this, kExitQuestion)) emit exitConfirmed();
+  RunGuarded(dialogs_, this, [this] {
+    if (dialogs_.Confirm(this, kExitQuestion)) emit exitConfirmed();
+  });
 }
 
 void TfrmTemplateResults::mnuPrintClick() {

@@ -35,6 +35,7 @@ class TfrmTemplateResults : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private slots:
   void cmdSaveOutputClick();

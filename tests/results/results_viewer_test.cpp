@@ -220,6 +220,13 @@ TEST_F(ResultsViewerTest, ReturnHidesAndHandsBackToTheWorksheet) {
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("kept"));
 }
 
+TEST_F(ResultsViewerTest, TheProgramCanStillCloseIt) {
+  // Closing at the end of the program is not the window system's close, which is refused.
+  form_.show();
+  EXPECT_TRUE(form_.close());
+  EXPECT_FALSE(form_.isVisible());
+}
+
 TEST_F(ResultsViewerTest, ExitAsksFirst) {
   struct Row {
     bool answer;

@@ -1,0 +1,186 @@
+#include "cli/cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunWith(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::vector<std::string> kControlSample = {
+    "--mean-x", "100", "--sd-x", "15", "--mean-y", "90", "--t", "6.5", "--sd-y=12", "--n", "40"};
+
+std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string WriteFile(const std::string& name, const std::string& content) {
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << content;
+  return path;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(CliTest, PrintsTheReportOfOneCase) {
+  const CliRun run =
+      RunWith(With(kControlSample, {"--case-x", "110", "--case-y", "80", "--limits", "lower",
+                                    "--notes", "first", "--notes", "second"}));
+  ASSERT_EQ(run.status, kExitSuccess) << run.err;
+  EXPECT_EQ(run.err, "");
+  const auto lines = SplitLines(run.out);
+  ASSERT_GT(lines.size(), 40u);
+  EXPECT_EQ(lines[0], "") << "a first report has no hyphen line";
+  EXPECT_EQ(lines[12], " User's Notes: first");
+  EXPECT_EQ(lines[13], "               second");
+  const std::vector<std::string> expected = {
+      " Effect size (Z-OP) = -2.071 (95% lower limit = -2.532 )",
+      " t value on  38 df =      -2.0084",
+      " 95% (one-sided) lower confidence limit on the percentage = 0.5668%",
+  };
+  for (const auto& line : expected) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+}
+
+TEST_F(CliTest, CasesFileGivesSuccessiveReports) {
+  const std::string path = WriteFile("cases.csv", "case_x,case_y\r\n110,80\r\n\r\n110,80\r\n");
+  const CliRun run = RunWith(With(kControlSample, {"--cases", path}));
+  ASSERT_EQ(run.status, kExitSuccess) << run.err;
+  const CliRun single = RunWith(With(kControlSample, {"--case-x", "110", "--case-y", "80"}));
+  const std::string separated = std::string(36, '-') + "\n" + single.out;
+  EXPECT_EQ(run.out, single.out + separated);
+}
+
+TEST_F(CliTest, CasesFileAsCsvRows) {
+  const std::string path =
+      WriteFile("cases_id.csv", "id,case_x,case_y\n\"Smith, J.\",110,80\nplain,\"100\",90\n");
+  const CliRun run =
+      RunWith(With(kControlSample, {"--cases", path, "--format", "csv", "--limits", "upper"}));
+  ASSERT_EQ(run.status, kExitSuccess) << run.err;
+  const auto lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0],
+            "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
+            "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper");
+  EXPECT_TRUE(lines[1].starts_with("\"Smith, J.\",110,80,0.762")) << lines[1];
+  // One-sided upper reports neither lower limit, so both cells stay empty.
+  std::vector<std::string> cells;
+  std::istringstream row(lines[2]);
+  for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+  if (lines[2].back() == ',') cells.push_back("");
+  ASSERT_EQ(cells.size(), 19u) << lines[2];
+  EXPECT_EQ(cells[0], "plain");
+  EXPECT_EQ(cells[10], "38");
+  EXPECT_EQ(cells[14], "");
+  EXPECT_NE(cells[15], "");
+  EXPECT_EQ(cells[17], "");
+  EXPECT_NE(cells[18], "");
+  // Full precision: the correlation reads back beyond the report's four decimals.
+  EXPECT_GT(cells[3].size(), 10u);
+}
+
+TEST_F(CliTest, BadRowsAreReportedAndTheOthersStillRun) {
+  const std::string path =
+      WriteFile("bad_rows.csv", "case_x,case_y\n110,80\nabc,80\n110\n\"110,80\n110,80\n");
+  const CliRun run = RunWith(With(kControlSample, {"--cases", path, "--format", "csv"}));
+  EXPECT_EQ(run.status, kExitRejected);
+  EXPECT_EQ(SplitLines(run.out).size(), 3u) << "header and the two good rows";
+  const auto errors = SplitLines(run.err);
+  const std::string where = path + " line ";
+  ASSERT_GE(errors.size(), 3u) << run.err;
+  EXPECT_EQ(errors[0], where + "3: INPUT ERROR");
+  EXPECT_EQ(errors[1], "(  Case's score on the predictor (X) variable :  abc  )");
+  EXPECT_NE(run.err.find(where + "4: expected 2 fields, found 1"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(where + "5: a quoted field is not closed properly"), std::string::npos);
+}
+
+TEST_F(CliTest, RejectedEntriesExitWithTheWorksheetsMessage) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string expectedErr;
+    const char* source;
+  };
+  const Row rows[] = {
+      {{"--mean-x", "100"},
+       "INPUT ERROR\n\n(  Standard deviation for predictor variable (X) in sample:  )\n\nData has "
+       "not "
+       "been entered in this field.\n",
+       "a missing option is an empty field, and only the first fault is shown"},
+      {{"--mean-x", "100", "--sd-x", "15", "--mean-y", "100", "--sd-y", "12", "--t", "2", "--n",
+        "40", "--case-x", "1", "--case-y", "1"},
+       "The t value entered is impossible given the other statistics supplied; analysis cannot "
+       "proceed. Check your data for errors.\n",
+       "impossible t"},
+      {With(kControlSample, {"--n", "3", "--cases", WriteFile("one.csv", "case_x,case_y\n1,2\n")}),
+       "INPUT ERROR\n(  Sample size:  3.000  )\nThe value for sample size must be an integer "
+       "greater than 3.\n",
+       "the control sample is checked once, before the cases"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const CliRun run = RunWith(row.args);
+    EXPECT_EQ(run.status, kExitRejected);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, row.expectedErr);
+  }
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwo) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* expectedStart;
+  };
+  const Row rows[] = {
+      {{"--bogus"}, "quenlock-cli: unknown option '--bogus'"},
+      {{"--limits", "both"}, "quenlock-cli: --limits takes two-sided, lower or upper"},
+      {{"--mean-x"}, "quenlock-cli: --mean-x needs a value"},
+      {{"--format", "csv"}, "quenlock-cli: --format csv needs --cases"},
+      {{"--cases", "/nonexistent/cases.csv"}, "quenlock-cli: cannot read"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expectedStart);
+    const CliRun run = RunWith(row.args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_TRUE(run.err.starts_with(row.expectedStart)) << run.err;
+  }
+  EXPECT_EQ(RunWith({"--help"}).status, kExitSuccess);
+  EXPECT_TRUE(RunWith({"--version"}).out.starts_with("quenlock-cli "));
+}
+
+TEST_F(CliTest, ExecutableReturnsTheStatus) {
+  const std::string command = std::string(QUENLOCK_CLI_PATH) + " --bogus 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kExitUsage);
+}
+
+}  // namespace

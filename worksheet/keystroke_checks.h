@@ -1,0 +1,28 @@
+#pragma once
+// The checks that keep the worksheet's eight numeric fields to number-like text while the user
+// types: a character filter on each key press and a length cut on each key release. Whether the
+// text is a well-formed number is left to Compute.
+
+#include <QString>
+#include <optional>
+
+class Dialogs;
+class QKeyEvent;
+class QWidget;
+
+inline constexpr int kMaxInputLength = 6;
+
+inline constexpr char kNumericOnlyWarning[] = "INPUT ERROR\r\rEnter numeric data only.";
+inline constexpr char kMaxLengthWarning[] = "Maximum length of input is 6 characters.";
+
+// The key unchanged when it may be part of a number (digits, "-", ".", backspace, tab, return);
+// otherwise beeps, warns and returns the null character, which drops the key.
+char FilterNumericKey(Dialogs& dialogs, QWidget* parent, char key);
+
+// Beeps, warns and returns the first kMaxInputLength characters of a text that is too long.
+QString LimitInputLength(Dialogs& dialogs, QWidget* parent, const QString& text);
+
+// The 8-bit character a key press types, as a Windows edit would receive it: Ctrl with a letter
+// gives its control code (Ctrl+V is 22), keys that type nothing (arrows, Shift, Delete) give none.
+// Characters beyond 8 bits come back as the null character, which no filter admits.
+std::optional<char> TypedCharacter(const QKeyEvent& event);

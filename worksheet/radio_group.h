@@ -1,0 +1,24 @@
+#pragma once
+// A captioned group of exclusive radio buttons read by the index of the checked one.
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+
+  // -1 when no item is checked.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  QRadioButton* Item(int index) const;
+  int ItemCount() const;
+
+ private:
+  QButtonGroup* buttons_;
+};

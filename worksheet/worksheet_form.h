@@ -1,0 +1,118 @@
+#pragma once
+// The worksheet: the program's main window, where the control sample's summary statistics and the
+// case's two scores are typed into eight numeric fields (NumericEdit) and Compute turns them into a
+// report in the results viewer.
+//
+// How the folder fits together:
+// - template_config.h: the template's configuration and the state its handlers share.
+// - worksheet_form.*: the controls and their layout, creation, showing, Exit, Clear Data and the
+//   notes memo; worksheet_saved_inputs.cpp: LoadPreviousData and SaveCurrentData;
+//   worksheet_compute.cpp: the Compute button.
+// - keystroke_checks.*, numeric_edit.*: what typing into the numeric fields may do.
+// - saved_inputs_format.*, restored_text.*: the saved-inputs file's content, free of any window;
+//   saved_inputs_file.*: its place on disk and the reading and replacing of it.
+// Every handler runs through RunGuarded, so errors reach the error box and the program goes on.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "analysis/program_identity.h"
+#include "worksheet/template_config.h"
+
+class Dialogs;
+class NumericEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class RadioGroup;
+class SavedNumberReader;
+class TfrmTemplateResults;
+
+struct WorksheetSetup {
+  TemplateConfig config;    // assigned by FormCreate
+  QString savedInputsPath;  // the saved-inputs file; loading, saving and Clear Data share it
+  std::function<void()> quitApplication;  // what a confirmed Exit does
+};
+
+class TfrmTemplate : public QWidget {
+  Q_OBJECT
+
+ public:
+  TfrmTemplate(Dialogs& dialogs, WorksheetSetup setup, QWidget* parent = nullptr);
+
+  // The viewer is created after the worksheet; Compute writes into it and it returns here.
+  void SetResultsViewer(TfrmTemplateResults* viewer);
+
+  void LoadPreviousData();
+  void SaveCurrentData();
+
+  const TemplateState& State() const { return state_; }
+  // Field k, 1-based, as the template numbers them.
+  NumericEdit* InputField(int k) const { return fields_.at(k - 1); }
+  QLabel* InputLabel(int k) const { return labels_.at(k - 1); }
+
+  QPlainTextEdit* DescripFld = nullptr;
+  QFrame* Panel3 = nullptr;
+  QLabel* lblComments = nullptr;
+  QPlainTextEdit* memoComments = nullptr;
+  QFrame* Panel1 = nullptr;
+  RadioGroup* RadioGroup1 = nullptr;
+  QTableWidget* grdData = nullptr;
+  QLabel* lblGridColumnsTitle = nullptr;
+  QLabel* lblItems = nullptr;
+  std::array<QLabel*, 6> lblCol{};
+  QFrame* pan1 = nullptr;
+  QPushButton* cmdReturn = nullptr;
+  QPushButton* cmdCompute = nullptr;
+  QPushButton* btnclearData = nullptr;
+  QPushButton* ExitBtn = nullptr;
+  QPushButton* cmdHelp = nullptr;
+  QGroupBox* pnlHelp = nullptr;
+  QPlainTextEdit* memoHelp = nullptr;
+  QLabel* Labelx = nullptr;
+  QLabel* Label9 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
+  void cmdComputeClick();
+  void btnclearDataClick();
+  void ExitBtnClick();
+  void DescripFldChange();
+
+ private:
+  void BuildControls();
+  void BuildInputs();
+  void BuildGridControls();
+  void BuildHelpControls();
+  void BuildButtons();
+  void SetTabOrder();
+  void ConnectHandlers();
+
+  void FormCreate();
+  void FormShow();
+  void ApplyInputVisibility();
+  void memoCommentsEnter();
+  void memoCommentsExit();
+  void memoCommentsKeyUp(int key);
+
+  void Compute();
+  void FocusField(int k);
+  void ReadInputsSection(SavedNumberReader& reader);
+  std::array<std::string, NumFields> FieldTexts() const;
+
+  Dialogs& dialogs_;
+  WorksheetSetup setup_;
+  TemplateState state_;
+  TfrmTemplateResults* viewer_ = nullptr;
+  std::array<NumericEdit*, NumFields> fields_{};
+  std::array<QLabel*, NumFields> labels_{};
+};

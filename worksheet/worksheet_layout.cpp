@@ -1,0 +1,260 @@
+// The worksheet's controls with the names, places, sizes and settings of the form's design.
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "worksheet/numeric_edit.h"
+#include "worksheet/radio_group.h"
+#include "worksheet/text_limit.h"
+#include "worksheet/worksheet_form.h"
+
+namespace {
+
+constexpr int kFormFontPixels = 13;
+constexpr int kNotesFontPixels = 12;
+constexpr int kHelpButtonFontPixels = 16;
+constexpr int kSmallCourierPixels = 13;
+constexpr int kLargeCourierPixels = 15;
+constexpr int kNotesMaxLength = 250;
+
+// The eight numeric fields stand in one column, 40 pixels apart; each label sits 4 pixels lower
+// than its field so the texts line up.
+constexpr int kFieldLeft = 704;
+constexpr int kFieldWidth = 56;
+constexpr int kFieldHeight = 24;
+constexpr int kFirstFieldTop = 32;
+constexpr int kFieldSpacing = 40;
+constexpr int kLabelLeft = 240;
+constexpr int kLabelDrop = 4;
+constexpr int kLabelHeight = 16;
+constexpr std::array<int, NumFields> kLabelWidths = {457, 497, 441, 409, 449, 495, 495, 495};
+
+constexpr int kGridDefaultColumnWidth = 53;
+constexpr int kGridDefaultRowHeight = 20;
+constexpr int kHeadingWidth = 53;
+constexpr int kHeadingHeight = 33;
+
+const QColor kNavy(0, 0, 128);
+
+template <typename W>
+W* Make(QWidget* parent, const char* name) {
+  auto* widget = new W(parent);
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QString FixedFamily() { return QFontDatabase::systemFont(QFontDatabase::FixedFont).family(); }
+
+QFont BoldOf(const QFont& font) {
+  QFont bold = font;
+  bold.setBold(true);
+  return bold;
+}
+
+void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+// A read-only memo on the button-face background that Tab passes by.
+void MakeReadOnlyMemo(QPlainTextEdit* memo) {
+  memo->setReadOnly(true);
+  memo->setFocusPolicy(Qt::ClickFocus);
+  QPalette palette = memo->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  memo->setPalette(palette);
+}
+
+void MakeBorderless(QPlainTextEdit* memo) { memo->setFrameShape(QFrame::NoFrame); }
+
+QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
+  auto* panel = Make<QFrame>(parent, name);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(shadow);
+  return panel;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, bool bold) {
+  auto* button = Make<QPushButton>(parent, name);
+  button->setText(QString::fromLatin1(caption));
+  if (bold) button->setFont(BoldOf(button->font()));
+  return button;
+}
+
+}  // namespace
+
+void TfrmTemplate::BuildControls() {
+  QFont formFont = font();
+  formFont.setPixelSize(kFormFontPixels);
+  setFont(formFont);
+
+  DescripFld = Make<QPlainTextEdit>(this, "DescripFld");
+  DescripFld->setGeometry(12, 7, 768, 94);
+  MakeReadOnlyMemo(DescripFld);
+  DescripFld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  Panel3 = MakePanel(this, "Panel3", QFrame::Raised);
+  Panel3->setGeometry(12, 106, 768, 33);
+  lblComments = Make<QLabel>(Panel3, "lblComments");
+  lblComments->setText(
+      QString::fromLatin1(kNotesCaption.data(), static_cast<qsizetype>(kNotesCaption.size())));
+  lblComments->setFont(BoldOf(formFont));
+  lblComments->move(6, 8);
+  lblComments->adjustSize();
+
+  Panel1 = MakePanel(this, "Panel1", QFrame::Raised);
+  Panel1->setGeometry(12, 143, 768, 346);
+  RadioGroup1 = new RadioGroup(QStringLiteral("Required 95% limits..."),
+                               {QStringLiteral("two-sided"), QStringLiteral("one-sided lower"),
+                                QStringLiteral("one-sided upper ")},
+                               Panel1);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  RadioGroup1->setGeometry(8, 32, 169, 137);
+  RadioGroup1->SetItemIndex(0);
+  BuildInputs();
+  BuildGridControls();
+
+  // The notes memo grows over the top of Panel1 while edited, so it is made after it.
+  memoComments = Make<QPlainTextEdit>(this, "memoComments");
+  memoComments->setGeometry(112, 110, 666, 25);
+  memoComments->setFont(PixelFont(FixedFamily(), kNotesFontPixels));
+  memoComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memoComments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memoComments->setTabChangesFocus(true);
+  LimitTextLength(memoComments, kNotesMaxLength);
+
+  BuildButtons();
+  BuildHelpControls();
+  SetTabOrder();
+}
+
+void TfrmTemplate::BuildInputs() {
+  static constexpr std::array<const char*, NumFields> kFieldNames = {
+      "txtInput1", "txtInput2", "txtInput3", "txtInput4",
+      "txtInput5", "txtInput6", "txtInput7", "txtinput8"};
+  const QFont boldFont = BoldOf(font());
+  for (int index = 0; index < NumFields; ++index) {
+    const int top = kFirstFieldTop + index * kFieldSpacing;
+    auto* label = Make<QLabel>(Panel1, ("Label" + std::to_string(index + 1)).c_str());
+    label->setGeometry(kLabelLeft, top + kLabelDrop, kLabelWidths[index], kLabelHeight);
+    labels_[index] = label;
+
+    auto* field = new NumericEdit(dialogs_, Panel1);
+    field->setObjectName(QString::fromLatin1(kFieldNames[index]));
+    field->setGeometry(kFieldLeft, top, kFieldWidth, kFieldHeight);
+    field->setFont(boldFont);
+    fields_[index] = field;
+  }
+}
+
+void TfrmTemplate::BuildGridControls() {
+  grdData = Make<QTableWidget>(Panel1, "grdData");
+  grdData->setGeometry(324, 288, 365, 145);
+  grdData->horizontalHeader()->hide();
+  grdData->verticalHeader()->hide();
+  grdData->horizontalHeader()->setDefaultSectionSize(kGridDefaultColumnWidth);
+  grdData->verticalHeader()->setDefaultSectionSize(kGridDefaultRowHeight);
+  grdData->setShowGrid(true);
+  grdData->setTabKeyNavigation(true);
+  grdData->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  grdData->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  lblGridColumnsTitle = Make<QLabel>(Panel1, "lblGridColumnsTitle");
+  lblGridColumnsTitle->setGeometry(240, 8, 241, 25);
+  lblGridColumnsTitle->setAlignment(Qt::AlignCenter);
+
+  const auto makeHeading = [this](const std::string& name) {
+    auto* heading = Make<QLabel>(Panel1, name.c_str());
+    heading->resize(kHeadingWidth, kHeadingHeight);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
+    return heading;
+  };
+  lblItems = makeHeading("lblItems");
+  for (std::size_t k = 0; k < lblCol.size(); ++k)
+    lblCol[k] = makeHeading("lblCol" + std::to_string(k + 1));
+}
+
+void TfrmTemplate::BuildButtons() {
+  pan1 = MakePanel(this, "pan1", QFrame::Sunken);
+  pan1->setGeometry(12, 500, 768, 49);
+  cmdReturn = MakeButton(pan1, "cmdReturn", "Close Help", false);
+  cmdReturn->setGeometry(400, 6, 161, 37);
+
+  cmdCompute = MakeButton(this, "cmdCompute", "Compute", true);
+  cmdCompute->setGeometry(28, 506, 165, 37);
+  btnclearData = MakeButton(this, "btnclearData", "Clear Data ", true);
+  btnclearData->setGeometry(220, 506, 161, 37);
+  ExitBtn = MakeButton(this, "ExitBtn", "Exit", true);
+  ExitBtn->setGeometry(603, 506, 161, 37);
+  cmdHelp = MakeButton(this, "cmdHelp", "Help with matrix...", false);
+  cmdHelp->setGeometry(16, 472, 177, 25);
+  cmdHelp->setFont(PixelFont(font().family(), kHelpButtonFontPixels));
+}
+
+void TfrmTemplate::BuildHelpControls() {
+  pnlHelp = Make<QGroupBox>(this, "pnlHelp");
+  pnlHelp->setTitle(
+      QStringLiteral(" Guidance in reading in a correlation matrix from an external file :  "));
+  pnlHelp->setGeometry(16, 556, 768, 350);
+  pnlHelp->setFont(BoldOf(font()));
+  SetTextColor(pnlHelp, QPalette::WindowText, kNavy);
+
+  const QString courier = FixedFamily();
+  memoHelp = Make<QPlainTextEdit>(pnlHelp, "memoHelp");
+  memoHelp->setGeometry(8, 24, 753, 145);
+  MakeReadOnlyMemo(memoHelp);
+  MakeBorderless(memoHelp);
+  memoHelp->setFont(PixelFont(courier, kSmallCourierPixels));
+  SetTextColor(memoHelp, QPalette::Text, kNavy);
+
+  Labelx = Make<QLabel>(pnlHelp, "Labelx");
+  Labelx->setText(QStringLiteral("Title: This is a correlation matrix"));
+  Labelx->setFont(PixelFont(courier, kLargeCourierPixels));
+  SetTextColor(Labelx, QPalette::WindowText, Qt::black);
+  Labelx->move(8, 176);
+  Labelx->adjustSize();
+
+  Label9 = Make<QLabel>(pnlHelp, "Label9");
+  Label9->setText(QStringLiteral(
+      "Below is an example of a file setup for a correlation matrix that has 4 variables:"));
+  Label9->setFont(PixelFont(courier, kSmallCourierPixels));
+  SetTextColor(Label9, QPalette::WindowText, kNavy);
+  Label9->move(8, 216);
+  Label9->adjustSize();
+
+  Memo1 = Make<QPlainTextEdit>(pnlHelp, "Memo1");
+  Memo1->setGeometry(8, 245, 385, 89);
+  MakeReadOnlyMemo(Memo1);
+  MakeBorderless(Memo1);
+  Memo1->setFont(PixelFont(courier, kLargeCourierPixels));
+  SetTextColor(Memo1, QPalette::Text, Qt::black);
+}
+
+void TfrmTemplate::SetTabOrder() {
+  std::vector<QWidget*> order(fields_.begin(), fields_.end());
+  order.push_back(grdData);
+  for (int index = 0; index < RadioGroup1->ItemCount(); ++index)
+    order.push_back(RadioGroup1->Item(index));
+  for (QWidget* widget : {static_cast<QWidget*>(memoComments), static_cast<QWidget*>(cmdReturn),
+                          static_cast<QWidget*>(cmdCompute), static_cast<QWidget*>(btnclearData),
+                          static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn)})
+    order.push_back(widget);
+  for (std::size_t index = 1; index < order.size(); ++index)
+    QWidget::setTabOrder(order[index - 1], order[index]);
+}

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -75,7 +76,8 @@ TfrmTemplateResults::TfrmTemplateResults(Dialogs& dialogs, QWidget* parent)
   setFont(PixelFont(QApplication::font().family(), kFormFontPixels));
   BuildMenu();
   BuildControls();
-  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  // The client area is fixed; the window fits it and the menu bar above it.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();

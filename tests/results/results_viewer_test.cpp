@@ -52,7 +52,12 @@ TEST_F(ResultsViewerTest, StartsEmptyWithItsCaptionAndLayout) {
   EXPECT_FALSE(form_.HasLines());
   EXPECT_FALSE(form_.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(form_.windowFlags() & Qt::WindowMinMaxButtonsHint);
-  EXPECT_EQ(form_.centralWidget()->size(), QSize(792, 554));
+  const QSize beforeShowing = form_.size();
+  form_.show();
+  EXPECT_EQ(form_.size(), beforeShowing) << "centred with the size it is shown in";
+  const QRect client = form_.centralWidget()->geometry();
+  EXPECT_EQ(client.size(), QSize(792, 554));
+  EXPECT_EQ(form_.size(), QSize(client.width(), client.bottom() + 1)) << "menu bar plus client";
   EXPECT_EQ(form_.minimumSize(), form_.maximumSize());
 
   struct Row {

@@ -78,6 +78,7 @@ TfrmTemplateResults::TfrmTemplateResults(Dialogs& dialogs, QWidget* parent)
   BuildControls();
   // The client area is fixed; the window fits it and the menu bar above it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();

@@ -28,8 +28,9 @@ class PageFiller {
     } else if (ch == kFormFeed) {
       EndPage();
     } else if (ch == kTab) {
-      do PutVisible(kSpace);
-      while (line_.size() % kTabWidth != 0);
+      do {
+        PutVisible(kSpace);
+      } while (line_.size() % kTabWidth != 0);
     } else {
       PutVisible(ch);
     }

@@ -93,7 +93,7 @@ TextLayout PrintPlainText(QPrinter& printer, const QFont& font, const QString& t
   const QFontMetricsF metrics(painter.font(), painter.device());
   const double lineHeight = metrics.lineSpacing();
   const int linesPerPage = static_cast<int>(painter.device()->height() / lineHeight);
-  const TextLayout layout = LayOutText(
+  TextLayout layout = LayOutText(
       text, [&metrics](QChar ch) { return metrics.horizontalAdvance(ch); },
       painter.device()->width(), linesPerPage);
 

@@ -35,12 +35,21 @@ std::string FormatInteger(long long value, int width) {
   return PadLeft(std::string(buffer.data(), result.ptr), width);
 }
 
-std::string FormatRoundTrip(long double value) {
+namespace {
+
+template <typename Real>
+std::string ShortestText(Real value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   std::array<char, 64> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return std::string(buffer.data(), result.ptr);
 }
+
+}  // namespace
+
+std::string FormatRoundTrip(long double value) { return ShortestText(value); }
+
+std::string FormatRoundTrip(double value) { return ShortestText(value); }
 
 namespace {
 

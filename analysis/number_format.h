@@ -12,6 +12,8 @@ std::string FormatFixed(long double value, int width, int precision);
 std::string FormatInteger(long long value, int width);
 // Shortest text that reads back to the same long double, for machine-readable output.
 std::string FormatRoundTrip(long double value);
+// The same for a double: an entry read as 78.1 prints as 78.1, not as its extended expansion.
+std::string FormatRoundTrip(double value);
 
 // A small printf: "%%", and "%<width>[.<precision>]f" or "%<width>d" (also "D") taking the next
 // value in order. Integers are passed as long double, which holds every 32-bit value exactly.

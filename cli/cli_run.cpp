@@ -41,8 +41,9 @@ void WriteCsvRow(std::ostream& out, const std::string& id, const CaseInputs& in,
   const bool upper = limits != LimitsChoice::OneSidedLower;
   const std::vector<std::string> cells = {
       CsvField(id),
-      FormatRoundTrip(in.caseX),
-      FormatRoundTrip(in.caseY),
+      // The entries were read as doubles; printed as such they show as typed.
+      FormatRoundTrip(static_cast<double>(in.caseX)),
+      FormatRoundTrip(static_cast<double>(in.caseY)),
       FormatRoundTrip(res.r),
       FormatRoundTrip(res.intercept),
       FormatRoundTrip(res.slope),

@@ -34,6 +34,7 @@ TEST(FormatRoundTrip, ReadsBackToTheSameValue) {
   for (const long double value : {0.1L, -2.0084L, 1e-30L, 29.03880000000001L}) {
     EXPECT_EQ(std::stold(FormatRoundTrip(value)), value);
   }
+  EXPECT_EQ(FormatRoundTrip(78.1), "78.1") << "a double prints as the double it is";
 }
 
 }  // namespace

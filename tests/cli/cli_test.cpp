@@ -99,6 +99,7 @@ TEST_F(CliTest, CasesFileAsCsvRows) {
   if (lines[2].back() == ',') cells.push_back("");
   ASSERT_EQ(cells.size(), 19u) << lines[2];
   EXPECT_EQ(cells[0], "plain");
+  EXPECT_EQ(cells[1], "100");
   EXPECT_EQ(cells[10], "38");
   EXPECT_EQ(cells[14], "");
   EXPECT_NE(cells[15], "");

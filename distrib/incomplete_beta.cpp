@@ -7,28 +7,45 @@
 
 namespace {
 
-long double IncompleteBetaUnguarded(long double x, long double a, long double b) {
-  const long double bt =
-      Exp(LnGamma(a + b) + a * Ln(x) + b * Ln(1.0L - x) - LnGamma(a) - LnGamma(b));
-  if (x < (a + 1.0L) / (a + b + 2.0L))
+void CheckArguments(long double x, long double a, long double b) {
+  CheckFinite(x, "The argument of the incomplete beta function");
+  CheckFinite(a, "The first shape of the incomplete beta function");
+  CheckFinite(b, "The second shape of the incomplete beta function");
+}
+
+long double Unguarded(long double x, long double a, long double b, const BetaLnGammas& lnGammas) {
+  const long double bt = Exp(lnGammas.sum + a * Ln(x) + b * Ln(1.0L - x) - lnGammas.a - lnGammas.b);
+  if (x < (a + 1.0L) / (a + b + 2.0L)) {
     return RequireFinite(bt * BetaContinuedFraction(x, a, b) / a);
+  }
   return RequireFinite(1.0L - bt * BetaContinuedFraction(1.0L - x, b, a) / b);
+}
+
+// Every failure inside the computation counts as full probability; the callers rely on that.
+template <class Compute>
+long double Guarded(long double x, Compute compute) {
+  if (!(x > 0.0L)) return 0.0L;
+  if (!(x < 1.0L)) return 1.0L;
+  try {
+    return compute();
+  } catch (const std::exception&) {
+    return 1.0L;
+  }
 }
 
 }  // namespace
 
 long double IncompleteBeta(long double x, long double a, long double b) {
-  CheckFinite(x, "The argument of the incomplete beta function");
-  CheckFinite(a, "The first shape of the incomplete beta function");
-  CheckFinite(b, "The second shape of the incomplete beta function");
-  if (!(x > 0.0L)) return 0.0L;
-  if (!(x < 1.0L)) return 1.0L;
-  try {
-    return IncompleteBetaUnguarded(x, a, b);
-  } catch (const std::exception&) {
-    // Callers rely on a failed evaluation counting as full probability.
-    return 1.0L;
-  }
+  CheckArguments(x, a, b);
+  return Guarded(x, [&] {
+    return Unguarded(x, a, b, BetaLnGammas{LnGamma(a), LnGamma(b), LnGamma(a + b)});
+  });
+}
+
+long double IncompleteBeta(long double x, long double a, long double b,
+                           const BetaLnGammas& lnGammas) {
+  CheckArguments(x, a, b);
+  return Guarded(x, [&] { return Unguarded(x, a, b, lnGammas); });
 }
 
 long double BetaContinuedFraction(long double x, long double a, long double b) {

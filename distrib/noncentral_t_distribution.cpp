@@ -1,6 +1,5 @@
 #include "distrib/noncentral_t_distribution.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -12,54 +11,19 @@
 
 namespace {
 
-// The first Poisson index summed is this many standard deviations below the mean lambda.
-constexpr long double kPoissonDeviations = 8.0L;
 // The forward pass of the distribution function stops once the remaining weight times the
 // largest remaining incomplete beta value is below this (half the library tolerance).
 constexpr long double kForwardTolerance = 2.5E-12L;
-// The Poisson indices are 32-bit integers, so lambda = delta^2 / 2 must stay below 2^31 - 1:
-// |delta| below about 65536.
-constexpr long double kMaxPoissonMean = 2147483647.0L;
-constexpr long double kLnTwo = 0.693147180559945309417L;
 
-// What the density and the distribution function share for one argument: the argument after
-// reflection to a non-negative non-centrality d, the Poisson mean and the summation range.
-struct PoissonSum {
-  long double x;
-  long double d;
-  long double lambda;
-  long double lnLambda;
-  std::int32_t k;     // index where summation starts (the Poisson mode)
-  std::int32_t kMin;  // lowest index summed
-  long double sign;   // -1 below 0, +1 otherwise
-  long double h;      // nu / 2
-};
-
-PoissonSum PreparePoissonSum(long double x, long double delta, long double nu) {
-  PoissonSum sum{};
-  sum.x = delta < 0.0L ? -x : x;
-  sum.d = std::fabs(delta);
-  sum.lambda = delta * delta / 2.0L;
-  if (!(sum.lambda < kMaxPoissonMean)) {
-    throw EArgumentError(
-        "The non-centrality is too large: its square over 2 must be below 2147483647 (a "
-        "magnitude below about 65536)");
-  }
-  sum.lnLambda = Ln(sum.lambda);
-  sum.kMin = std::max(0, FloorToInt(sum.lambda - kPoissonDeviations * std::sqrt(sum.lambda)));
-  sum.k = std::max(static_cast<std::int32_t>(std::nearbyint(sum.lambda)), sum.kMin);
-  sum.sign = sum.x < 0.0L ? -1.0L : 1.0L;
-  sum.h = nu / 2.0L;
-  return sum;
-}
-
-// ln of the Poisson weight e^-lambda lambda^k / k! and of its companion
-// e^-lambda lambda^k / (sqrt 2 Gamma(k + 3/2)).
-long double LnPoissonWeight(const PoissonSum& sum, long double lnGammaKPlusOne) {
-  return sum.k * sum.lnLambda - sum.lambda - lnGammaKPlusOne;
-}
-long double LnCompanionWeight(const PoissonSum& sum, long double lnGammaKPlusThreeHalves) {
-  return sum.k * sum.lnLambda - sum.lambda - kLnTwo / 2.0L - lnGammaKPlusThreeHalves;
+// scale exp(lnFactor) y^a z^b, multiplied in that order. Where exp(lnFactor) alone overflows
+// (nu and delta both large, say nu = 20000 and delta = 300) the product is taken through
+// logarithms instead of failing.
+long double ScaledPowers(long double scale, long double lnFactor, long double y, long double a,
+                         long double z, long double b) {
+  const long double factor = std::exp(lnFactor);
+  if (std::isfinite(factor)) return scale * factor * RealPower(y, a) * RealPower(z, b);
+  if ((y == 0.0L && a > 0.0L) || (z == 0.0L && b > 0.0L)) return 0.0L;
+  return scale * Exp(lnFactor + a * Ln(y) + b * Ln(z));
 }
 
 }  // namespace
@@ -78,42 +42,52 @@ bool tNon_central_t_distribution::SetParameters(long double p1, long double p2, 
   DegreesOfFreedom = p1;
   Noncentrality = p2;
   CentralT->SetParameters(p1, 0.0L, 0.0L);
+  SeriesConstants.reset();
+  if (!NearlyEqual(0.0L, p2) && PoissonMeanFits(p2)) SeriesConstants = MakePoissonSeries(p1, p2);
   return result;
 }
 
+const PoissonSeries& tNon_central_t_distribution::Series() const {
+  if (!SeriesConstants) {
+    throw EArgumentError(
+        "The non-centrality is too large: its square over 2 must be below 2147483647 (a "
+        "magnitude below about 65536)");
+  }
+  return *SeriesConstants;
+}
+
 // Phi(-d) + sum over j >= kMin of [ s p_j I_y(j + 1/2, h) + q_j I_y(j + 1, h) ], summed
-// backward from the mode to kMin and then forward until the remaining Poisson weight can no
-// longer move the sum. The incomplete beta values at neighbouring indices differ by the terms
-// ga and gb, so only the two at the mode are evaluated in full.
+// backward from the Poisson mode k to kMin and then forward until the remaining Poisson weight
+// can no longer move the sum. Incomplete beta values at neighbouring indices differ by the
+// terms ga and gb, so only the two at the mode are evaluated in full.
 long double tNon_central_t_distribution::CumulativeProbability(long double x) {
   CheckFinite(x, "The argument of the distribution function");
   if (NearlyEqual(0.0L, Noncentrality)) return CentralT->CumulativeProbability(x);
   if (!InSupport(x)) return tDistribution::CumulativeProbability(x);
-  const PoissonSum sum = PreparePoissonSum(x, Noncentrality, DegreesOfFreedom);
-  const long double lambda = sum.lambda;
-  const long double h = sum.h;
-  const long double s = sum.sign;
-  const long double kk = sum.k;
-  const long double x2 = sum.x * sum.x;
+  const PoissonSeries& series = Series();
+  const long double xr = Noncentrality < 0.0L ? -x : x;
+  const long double s = xr < 0.0L ? -1.0L : 1.0L;
+  const long double lambda = series.lambda;
+  const long double h = series.h;
+  const long double k = series.k;
+  const long double x2 = xr * xr;
   const long double y = x2 / (x2 + DegreesOfFreedom);
 
-  const long double lnGammaH = LnGamma(h);
-  const long double lnGammaKPlusThreeHalves = LnGamma(kk + 1.5L);
-  const long double pStart = 0.5L * Exp(LnPoissonWeight(sum, LnGamma(kk + 1.0L)));
-  const long double qStart = sum.d / 2.0L * Exp(LnCompanionWeight(sum, lnGammaKPlusThreeHalves));
-  const long double iaStart = IncompleteBeta(y, kk + 0.5L, h);
-  const long double ibStart = IncompleteBeta(y, kk + 1.0L, h);
-  const long double tail = RealPower(1.0L - y, h);
-  const long double gaStart = Exp(LnGamma(kk + 0.5L + h) - lnGammaKPlusThreeHalves - lnGammaH) *
-                              RealPower(y, kk + 0.5L) * tail;
+  const long double pStart = 0.5L * series.poissonWeight;
+  const long double qStart = series.d / 2.0L * series.companionWeight;
+  const long double iaStart = IncompleteBeta(y, k + 0.5L, h, series.halfShape);
+  const long double ibStart = IncompleteBeta(y, k + 1.0L, h, series.wholeShape);
+  const long double gaStart =
+      ScaledPowers(1.0L, series.halfShape.sum - series.lnGammaKThreeHalves - series.halfShape.b, y,
+                   k + 0.5L, 1.0L - y, h);
   const long double gbStart =
-      Exp(LnGamma(kk + 1.0L + h) - LnGamma(kk + 2.0L) - lnGammaH) * RealPower(y, kk + 1.0L) * tail;
+      ScaledPowers(1.0L, series.wholeShape.sum - series.lnGammaKTwo - series.wholeShape.b, y,
+                   k + 1.0L, 1.0L - y, h);
   long double rem = 0.5L - pStart;
-  long double f = 0.5L * (1.0L - IncompleteGamma(sum.d * sum.d / 2.0L, 0.5L)) +
-                  s * pStart * iaStart + qStart * ibStart;
+  long double f = series.lowerTail + s * pStart * iaStart + qStart * ibStart;
 
   long double p = pStart, q = qStart, ia = iaStart, ib = ibStart, ga = gaStart, gb = gbStart;
-  for (std::int32_t j = sum.k - 1; j >= sum.kMin; --j) {
+  for (std::int32_t j = series.k - 1; j >= series.kMin; --j) {
     const long double jj = j;
     p = p * (jj + 1.0L) / lambda;
     q = q * (jj + 1.5L) / lambda;
@@ -128,7 +102,7 @@ long double tNon_central_t_distribution::CumulativeProbability(long double x) {
   }
 
   p = pStart, q = qStart, ia = iaStart, ib = ibStart, ga = gaStart, gb = gbStart;
-  for (std::int64_t j = std::int64_t{sum.k} + 1;; ++j) {
+  for (std::int64_t j = std::int64_t{series.k} + 1;; ++j) {
     const long double jj = j;
     p = p * lambda / jj;
     q = q * lambda / (jj + 0.5L);
@@ -149,38 +123,31 @@ long double tNon_central_t_distribution::Density(long double x) {
   CheckFinite(x, "The argument of the density");
   if (NearlyEqual(0.0L, Noncentrality)) return CentralT->Density(x);
   if (!InSupport(x)) return 0.0L;
-  PoissonSum sum = PreparePoissonSum(x, Noncentrality, DegreesOfFreedom);
+  if (x == 0.0L) return DensityAtZero();
+  const PoissonSeries& series = Series();
   const long double nu = DegreesOfFreedom;
-  const long double xr = sum.x;
-  if (xr == 0.0L) sum.k = 0;
-  const long double lambda = sum.lambda;
-  const long double h = sum.h;
-  const long double s = sum.sign;
-  const long double kk = sum.k;
+  const long double xr = Noncentrality < 0.0L ? -x : x;
+  const long double s = xr < 0.0L ? -1.0L : 1.0L;
+  const long double lambda = series.lambda;
+  const long double h = series.h;
+  const long double k = series.k;
   const long double x2 = xr * xr;
   const long double spread = x2 + nu;
   const long double w = x2 / spread;
 
-  const long double lnGammaH = LnGamma(h);
-  long double p = Exp(LnPoissonWeight(sum, LnGamma(kk + 1.0L)));
-  long double q = sum.d * Exp(LnCompanionWeight(sum, LnGamma(kk + 1.5L)));
-  long double a;
-  long double b;
-  if (xr == 0.0L) {
-    a = Exp(LnGamma(h + 0.5L) - LnGamma(0.5L) - lnGammaH - Ln(nu) / 2.0L);
-    b = 0.0L;
-  } else {
-    const long double scale = xr * nu / (spread * spread);
-    const long double tail = RealPower(1.0L - w, h - 1.0L);
-    a = scale * Exp(LnGamma(kk + 0.5L + h) - LnGamma(kk + 0.5L) - lnGammaH) *
-        RealPower(w, kk - 0.5L) * tail;
-    b = scale * Exp(LnGamma(kk + 1.0L + h) - LnGamma(kk + 1.0L) - lnGammaH) * RealPower(w, kk) *
-        tail;
-  }
+  long double p = series.poissonWeight;
+  long double q = series.d * series.companionWeight;
+  const long double scale = xr * nu / (spread * spread);
+  long double a =
+      ScaledPowers(scale, series.halfShape.sum - series.halfShape.a - series.halfShape.b, w,
+                   k - 0.5L, 1.0L - w, h - 1.0L);
+  long double b =
+      ScaledPowers(scale, series.wholeShape.sum - series.wholeShape.a - series.wholeShape.b, w, k,
+                   1.0L - w, h - 1.0L);
   const long double pStart = p, qStart = q, aStart = a, bStart = b;
   long double f = s * p * a + q * b;
 
-  for (std::int32_t j = sum.k - 1; j >= sum.kMin; --j) {
+  for (std::int32_t j = series.k - 1; j >= series.kMin; --j) {
     const long double jj = j;
     p = p * (jj + 1.0L) / lambda;
     q = q * (jj + 1.5L) / lambda;
@@ -190,7 +157,7 @@ long double tNon_central_t_distribution::Density(long double x) {
   }
 
   p = pStart, q = qStart, a = aStart, b = bStart;
-  for (std::int64_t j = std::int64_t{sum.k} + 1;; ++j) {
+  for (std::int64_t j = std::int64_t{series.k} + 1;; ++j) {
     const long double jj = j;
     p = p * lambda / jj;
     q = q * lambda / (jj + 0.5L);
@@ -200,6 +167,17 @@ long double tNon_central_t_distribution::Density(long double x) {
     if (std::fabs(q * b) < kTolerance) break;
   }
   return f;
+}
+
+// At x = 0 the sum starts at index 0 and every term but the first vanishes (B and the forward
+// factor w are 0), leaving e^-lambda times the central t density at 0.
+long double tNon_central_t_distribution::DensityAtZero() const {
+  const PoissonSeries& series = Series();
+  const long double h = series.h;
+  const long double p = Exp(0.0L * series.lnLambda - series.lambda - LnGamma(1.0L));
+  const long double a =
+      Exp(LnGamma(h + 0.5L) - LnGamma(0.5L) - LnGamma(h) - Ln(DegreesOfFreedom) / 2.0L);
+  return p * a;
 }
 
 bool tNon_central_t_distribution::HasMean() { return DegreesOfFreedom > 1.0L; }

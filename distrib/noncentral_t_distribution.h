@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "distrib/continuous_distribution.h"
+#include "distrib/poisson_series.h"
 #include "distrib/t_distribution.h"
 
 // Non-central t with nu > 0 degrees of freedom and non-centrality delta: the law of
@@ -22,7 +24,12 @@ class tNon_central_t_distribution : public tContinuous_distribution {
   long double Variance() override;
 
  private:
+  const PoissonSeries& Series() const;
+  long double DensityAtZero() const;
+
   long double DegreesOfFreedom = 0.0L;
   long double Noncentrality = 0.0L;
   std::unique_ptr<tT_distribution> CentralT;
+  // Empty when delta is nearly 0 (the central t answers) or too large for 32-bit indices.
+  std::optional<PoissonSeries> SeriesConstants;
 };

@@ -18,4 +18,14 @@ long double GammaContinuedFraction(long double x, long double a);
 // I_x(a, b) = 1 - I_(1-x)(b, a) above the mean. Any arithmetic failure inside the computation
 // gives 1, by design of the routine's callers.
 long double IncompleteBeta(long double x, long double a, long double b);
+
+// ln Gamma of a, b and a + b, for callers that evaluate several incomplete beta functions with
+// shapes they already know; the result is the same, bit for bit, as IncompleteBeta's.
+struct BetaLnGammas {
+  long double a;
+  long double b;
+  long double sum;
+};
+long double IncompleteBeta(long double x, long double a, long double b,
+                           const BetaLnGammas& lnGammas);
 long double BetaContinuedFraction(long double x, long double a, long double b);

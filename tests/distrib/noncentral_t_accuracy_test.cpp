@@ -59,6 +59,25 @@ TEST(NoncentralTAccuracy, DistributionFunctionAndDensity) {
   EXPECT_LT(upperDensity.Report(), 1E-9L);
 }
 
+// Large nu and delta together: the start terms of the sums overflow extended precision when
+// formed as a product and are taken through logarithms instead.
+TEST(NoncentralTAccuracy, LargeDegreesOfFreedomAndNoncentrality) {
+  WorstError cdf("non-central t cdf, nu 6000..1e5 with delta 150..600, absolute");
+  WorstError density("non-central t density, nu 6000..1e5 with delta 150..600, absolute");
+  const struct {
+    long double nu, delta;
+  } cases[] = {{6000.0L, 150.0L}, {20000.0L, 300.0L}, {20000.0L, -300.0L}, {1E5L, 600.0L}};
+  for (const auto& c : cases) {
+    tNon_central_t_distribution ours(c.nu, c.delta);
+    const Reference reference(c.nu, c.delta);
+    Compare(ours, reference, c.nu, c.delta, std::begin(kBulk), std::end(kBulk), cdf, density);
+  }
+  EXPECT_LT(cdf.Report(), 1E-9L);
+  // The density's forward pass stops at the first term below 5e-12; with lambda = 180000 the
+  // terms after it decay slowly and add up to some 7e-10.
+  EXPECT_LT(density.Report(), 5E-9L);
+}
+
 // Boost's quantile is a root search of its own; a few points per region suffice.
 TEST(NoncentralTAccuracy, Quantile) {
   WorstError bulk("non-central t quantile, p = 0.025..0.975, relative to max(1, |x|)");

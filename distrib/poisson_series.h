@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "distrib/special_functions.h"
+
+// The part of the non-central t's Poisson-weighted sums that depends on nu and delta alone:
+// the Poisson mean and summation range, the weights at the starting index k and the ln Gamma
+// values of the incomplete beta functions there. Derived once per SetParameters, so that a
+// quantile search, which evaluates both sums some twenty times for one (nu, delta), does not
+// repeat them; the values are those each evaluation would compute, bit for bit.
+struct PoissonSeries {
+  long double d;       // |delta|: the sums are taken for a non-negative non-centrality
+  long double lambda;  // Poisson mean delta^2 / 2
+  long double lnLambda;
+  long double h;                // nu / 2
+  std::int32_t k;               // starting index, the Poisson mode
+  std::int32_t kMin;            // lowest index summed, eight standard deviations below lambda
+  long double lowerTail;        // Phi(-d), the standard normal probability below -d
+  long double poissonWeight;    // e^-lambda lambda^k / k!
+  long double companionWeight;  // e^-lambda lambda^k / (sqrt 2 Gamma(k + 3/2))
+  BetaLnGammas halfShape;       // ln Gamma of k + 1/2, h and k + 1/2 + h
+  BetaLnGammas wholeShape;      // ln Gamma of k + 1, h and k + 1 + h
+  long double lnGammaKThreeHalves;
+  long double lnGammaKTwo;
+};
+
+// The indices are 32-bit integers, so lambda must stay below 2147483647 (|delta| below about
+// 65536).
+bool PoissonMeanFits(long double delta);
+
+// Requires a delta that is not nearly 0 and for which PoissonMeanFits holds.
+PoissonSeries MakePoissonSeries(long double nu, long double delta);

@@ -1,0 +1,103 @@
+#include "worksheet/saved_inputs_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "worksheet/saved_inputs_format.h"
+
+namespace {
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EInOutError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+// Makes writes beyond a few bytes fail with EFBIG, which works even for root, and restores the
+// limit afterwards.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(SavedInputsFile, ReplacesTheContentWholeAndLeavesNoTemporaryFile) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("quenlock.txt");
+  ReplaceFileContent(path, "1 2 3 ");
+  ReplaceFileContent(path, "100 15 ");
+  EXPECT_EQ(ReadWholeFile(path), "100 15 ");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"quenlock.txt"});
+}
+
+TEST(SavedInputsFile, AFailedWriteKeepsThePreviousFile) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("quenlock.txt");
+  ReplaceFileContent(path, "100 15 98 ");
+  const std::string longer(64, '7');
+  std::string error;
+  {
+    const FileSizeLimit limit(16);
+    error = ErrorOf([&] { ReplaceFileContent(path, longer); });
+  }
+  EXPECT_EQ(error, "I/O error " + std::to_string(EFBIG));
+  EXPECT_EQ(ReadWholeFile(path), "100 15 98 ");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"quenlock.txt"});
+}
+
+TEST(SavedInputsFile, ReportsFailuresWithTheSystemsErrorNumber) {
+  QTemporaryDir folder;
+  EXPECT_EQ(ErrorOf([&] { ReplaceFileContent(folder.filePath("missing/quenlock.txt"), "1 "); }),
+            "I/O error " + std::to_string(ENOENT));
+  EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder.path()); }), "I/O error " + std::to_string(EISDIR));
+}
+
+TEST(FileErrorMessage, PermissionFailuresAreAccessDenied) {
+  struct Row {
+    int errorNumber;
+    const char* expected;
+    const char* source;
+  };
+  const Row rows[] = {
+      {EACCES, "File access denied", "permission bits"},
+      {EPERM, "File access denied", "operation not permitted"},
+      {EROFS, "File access denied", "read-only file system"},
+      {ENOSPC, "I/O error 28", "disk full keeps its number"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(FileErrorMessage(row.errorNumber), row.expected);
+  }
+}
+
+TEST(SavedInputsFile, DeletingAMissingFileIsHarmless) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("quenlock.txt");
+  ReplaceFileContent(path, "1 ");
+  DeleteFileQuietly(path);
+  DeleteFileQuietly(path);
+  EXPECT_FALSE(SavedFileExists(path));
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The Compute button end to end: checks, the saved file, the report in the viewer and the
+// switch between the two windows.
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <clocale>
+
+#include "analysis/report.h"
+#include "tests/worksheet/worksheet_harness.h"
+#include "worksheet/radio_group.h"
+
+namespace {
+
+using Kind = DialogEvent::Kind;
+
+class WorksheetComputeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::setlocale(LC_ALL, "C"); }
+};
+
+void PressCompute(WorksheetHarness& harness) {
+  QTest::mouseClick(harness.form->cmdCompute, Qt::LeftButton);
+}
+
+// The report the analysis composes for the worked example, two-sided and without notes.
+QStringList WorkedExampleReport(bool viewerHoldsText) {
+  ReportRequest request;
+  request.inputs = CaseInputs{100, 15, 90, 12, 6.5, 40, 110, 80};
+  request.results = std::get<CaseResults>(AnalyseCase(request.inputs, LimitsChoice::TwoSided, {}));
+  request.viewerHoldsText = viewerHoldsText;
+  QStringList lines;
+  for (const auto& line : ComposeReport(request).lines) lines << QString::fromStdString(line);
+  return lines;
+}
+
+TEST_F(WorksheetComputeTest, WorkedExampleSavesReportsAndSwitchesWindows) {
+  WorksheetHarness harness;
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  PressCompute(harness);
+
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+  EXPECT_EQ(harness.SavedContent(), "100 15 90 12 6.5 40 110 80 ");
+  EXPECT_TRUE(harness.viewer->isVisible());
+  EXPECT_FALSE(harness.form->isVisible());
+  EXPECT_EQ(harness.viewer->windowTitle().toStdString(),
+            "Results viewer: " + std::string(ProgramTitle));
+  const QStringList lines = harness.ReportLines();
+  ExpectSameLines(lines, WorkedExampleReport(false));
+  // Spot checks of figures taken from the worked example itself.
+  EXPECT_EQ(lines.value(0), QString());
+  EXPECT_TRUE(lines.contains(" Estimated correlation between X and Y =  0.7620 "));
+  EXPECT_TRUE(lines.contains(" t value on  38 df =      -2.0084"));
+
+  harness.viewer->findChild<QPushButton*>("cmdReturn")->click();
+  EXPECT_TRUE(harness.form->isVisible());
+  EXPECT_FALSE(harness.viewer->isVisible());
+  EXPECT_TRUE(harness.HasFocus(harness.Field(7)));
+}
+
+TEST_F(WorksheetComputeTest, ASecondReportBeginsWithTheHyphenLine) {
+  WorksheetHarness harness;
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  PressCompute(harness);
+  harness.viewer->findChild<QPushButton*>("cmdReturn")->click();
+  PressCompute(harness);
+  const QStringList first = WorkedExampleReport(false);
+  const QStringList second = WorkedExampleReport(true);
+  ASSERT_EQ(second.value(0), QString(36, QChar('-')));
+  ExpectSameLines(harness.ReportLines().mid(0, first.size() - 1), first.mid(0, first.size() - 1));
+  // The viewer's memo shows the first report's closing empty line as the end of its last line.
+  ExpectSameLines(harness.ReportLines().mid(first.size() - 1), second);
+}
+
+TEST_F(WorksheetComputeTest, NotesAndLimitsChoiceReachTheReport) {
+  WorksheetHarness harness;
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  harness.form->memoComments->setPlainText(QStringLiteral("first\nsecond"));
+  harness.form->RadioGroup1->SetItemIndex(1);
+  PressCompute(harness);
+  const QStringList lines = harness.ReportLines();
+  EXPECT_TRUE(lines.contains(" User's Notes: first"));
+  EXPECT_TRUE(lines.contains(QString(15, QChar(' ')) + "second"));
+  EXPECT_TRUE(lines.contains(
+      " Effect size (Z-OP) for discrepancy between obtained and predicted scores (plus 95% lower "
+      "limit): "));
+}
+
+TEST_F(WorksheetComputeTest, ARejectedFieldWarnsAndTakesTheFocusWithNothingSaved) {
+  struct Row {
+    int field;
+    const char* text;
+    const char* message;
+    const char* source;
+  };
+  const Row rows[] = {
+      {1, "",
+       "INPUT ERROR\r\r(  Mean for predictor variable (X) in sample used to build the equation:"
+       "  )\r\rData has not been entered in this field.",
+       "empty field"},
+      {3, "1.2.3",
+       "INPUT ERROR\r(  Mean for the criterion variable (Y) in sample:  1.2.3  )\r\rEnter "
+       "numeric data only.",
+       "not a number"},
+      {4, "0",
+       "INPUT ERROR\r(  Standard deviation for the criterion variable (Y) in sample:  0.000  )"
+       "\rStandard deviations must have a positive value.",
+       "standard deviation not above 0"},
+      {6, "3",
+       "INPUT ERROR\r(  Sample size:  3.000  )\rThe value for sample size must be an integer "
+       "greater than 3.",
+       "sample size too small"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    WorksheetHarness harness;
+    harness.Show();
+    harness.SetFields(kWorkedExample);
+    harness.Field(row.field)->setText(QString::fromLatin1(row.text));
+    PressCompute(harness);
+    EXPECT_EQ(harness.dialogs.Texts(Kind::Warning), std::vector<QString>{row.message});
+    EXPECT_TRUE(harness.HasFocus(harness.Field(row.field)));
+    EXPECT_EQ(harness.Field(row.field)->selectedText(), harness.Field(row.field)->text());
+    EXPECT_FALSE(harness.SavedContent());
+    EXPECT_TRUE(harness.form->isVisible());
+    EXPECT_FALSE(harness.viewer->HasLines());
+  }
+}
+
+TEST_F(WorksheetComputeTest, AnImpossibleTInformsAfterSavingAndFocusesTheTField) {
+  WorksheetHarness harness;
+  harness.Show();
+  harness.SetFields({"100", "15", "100", "12", "6.5", "40", "110", "80"});
+  PressCompute(harness);
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Information),
+            std::vector<QString>{QString::fromLatin1(kImpossibleTMessage.data())});
+  EXPECT_TRUE(harness.HasFocus(harness.Field(5)));
+  EXPECT_EQ(harness.SavedContent(), "100 15 100 12 6.5 40 110 80 ");
+  EXPECT_TRUE(harness.form->isVisible());
+  EXPECT_FALSE(harness.viewer->isVisible());
+  EXPECT_FALSE(harness.viewer->HasLines());
+}
+
+TEST_F(WorksheetComputeTest, AFailedSaveEndsComputeBeforeAnyReport) {
+  QTemporaryDir folder;
+  ScriptedDialogs dialogs;
+  // The worksheet writes into a folder that does not exist.
+  TfrmTemplate form(dialogs, {{}, folder.filePath("missing/quenlock.txt"), [] {}});
+  TfrmTemplateResults viewer(dialogs);
+  form.SetResultsViewer(&viewer);
+  form.show();
+  for (int k = 1; k <= NumFields; ++k)
+    form.InputField(k)->setText(QString::fromLatin1(kWorkedExample[k - 1]));
+  QTest::mouseClick(form.cmdCompute, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Texts(Kind::Error),
+            std::vector<QString>{"I/O error " + QString::number(ENOENT)});
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(viewer.isVisible());
+  EXPECT_FALSE(viewer.HasLines());
+  EXPECT_EQ(form.InputField(1)->text(), QStringLiteral("100"));
+}
+
+TEST_F(WorksheetComputeTest, FieldsComputeAcceptsComeBackAsTheSameNumbers) {
+  WorksheetHarness first;
+  first.Show();
+  first.SetFields({"1 000", "15", "990", "12", "6.5", "40", "-", "80"});
+  PressCompute(first);
+  ASSERT_EQ(first.SavedContent(), "1000 15 990 12 6.5 40 0 80 ");
+
+  const auto saved = first.SavedContent();
+  WorksheetHarness restarted(saved);
+  EXPECT_EQ(restarted.Field(1)->text(), QStringLiteral("1000"));
+  EXPECT_EQ(restarted.Field(3)->text(), QStringLiteral("990"));
+  EXPECT_EQ(restarted.Field(6)->text(), QStringLiteral("40"));
+}
+
+}  // namespace

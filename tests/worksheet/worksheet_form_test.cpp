@@ -1,0 +1,307 @@
+// The worksheet window: start-up with and without saved inputs, layout, typing, the notes memo,
+// Clear Data and Exit.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <clocale>
+
+#include "tests/worksheet/worksheet_harness.h"
+#include "worksheet/radio_group.h"
+
+namespace {
+
+using Kind = DialogEvent::Kind;
+
+class WorksheetFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(WorksheetFormTest, StartsWithoutSavedInputs) {
+  WorksheetHarness harness;
+  harness.Show();
+  TfrmTemplate& form = *harness.form;
+  EXPECT_EQ(form.windowTitle().toStdString(), ProgramTitle);
+  EXPECT_FALSE(form.State().PreviousDataLoaded);
+  for (int k = 1; k <= NumFields; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(harness.Field(k)->text().isEmpty());
+    EXPECT_TRUE(harness.Field(k)->isVisible());
+    EXPECT_TRUE(form.InputLabel(k)->isVisible());
+    EXPECT_EQ(form.InputLabel(k)->text().toStdString(), kFieldPrompts[k - 1]);
+  }
+  EXPECT_TRUE(harness.HasFocus(harness.Field(1)));
+  EXPECT_TRUE(form.memoComments->toPlainText().isEmpty());
+  EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
+  EXPECT_EQ(form.cmdCompute->text(), QStringLiteral("Compute"));
+  EXPECT_EQ(form.DescripFld->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(form.DescripFld->verticalScrollBar()->value(), 0);
+  for (QWidget* hidden :
+       {static_cast<QWidget*>(form.grdData), static_cast<QWidget*>(form.cmdHelp),
+        static_cast<QWidget*>(form.pnlHelp), static_cast<QWidget*>(form.cmdReturn),
+        static_cast<QWidget*>(form.lblGridColumnsTitle), static_cast<QWidget*>(form.lblItems)})
+    EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+}
+
+TEST_F(WorksheetFormTest, ControlsHaveTheirNamesPlacesAndTexts) {
+  WorksheetHarness harness;
+  const TfrmTemplate& form = *harness.form;
+  EXPECT_EQ(form.size(), QSize(792, 573));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  struct Row {
+    const char* name;
+    QRect geometry;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"DescripFld", {12, 7, 768, 94}, nullptr},
+      {"Panel3", {12, 106, 768, 33}, nullptr},
+      {"memoComments", {112, 110, 666, 25}, nullptr},
+      {"Panel1", {12, 143, 768, 346}, nullptr},
+      {"RadioGroup1", {8, 32, 169, 137}, nullptr},
+      {"txtInput1", {704, 32, 56, 24}, nullptr},
+      {"txtInput5", {704, 192, 56, 24}, nullptr},
+      {"txtinput8", {704, 312, 56, 24}, nullptr},
+      {"Label1", {240, 36, 457, 16}, nullptr},
+      {"Label4", {240, 156, 409, 16}, nullptr},
+      {"Label8", {240, 316, 495, 16}, nullptr},
+      {"pan1", {12, 500, 768, 49}, nullptr},
+      {"cmdReturn", {400, 6, 161, 37}, "Close Help"},
+      {"cmdCompute", {28, 506, 165, 37}, "Compute"},
+      {"btnclearData", {220, 506, 161, 37}, "Clear Data "},
+      {"ExitBtn", {603, 506, 161, 37}, "Exit"},
+      {"cmdHelp", {16, 472, 177, 25}, "Help with matrix..."},
+      {"pnlHelp", {16, 556, 768, 350}, nullptr},
+      {"memoHelp", {8, 24, 753, 145}, nullptr},
+      {"Memo1", {8, 245, 385, 89}, nullptr},
+      {"lblGridColumnsTitle", {240, 8, 241, 25}, "Column names"},
+      {"Label9", {8, 216, 0, 0}, "Input 8 :"},
+      {"Labelx", {8, 176, 0, 0}, "Title: This is a correlation matrix"},
+      {"lblComments", {6, 8, 0, 0}, "User's Notes:"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* widget = form.findChild<QWidget*>(row.name);
+    ASSERT_NE(widget, nullptr);
+    if (row.geometry.width() > 0)
+      EXPECT_EQ(widget->geometry(), row.geometry);
+    else
+      EXPECT_EQ(widget->pos(), row.geometry.topLeft());
+    if (!row.text) continue;
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      EXPECT_EQ(button->text(), row.text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      EXPECT_EQ(label->text(), row.text);
+    }
+  }
+  EXPECT_EQ(form.RadioGroup1->title(), QStringLiteral("Required 95% limits..."));
+  EXPECT_EQ(form.RadioGroup1->Item(2)->text(), QStringLiteral("one-sided upper "));
+  EXPECT_TRUE(form.cmdCompute->font().bold());
+  EXPECT_TRUE(form.InputField(1)->font().bold());
+}
+
+TEST_F(WorksheetFormTest, TabVisitsFieldsRadioGroupNotesAndButtonsInOrder) {
+  WorksheetHarness harness;
+  harness.Show();
+  TfrmTemplate& form = *harness.form;
+  std::vector<QWidget*> expected;
+  for (int k = 2; k <= NumFields; ++k) expected.push_back(harness.Field(k));
+  expected.push_back(form.RadioGroup1->Item(0));
+  for (QWidget* widget :
+       {static_cast<QWidget*>(form.memoComments), static_cast<QWidget*>(form.cmdCompute),
+        static_cast<QWidget*>(form.btnclearData), static_cast<QWidget*>(form.ExitBtn)})
+    expected.push_back(widget);
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+}
+
+TEST_F(WorksheetFormTest, RestoresTheSixSummaryStatisticsAndFocusesTheCasesScore) {
+  struct Row {
+    const char* content;
+    std::array<const char*, 6> restored;
+    const char* source;
+  };
+  const Row rows[] = {
+      {"100 15 98 14.5 2.31 40 110 90 ", {"100", "15", "98", "14.5", "2.31", "40"}, "one line"},
+      {"100\r\n15\r\n98\r\n14.50\r\n2.31\r\n40\r\n",
+       {"100", "15", "98", "14.5", "2.31", "40"},
+       "values on separate lines"},
+      {"100 15 98", {"100", "15", "98", "0", "0", "0"}, "three numbers, the rest read 0"},
+      {"", {"0", "0", "0", "0", "0", "0"}, "empty file"},
+      {".12345 1234567 0.1234567 .00001 -2 1e3 ",
+       {"0.12345", "1.23457E6", "0.123457", "1E-5", "-2", "1000"},
+       "restored through six significant digits"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    WorksheetHarness harness(std::string(row.content));
+    harness.Show();
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(harness.Field(k)->text(), row.restored[k - 1]) << k;
+    EXPECT_TRUE(harness.Field(7)->text().isEmpty());
+    EXPECT_TRUE(harness.Field(8)->text().isEmpty());
+    EXPECT_TRUE(harness.form->State().PreviousDataLoaded);
+    EXPECT_TRUE(harness.HasFocus(harness.Field(7)));
+    EXPECT_TRUE(harness.dialogs.Events().empty());
+  }
+}
+
+TEST_F(WorksheetFormTest, AnUnreadableSavedValueIsReportedAndStartUpGoesOn) {
+  WorksheetHarness harness(std::string("100 15 1,5 12 6.5 40 "));
+  ASSERT_EQ(harness.dialogs.Texts(Kind::Error),
+            std::vector<QString>{QStringLiteral("Invalid numeric input")});
+  harness.Show();
+  EXPECT_EQ(harness.Field(1)->text(), QStringLiteral("100"));
+  EXPECT_EQ(harness.Field(2)->text(), QStringLiteral("15"));
+  for (int k = 3; k <= NumFields; ++k) EXPECT_TRUE(harness.Field(k)->text().isEmpty()) << k;
+  EXPECT_FALSE(harness.form->State().PreviousDataLoaded);
+  EXPECT_EQ(harness.form->windowTitle().toStdString(), ProgramTitle);
+  EXPECT_TRUE(harness.HasFocus(harness.Field(7)));
+}
+
+TEST_F(WorksheetFormTest, AnUnreadableSavedFileIsReported) {
+  // A folder where the file should be: it exists but cannot be read as a file.
+  WorksheetHarness harness([](const QString& path) { QDir().mkdir(path); });
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Error),
+            std::vector<QString>{QStringLiteral("I/O error 21")});
+}
+
+TEST_F(WorksheetFormTest, TypingRefusesNonNumericCharactersWithBeepAndWarning) {
+  WorksheetHarness harness;
+  harness.Show();
+  NumericEdit* field = harness.Field(1);
+  QTest::keyClicks(field, "12a");
+  EXPECT_EQ(field->text(), QStringLiteral("12"));
+  EXPECT_EQ(harness.dialogs.Count(Kind::Beep), 1);
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Warning),
+            std::vector<QString>{QStringLiteral("INPUT ERROR\r\rEnter numeric data only.")});
+
+  harness.dialogs.ClearEvents();
+  QTest::keyClicks(field, " ,+e");
+  EXPECT_EQ(field->text(), QStringLiteral("12"));
+  EXPECT_EQ(harness.dialogs.Count(Kind::Warning), 4);
+
+  harness.dialogs.ClearEvents();
+  QTest::keyClicks(field, "-.-");
+  QTest::keyClick(field, Qt::Key_Backspace);
+  EXPECT_EQ(field->text(), QStringLiteral("12-."));
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+}
+
+TEST_F(WorksheetFormTest, CtrlVIsRefusedSoNothingIsPasted) {
+  WorksheetHarness harness;
+  harness.Show();
+  QApplication::clipboard()->setText(QStringLiteral("999"));
+  QTest::keyClick(harness.Field(1), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(harness.Field(1)->text().isEmpty());
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Warning),
+            std::vector<QString>{QStringLiteral("INPUT ERROR\r\rEnter numeric data only.")});
+}
+
+TEST_F(WorksheetFormTest, ASeventhCharacterIsCutOnReleaseWithTheTextSelected) {
+  WorksheetHarness harness;
+  harness.Show();
+  NumericEdit* field = harness.Field(2);
+  field->setFocus();
+  QTest::keyClicks(field, "123456");
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+  field->setCursorPosition(2);
+  QTest::keyClick(field, Qt::Key_9);
+  EXPECT_EQ(field->text(), QStringLiteral("129345"));
+  EXPECT_EQ(field->selectedText(), field->text());
+  EXPECT_EQ(harness.dialogs.Count(Kind::Beep), 1);
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Warning),
+            std::vector<QString>{QStringLiteral("Maximum length of input is 6 characters.")});
+}
+
+TEST_F(WorksheetFormTest, ALongRestoredTextIsCutByTheFirstKeyReleasedInIt) {
+  WorksheetHarness harness(std::string(".12345 "));
+  harness.Show();
+  EXPECT_EQ(harness.Field(1)->text(), QStringLiteral("0.12345"));
+  QTest::keyRelease(harness.Field(1), Qt::Key_Tab);
+  EXPECT_EQ(harness.Field(1)->text(), QStringLiteral("0.1234"));
+  EXPECT_EQ(harness.dialogs.Count(Kind::Warning), 1);
+}
+
+TEST_F(WorksheetFormTest, AFieldSelectsItsWholeTextOnFocus) {
+  WorksheetHarness harness;
+  harness.Show();
+  harness.Field(3)->setText(QStringLiteral("42.5"));
+  harness.Field(3)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(harness.Field(3)->selectedText(), QStringLiteral("42.5"));
+}
+
+TEST_F(WorksheetFormTest, NotesMemoGrowsWhileEditedAndKeepsToItsLimit) {
+  WorksheetHarness harness;
+  harness.Show();
+  QPlainTextEdit* memo = harness.form->memoComments;
+  memo->setFocus();
+  QTest::keyClicks(memo, "first");
+  EXPECT_EQ(memo->height(), 25);
+  QTest::keyClick(memo, Qt::Key_Return);
+  EXPECT_EQ(memo->height(), 70);
+  harness.Field(1)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(memo->height(), 25);
+  memo->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(memo->height(), 70) << "a memo of two lines grows again on entry";
+
+  memo->clear();
+  memo->setPlainText(QString(249, QChar('x')));
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClicks(memo, "yz");
+  EXPECT_EQ(memo->toPlainText(), QString(249, QChar('x')) + QChar('y'));
+  memo->insertPlainText(QStringLiteral("pasted"));
+  EXPECT_EQ(memo->toPlainText().size(), 250);
+}
+
+TEST_F(WorksheetFormTest, ClearDataEmptiesFieldsNotesAndFileWithoutAsking) {
+  WorksheetHarness harness(std::string("100 15 98 14.5 2.31 40 "));
+  harness.Show();
+  harness.form->memoComments->setPlainText(QStringLiteral("a note"));
+  harness.form->RadioGroup1->SetItemIndex(2);
+  harness.Field(7)->setText(QStringLiteral("110"));
+  for (int press = 0; press < 2; ++press) {
+    QTest::mouseClick(harness.form->btnclearData, Qt::LeftButton);
+    for (int k = 1; k <= NumFields; ++k) EXPECT_TRUE(harness.Field(k)->text().isEmpty()) << k;
+    EXPECT_TRUE(harness.form->memoComments->toPlainText().isEmpty());
+    EXPECT_FALSE(harness.SavedContent());
+    EXPECT_TRUE(harness.HasFocus(harness.Field(1)));
+  }
+  EXPECT_EQ(harness.form->RadioGroup1->ItemIndex(), 2);
+  EXPECT_TRUE(harness.form->State().PreviousDataLoaded);
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+}
+
+TEST_F(WorksheetFormTest, ExitAsksAndQuitsOnlyOnYes) {
+  WorksheetHarness harness(std::string("100 15 98 14.5 2.31 40 "));
+  harness.Show();
+  harness.dialogs.AnswerNextConfirm(false);
+  QTest::mouseClick(harness.form->ExitBtn, Qt::LeftButton);
+  EXPECT_EQ(harness.quitRequests, 0);
+  EXPECT_TRUE(harness.form->isVisible());
+  harness.dialogs.AnswerNextConfirm(true);
+  QTest::mouseClick(harness.form->ExitBtn, Qt::LeftButton);
+  EXPECT_EQ(harness.quitRequests, 1);
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Confirm),
+            (std::vector<QString>{QStringLiteral("Exit from program?"),
+                                  QStringLiteral("Exit from program?")}));
+  EXPECT_EQ(harness.SavedContent(), "100 15 98 14.5 2.31 40 ");
+}
+
+}  // namespace

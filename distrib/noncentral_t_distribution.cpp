@@ -18,12 +18,11 @@ constexpr long double kForwardTolerance = 2.5E-12L;
 // scale exp(lnFactor) y^a z^b, multiplied in that order. Where exp(lnFactor) alone overflows
 // (nu and delta both large, say nu = 20000 and delta = 300) the product is taken through
 // logarithms instead of failing.
-long double ScaledPowers(long double scale, long double lnFactor, long double y, long double a,
+long double ScaledPowers(long double scale, const ExpFactor& factor, long double y, long double a,
                          long double z, long double b) {
-  const long double factor = std::exp(lnFactor);
-  if (std::isfinite(factor)) return scale * factor * RealPower(y, a) * RealPower(z, b);
+  if (std::isfinite(factor.value)) return scale * factor.value * RealPower(y, a) * RealPower(z, b);
   if ((y == 0.0L && a > 0.0L) || (z == 0.0L && b > 0.0L)) return 0.0L;
-  return scale * Exp(lnFactor + a * Ln(y) + b * Ln(z));
+  return scale * Exp(factor.ln + a * Ln(y) + b * Ln(z));
 }
 
 }  // namespace
@@ -77,12 +76,8 @@ long double tNon_central_t_distribution::CumulativeProbability(long double x) {
   const long double qStart = series.d / 2.0L * series.companionWeight;
   const long double iaStart = IncompleteBeta(y, k + 0.5L, h, series.halfShape);
   const long double ibStart = IncompleteBeta(y, k + 1.0L, h, series.wholeShape);
-  const long double gaStart =
-      ScaledPowers(1.0L, series.halfShape.sum - series.lnGammaKThreeHalves - series.halfShape.b, y,
-                   k + 0.5L, 1.0L - y, h);
-  const long double gbStart =
-      ScaledPowers(1.0L, series.wholeShape.sum - series.lnGammaKTwo - series.wholeShape.b, y,
-                   k + 1.0L, 1.0L - y, h);
+  const long double gaStart = ScaledPowers(1.0L, series.gaFactor, y, k + 0.5L, 1.0L - y, h);
+  const long double gbStart = ScaledPowers(1.0L, series.gbFactor, y, k + 1.0L, 1.0L - y, h);
   long double rem = 0.5L - pStart;
   long double f = series.lowerTail + s * pStart * iaStart + qStart * ibStart;
 
@@ -138,12 +133,8 @@ long double tNon_central_t_distribution::Density(long double x) {
   long double p = series.poissonWeight;
   long double q = series.d * series.companionWeight;
   const long double scale = xr * nu / (spread * spread);
-  long double a =
-      ScaledPowers(scale, series.halfShape.sum - series.halfShape.a - series.halfShape.b, w,
-                   k - 0.5L, 1.0L - w, h - 1.0L);
-  long double b =
-      ScaledPowers(scale, series.wholeShape.sum - series.wholeShape.a - series.wholeShape.b, w, k,
-                   1.0L - w, h - 1.0L);
+  long double a = ScaledPowers(scale, series.aFactor, w, k - 0.5L, 1.0L - w, h - 1.0L);
+  long double b = ScaledPowers(scale, series.bFactor, w, k, 1.0L - w, h - 1.0L);
   const long double pStart = p, qStart = q, aStart = a, bStart = b;
   long double f = s * p * a + q * b;
 

@@ -13,6 +13,8 @@ constexpr long double kPoissonDeviations = 8.0L;
 constexpr long double kMaxPoissonMean = 2147483647.0L;
 constexpr long double kLnTwo = 0.693147180559945309417L;
 
+ExpFactor MakeExpFactor(long double ln) { return {ln, std::exp(ln)}; }
+
 }  // namespace
 
 bool PoissonMeanFits(long double delta) { return delta * delta / 2.0L < kMaxPoissonMean; }
@@ -30,11 +32,14 @@ PoissonSeries MakePoissonSeries(long double nu, long double delta) {
   const long double k = s.k;
   const long double lnGammaH = LnGamma(s.h);
   const long double lnGammaKOne = LnGamma(k + 1.0L);
-  s.lnGammaKThreeHalves = LnGamma(k + 1.5L);
-  s.lnGammaKTwo = LnGamma(k + 2.0L);
+  const long double lnGammaKThreeHalves = LnGamma(k + 1.5L);
   s.halfShape = {LnGamma(k + 0.5L), lnGammaH, LnGamma(k + 0.5L + s.h)};
   s.wholeShape = {lnGammaKOne, lnGammaH, LnGamma(k + 1.0L + s.h)};
   s.poissonWeight = Exp(k * s.lnLambda - s.lambda - lnGammaKOne);
-  s.companionWeight = Exp(k * s.lnLambda - s.lambda - kLnTwo / 2.0L - s.lnGammaKThreeHalves);
+  s.companionWeight = Exp(k * s.lnLambda - s.lambda - kLnTwo / 2.0L - lnGammaKThreeHalves);
+  s.gaFactor = MakeExpFactor(s.halfShape.sum - lnGammaKThreeHalves - lnGammaH);
+  s.gbFactor = MakeExpFactor(s.wholeShape.sum - LnGamma(k + 2.0L) - lnGammaH);
+  s.aFactor = MakeExpFactor(s.halfShape.sum - s.halfShape.a - lnGammaH);
+  s.bFactor = MakeExpFactor(s.wholeShape.sum - s.wholeShape.a - lnGammaH);
   return s;
 }

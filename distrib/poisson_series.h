@@ -4,6 +4,13 @@
 
 #include "distrib/special_functions.h"
 
+// exp(ln) where it is finite; an infinite value marks a product to be taken through
+// logarithms.
+struct ExpFactor {
+  long double ln;
+  long double value;
+};
+
 // The part of the non-central t's Poisson-weighted sums that depends on nu and delta alone:
 // the Poisson mean and summation range, the weights at the starting index k and the ln Gamma
 // values of the incomplete beta functions there. Derived once per SetParameters, so that a
@@ -21,8 +28,12 @@ struct PoissonSeries {
   long double companionWeight;  // e^-lambda lambda^k / (sqrt 2 Gamma(k + 3/2))
   BetaLnGammas halfShape;       // ln Gamma of k + 1/2, h and k + 1/2 + h
   BetaLnGammas wholeShape;      // ln Gamma of k + 1, h and k + 1 + h
-  long double lnGammaKThreeHalves;
-  long double lnGammaKTwo;
+  // Gamma-function ratios of the start terms: ga and gb of the distribution function,
+  // A and B of the density.
+  ExpFactor gaFactor;  // Gamma(k + 1/2 + h) / (Gamma(k + 3/2) Gamma(h))
+  ExpFactor gbFactor;  // Gamma(k + 1 + h) / (Gamma(k + 2) Gamma(h))
+  ExpFactor aFactor;   // Gamma(k + 1/2 + h) / (Gamma(k + 1/2) Gamma(h))
+  ExpFactor bFactor;   // Gamma(k + 1 + h) / (Gamma(k + 1) Gamma(h))
 };
 
 // The indices are 32-bit integers, so lambda must stay below 2147483647 (|delta| below about

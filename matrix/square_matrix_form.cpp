@@ -78,7 +78,6 @@ SquareMatrixForm::SquareMatrixForm(Dialogs& dialogs, QWidget* owner, MatrixDimen
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setFocusPolicy(Qt::NoFocus);
   sheet_ = new QWidget;
-  sheet_->resize(kMatrixFormWidth, kMatrixFormHeight);
   scroller_->setWidget(sheet_);
 
   BuildPanels();

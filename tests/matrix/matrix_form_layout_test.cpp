@@ -178,10 +178,14 @@ TEST_F(MatrixFormLayout, ScrollBarsFollowTheOrder) {
   }
 }
 
-TEST_F(MatrixFormLayout, EscapeAndTheWindowCloseLeaveTheFormOpen) {
-  Inspect({2, 2}, [](QDialog& form) {
-    QTest::keyClick(FindCell(form, "mat1x2"), Qt::Key_Escape);
-    EXPECT_TRUE(form.isVisible());
+TEST_F(MatrixFormLayout, EscapeEnterAndTheWindowCloseLeaveTheFormOpen) {
+  Inspect({2, 2}, [&](QDialog& form) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+      SCOPED_TRACE(key);
+      QTest::keyClick(FindCell(form, "mat1x2"), key);
+      EXPECT_TRUE(form.isVisible());
+    }
+    EXPECT_TRUE(dialogs.Events().empty());
     form.close();
     EXPECT_TRUE(form.isVisible());
   });

@@ -156,9 +156,22 @@ TEST(FindNoncentrality, RejectsArgumentsThatAreNotNumbers) {
 }
 
 TEST(FindNoncentrality, PassesOnTheDistributionsRejections) {
-  EXPECT_THROW(FindNoncentrality(0, 1, 0.5L), EArgumentError);
-  EXPECT_THROW(FindNoncentrality(38, 1, 1.5L), EArgumentError);
-  EXPECT_THROW(FindNoncentrality(38, 1, -0.5L), EArgumentError);
+  struct Row {
+    long double df;
+    long double q;
+    const char* source;
+  };
+  const Row rows[] = {
+      {0, 0.5L, "no degrees of freedom"},
+      {38, 1.5L, "a probability above 1"},
+      {38, -0.5L, "a probability below 0"},
+      {38, 0, "q = 0 puts every quantile at the support's lower end: δ doubles until refused"},
+      {38, 1, "q = 1 puts it at the upper end: δ doubles downward until refused"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_THROW(FindNoncentrality(row.df, 1, row.q), EArgumentError);
+  }
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ constexpr int kHelpButtonFontPixels = 16;
 constexpr int kSmallCourierPixels = 13;
 constexpr int kLargeCourierPixels = 15;
 constexpr int kNotesMaxLength = 250;
+// The notes caption must end before the notes memo begins, whatever the desktop's sans font.
+constexpr int kNotesCaptionRoom = 112 - 12 - 6 - 2;
+constexpr int kSmallestCaptionPixels = 9;
 
 // The eight numeric fields stand in one column, 40 pixels apart; each label sits 4 pixels lower
 // than its field so the texts line up.
@@ -80,6 +83,16 @@ void MakeReadOnlyMemo(QPlainTextEdit* memo) {
   memo->setPalette(palette);
 }
 
+// Wide fonts would run the caption under its neighbour; a smaller size keeps it whole.
+void ShrinkToWidth(QLabel* label, int maxWidth) {
+  QFont font = label->font();
+  while (label->sizeHint().width() > maxWidth && font.pixelSize() > kSmallestCaptionPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+  }
+  label->adjustSize();
+}
+
 void MakeBorderless(QPlainTextEdit* memo) { memo->setFrameShape(QFrame::NoFrame); }
 
 QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
@@ -115,7 +128,7 @@ void TfrmTemplate::BuildControls() {
       QString::fromLatin1(kNotesCaption.data(), static_cast<qsizetype>(kNotesCaption.size())));
   lblComments->setFont(BoldOf(formFont));
   lblComments->move(6, 8);
-  lblComments->adjustSize();
+  ShrinkToWidth(lblComments, kNotesCaptionRoom);
 
   Panel1 = MakePanel(this, "Panel1", QFrame::Raised);
   Panel1->setGeometry(12, 143, 768, 346);

@@ -61,9 +61,10 @@ bool IsWholeNumber(long double x) {
 }
 
 std::string FormatLimit(long double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", kLimitDecimals, v);
-  std::string text = buffer;
+  const int length = std::snprintf(nullptr, 0, "%.*Lf", kLimitDecimals, v);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.*Lf", kLimitDecimals, v);
+  text.pop_back();
   const std::size_t point = text.find_first_not_of("-0123456789");
   if (point != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);

@@ -55,6 +55,7 @@ TEST_F(ArgumentChecks, FormatLimitDropsTrailingZerosAndBarePoint) {
       {0.5L, "0.5"},
       {0.25L, "0.25"},
       {1E-13L, "0"},
+      {0x1p80L, "1208925819614629174706176"},
       {-1E-13L, "0"},
       {1.0L / 3.0L, "0.333333333333"},
   };

@@ -1,4 +1,5 @@
 #include <limits>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,29 @@ TEST(DistributionParameters, LimitsAreExclusive) {
   ExpectRejected([] { tNormal_distribution(0.0L, -1.0L); }, MessageText(1305) + "0");
   ExpectRejected([] { tGamma_distribution(1.0L, 0.0L); }, MessageText(1305) + "0");
   ExpectRejected([] { tT_distribution(-1.0L); }, MessageText(1301) + "0");
+}
+
+TEST(DistributionParameters, CountsAndSupports) {
+  struct Row {
+    std::unique_ptr<tDistribution> d;
+    int parameterCount;
+    long double supportLower;
+    const char* source;
+  };
+  Row rows[] = {
+      {std::make_unique<tNormal_distribution>(0.0L, 1.0L), 2, -2147483647.0L, "normal"},
+      {std::make_unique<tGamma_distribution>(2.0L, 1.0L), 2, 0.0L, "gamma"},
+      {std::make_unique<tT_distribution>(4.0L), 1, -2147483647.0L, "t"},
+      {std::make_unique<tNon_central_t_distribution>(4.0L, 1.0L), 2, -2147483647.0L,
+       "non-central t"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(row.d->GetParameterCount(), row.parameterCount);
+    EXPECT_EQ(row.d->GetSupportLower(), row.supportLower);
+    EXPECT_EQ(row.d->GetSupportUpper(), 2147483647.0L);
+    for (int i = 1; i <= row.parameterCount; ++i) EXPECT_FALSE(row.d->Parameter(i).WholeNumber);
+  }
 }
 
 // A rejected SetParameters has stored the new values, but the object still answers for the old.

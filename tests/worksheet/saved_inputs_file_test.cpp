@@ -91,6 +91,12 @@ TEST(FileErrorMessage, PermissionFailuresAreAccessDenied) {
   }
 }
 
+TEST(SavedInputsFile, LivesBesideAWritableExecutable) {
+  // The test executable's own folder is writable, as a build folder is.
+  EXPECT_EQ(SavedInputsFolder(), GetProgramPath());
+  EXPECT_EQ(SavedInputsPath(), GetProgramPath() + QDir::separator() + "quenlock.txt");
+}
+
 TEST(SavedInputsFile, DeletingAMissingFileIsHarmless) {
   QTemporaryDir folder;
   const QString path = folder.filePath("quenlock.txt");

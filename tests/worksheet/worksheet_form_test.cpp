@@ -304,4 +304,12 @@ TEST_F(WorksheetFormTest, ExitAsksAndQuitsOnlyOnYes) {
   EXPECT_EQ(harness.SavedContent(), "100 15 98 14.5 2.31 40 ");
 }
 
+TEST_F(WorksheetFormTest, TheCloseBoxClosesWithoutAsking) {
+  WorksheetHarness harness;
+  harness.Show();
+  EXPECT_TRUE(harness.form->close());
+  EXPECT_FALSE(harness.form->isVisible());
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+}
+
 }  // namespace

@@ -67,11 +67,11 @@ long double CorrelationFromPairedT(const CaseInputs& in, long double signedT) {
   return ((a - in.sdX * in.sdX) - in.sdY * in.sdY) / (-(2 * in.sdX * in.sdY));
 }
 
-// theta: the case's leverage, (x0 - mX)² / (sX² (n - 1)) + 1/n.
-long double Leverage(const CaseInputs& in) {
+// (x0 - mX)² / (sX² (n - 1)): how far the case's X lies from the sample's, which widens both the
+// standard error for a new case and the leverage term theta.
+long double DistanceTerm(const CaseInputs& in) {
   const long double deviation = in.caseX - in.meanX;
-  return (deviation * deviation) / (in.sdX * in.sdX * (in.n - 1)) +
-         1 / static_cast<long double>(in.n);
+  return (deviation * deviation) / (in.sdX * in.sdX * (in.n - 1));
 }
 
 long double PercentBelow(long double sqrtTheta, long double delta) {
@@ -152,13 +152,12 @@ AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
   res.intercept = in.meanY - res.slope * in.meanX;
   res.predicted = res.slope * in.caseX + res.intercept;
   res.seEst = std::sqrt((1 - res.r * res.r) * ((n - 1) / (n - 2))) * in.sdY;
-  const long double deviation = in.caseX - in.meanX;
-  const long double seNew =
-      res.seEst * std::sqrt((deviation * deviation) / (in.sdX * in.sdX * (n - 1)) + (1 / n + 1));
+  const long double distance = DistanceTerm(in);
+  const long double seNew = res.seEst * std::sqrt(distance + (1 / n + 1));
   res.discrepancy = in.caseY - res.predicted;
   res.tDiscrepancy = res.discrepancy / seNew;
   res.df = in.n - 2;
-  const long double theta = Leverage(in);
+  const long double theta = distance + 1 / n;
   const long double sqrtTheta = std::sqrt(theta);
   const long double cdivtheta = (-std::fabs(res.discrepancy) / res.seEst) / sqrtTheta;
   const long double c = (res.discrepancy / res.seEst) / sqrtTheta;

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "analysis/program_identity.h"
+#include "worksheet/latin1_text.h"
 #include "worksheet/saved_inputs_format.h"
 
 namespace {
@@ -94,10 +95,7 @@ QString SavedInputsFolder() {
   return dataFolder;
 }
 
-QString SavedInputsPath() {
-  return SavedInputsFolder() + QDir::separator() +
-         QString::fromLatin1(DataFileName.data(), static_cast<qsizetype>(DataFileName.size()));
-}
+QString SavedInputsPath() { return SavedInputsFolder() + QDir::separator() + Latin1(DataFileName); }
 
 bool SavedFileExists(const QString& path) { return QFileInfo::exists(path); }
 

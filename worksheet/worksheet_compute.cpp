@@ -10,14 +10,11 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "results/results_viewer.h"
+#include "worksheet/latin1_text.h"
 #include "worksheet/radio_group.h"
 #include "worksheet/worksheet_form.h"
 
 namespace {
-
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
   std::vector<std::string> lines;

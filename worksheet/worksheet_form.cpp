@@ -14,6 +14,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "results/results_viewer.h"
+#include "worksheet/latin1_text.h"
 #include "worksheet/numeric_edit.h"
 #include "worksheet/saved_inputs_file.h"
 #include "worksheet/text_limit.h"
@@ -26,10 +27,6 @@ constexpr int kNotesRestHeight = 25;
 constexpr int kNotesEditHeight = 70;
 // Longer descriptions need a scroll bar to be read whole.
 constexpr int kDescriptionFitsChars = 550;
-
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 // - keystroke_checks.*, numeric_edit.*: what typing into the numeric fields may do.
 // - saved_inputs_format.*, restored_text.*: the saved-inputs file's content, free of any window;
 //   saved_inputs_file.*: its place on disk and the reading and replacing of it.
+// - radio_group.*, text_limit.*, latin1_text.h: small helpers the form is built from.
 // Every handler runs through RunGuarded, so errors reach the error box and the program goes on.
 
 #include <QString>

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "worksheet/latin1_text.h"
 #include "worksheet/numeric_edit.h"
 #include "worksheet/radio_group.h"
 #include "worksheet/text_limit.h"
@@ -124,8 +125,7 @@ void TfrmTemplate::BuildControls() {
   Panel3 = MakePanel(this, "Panel3", QFrame::Raised);
   Panel3->setGeometry(12, 106, 768, 33);
   lblComments = Make<QLabel>(Panel3, "lblComments");
-  lblComments->setText(
-      QString::fromLatin1(kNotesCaption.data(), static_cast<qsizetype>(kNotesCaption.size())));
+  lblComments->setText(Latin1(kNotesCaption));
   lblComments->setFont(BoldOf(formFont));
   lblComments->move(6, 8);
   ShrinkToWidth(lblComments, kNotesCaptionRoom);

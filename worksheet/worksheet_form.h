@@ -5,7 +5,8 @@
 //
 // How the folder fits together:
 // - template_config.h: the template's configuration and the state its handlers share.
-// - worksheet_form.*: the controls and their layout, creation, showing, Exit, Clear Data and the
+// - worksheet_form.*, worksheet_layout.cpp: the controls and their layout, creation, showing, Exit,
+// Clear Data and the
 //   notes memo; worksheet_saved_inputs.cpp: LoadPreviousData and SaveCurrentData;
 //   worksheet_compute.cpp: the Compute button.
 // - keystroke_checks.*, numeric_edit.*: what typing into the numeric fields may do.

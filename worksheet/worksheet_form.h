@@ -5,10 +5,9 @@
 //
 // How the folder fits together:
 // - template_config.h: the template's configuration and the state its handlers share.
-// - worksheet_form.*, worksheet_layout.cpp: the controls and their layout, creation, showing, Exit,
-// Clear Data and the
-//   notes memo; worksheet_saved_inputs.cpp: LoadPreviousData and SaveCurrentData;
-//   worksheet_compute.cpp: the Compute button.
+// - worksheet_layout.cpp: the controls, their places and settings; worksheet_form.*: creation,
+//   showing, Exit, Clear Data and the notes memo; worksheet_saved_inputs.cpp: LoadPreviousData and
+//   SaveCurrentData; worksheet_compute.cpp: the Compute button.
 // - keystroke_checks.*, numeric_edit.*: what typing into the numeric fields may do.
 // - saved_inputs_format.*, restored_text.*: the saved-inputs file's content, free of any window;
 //   saved_inputs_file.*: its place on disk and the reading and replacing of it.

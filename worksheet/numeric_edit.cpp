@@ -5,8 +5,10 @@
 #include "dialogs/guarded.h"
 #include "worksheet/keystroke_checks.h"
 
-NumericEdit::NumericEdit(Dialogs& dialogs, QWidget* parent)
-    : QLineEdit(parent), dialogs_(dialogs) {}
+NumericEdit::NumericEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent), dialogs_(dialogs) {
+  // Composed input (dead keys, input methods) would arrive without a key press to filter.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+}
 
 void NumericEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);

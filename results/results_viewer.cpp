@@ -150,9 +150,10 @@ void TfrmTemplateResults::BuildControls() {
 void TfrmTemplateResults::AppendLines(const QStringList& lines) {
   QTextCursor cursor(memoResults->document());
   cursor.movePosition(QTextCursor::End);
+  // The memo's text is its lines joined by line breaks, so a text ending in a line break ends in an
+  // empty line (a report's last line), which the next report must keep.
   QString added = lines.join(QChar('\n'));
-  const QString present = memoResults->toPlainText();
-  if (!present.isEmpty() && !present.endsWith(QChar('\n'))) added.prepend(QChar('\n'));
+  if (HasLines()) added.prepend(QChar('\n'));
   cursor.insertText(added);
   memoResults->setTextCursor(cursor);
   memoResults->ensureCursorVisible();

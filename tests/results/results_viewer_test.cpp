@@ -126,7 +126,7 @@ TEST_F(ResultsViewerTest, AppendLinesAddsAfterWhatIsThere) {
   const std::vector<Row> rows = {
       {"", {"a", "b"}, "a\nb", "the first report starts on the first line"},
       {"a", {"b"}, "a\nb", "a later report goes on the next line"},
-      {"a\n", {"b"}, "a\nb", "text ending in a line break gets no empty line"},
+      {"a\n", {"b"}, "a\n\nb", "a last empty line stays between the reports"},
       {"a", {""}, "a\n", "an empty line is a line"},
   };
   for (const Row& row : rows) {

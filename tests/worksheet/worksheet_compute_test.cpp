@@ -71,9 +71,8 @@ TEST_F(WorksheetComputeTest, ASecondReportBeginsWithTheHyphenLine) {
   const QStringList first = WorkedExampleReport(false);
   const QStringList second = WorkedExampleReport(true);
   ASSERT_EQ(second.value(0), QString(36, QChar('-')));
-  ExpectSameLines(harness.ReportLines().mid(0, first.size() - 1), first.mid(0, first.size() - 1));
-  // The viewer's memo shows the first report's closing empty line as the end of its last line.
-  ExpectSameLines(harness.ReportLines().mid(first.size() - 1), second);
+  // The first report's closing empty line stays between the two reports.
+  ExpectSameLines(harness.ReportLines(), first + second);
 }
 
 TEST_F(WorksheetComputeTest, NotesAndLimitsChoiceReachTheReport) {

@@ -98,11 +98,11 @@ void AddGrid(Lines& lines, std::vector<std::string>& messages, const GridSection
 void AddMatrix(Lines& lines, const ReportRequest& request) {
   if (request.useMatrix) Add(lines, " Correlation matrix:");
   if (request.corrMatrix == nullptr) return;
-  const int order = std::min(request.matrixSize, kMaxMatrixOrder);
+  const int order = std::min(request.matrixSize, kCorrMatrixOrder);
   for (int i = 1; i <= order; ++i) {
     std::string line = " " + std::to_string(i) + ": ";
     for (int j = 1; j <= i; ++j)
-      line += FormatLine("%6.3f ", {(*request.corrMatrix)[i - 1][j - 1]});
+      line += FormatLine("%6.3f ", {(*request.corrMatrix)[i][j]});
     lines.push_back(line);
   }
 }

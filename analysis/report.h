@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "analysis/case_analysis.h"
+#include "analysis/correlation_matrix.h"
 #include "analysis/input_checks.h"
-
-inline constexpr int kMaxMatrixOrder = 20;
-// Element [i - 1][j - 1] holds row i, column j.
-using CorrelationMatrix = std::array<std::array<double, kMaxMatrixOrder>, kMaxMatrixOrder>;
 
 // The worksheet's data grid, listed when the grid option is on.
 struct GridSection {

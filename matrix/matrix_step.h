@@ -2,17 +2,10 @@
 // The matrix step of Compute: the user confirms or edits the correlation matrix on the matrix
 // form before the inputs are saved and analysed.
 
-#include <array>
+#include "analysis/correlation_matrix.h"
 
 class Dialogs;
 class QWidget;
-
-// The largest order the kept correlation matrix holds.
-inline constexpr int kCorrMatrixOrder = 20;
-
-// Numbered from 1 like the work matrix: entry [c][r] is column c, row r.
-using CorrelationMatrix =
-    std::array<std::array<double, kCorrMatrixOrder + 1>, kCorrMatrixOrder + 1>;
 
 // Opens the form on the leading order x order block, starting from corrMatrix when earlier data
 // were loaded and from the identity otherwise. True after Continue, with the block copied into

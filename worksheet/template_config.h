@@ -3,8 +3,9 @@
 // worksheet's parts share while it runs. Production uses the defaults; tests and the template's
 // grid and matrix options switch them.
 
-#include <array>
 #include <cstdint>
+
+#include "analysis/correlation_matrix.h"
 
 struct TemplateConfig {
   std::int32_t NumInputs = 8;       // fields shown and checked
@@ -13,21 +14,18 @@ struct TemplateConfig {
   bool UseGrid = false;
   std::int32_t GridCols = 4;
   std::int32_t GridRows = 7;
+  // The order of the matrix Compute asks for; the worksheet has no field for it, so a program
+  // that uses the matrix option supplies it here (1 to kCorrMatrixOrder).
+  std::int32_t MatrixOrder = 0;
 };
 
-// The largest correlation matrix the template keeps.
-inline constexpr int kCorrMatrixOrder = 20;
-
-// Rows and columns are numbered 1 to kCorrMatrixOrder; index 0 is unused.
-using CorrMatrixArray = std::array<std::array<double, kCorrMatrixOrder + 1>, kCorrMatrixOrder + 1>;
-
-// Everything the worksheet's handlers read after FormCreate has assigned the configuration.
+// Everything the worksheet's handlers read after FormCreate has assigned the configuration. The
+// order of the matrix last entered, MatrixSize, belongs to the matrix form (matrixUnit).
 struct TemplateState {
   TemplateConfig config;
   // Grid dimensions start from the configuration and may be replaced by a saved-inputs file.
   std::int32_t GridCols = 0;
   std::int32_t GridRows = 0;
-  CorrMatrixArray CorrMatrix{};
-  std::int32_t MatrixSize = 0;
+  CorrelationMatrix CorrMatrix{};
   bool PreviousDataLoaded = false;
 };

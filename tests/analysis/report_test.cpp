@@ -159,9 +159,9 @@ TEST_F(ReportTest, TemplateSectionsListGridAndMatrix) {
   request.grid = GridSection{"Column names", 2, 2, {{"1.5", "x"}, {"-2"}}};
   request.useMatrix = true;
   CorrelationMatrix matrix{};
-  matrix[0][0] = 1;
-  matrix[1][0] = 0.5;
   matrix[1][1] = 1;
+  matrix[2][1] = 0.5;
+  matrix[2][2] = 1;
   request.matrixSize = 2;
   request.corrMatrix = &matrix;
   const ComposedReport report = ComposeReport(request);

@@ -2,6 +2,13 @@
 // The regression of Y on X recovered from the control sample's summary statistics and a paired t,
 // applied to one case: the discrepancy's t test, its effect size (Z-OP) and the percentage of the
 // population expected to show a more extreme discrepancy, each with 95% limits.
+//
+// Closed forms in extended precision, except the p values (Student t in doubles) and the limits,
+// which come from non-centrality searches that stop within about 1e-6 of the root; the worked
+// example and the mirror symmetry of opposite discrepancies are checked in
+// tests/analysis/case_analysis_test.cpp. The cost is the three or four searches: a few
+// milliseconds a case, growing steeply with |t| of the discrepancy (a t in the hundreds takes
+// seconds to minutes).
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,5 @@
-// The Compute button: the field checks, saving the inputs, the analysis and the report.
+// The Compute button: the field checks, the matrix step of the matrix option, saving the inputs,
+// the analysis and the report.
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +10,8 @@
 #include "analysis/report.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "matrix/matrix_entry.h"
+#include "matrix/matrix_step.h"
 #include "results/results_viewer.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/radio_group.h"
@@ -55,6 +58,11 @@ void TfrmTemplate::Compute() {
   if (const auto* rejection = std::get_if<FieldRejection>(&checked)) return reject(*rejection);
   const CaseInputs& inputs = std::get<CaseInputs>(checked);
 
+  // Returning from the matrix form abandons this Compute: nothing is saved or computed.
+  if (state_.config.UseMatrix && !RunMatrixStep(dialogs_, this, state_.config.MatrixOrder,
+                                                state_.CorrMatrix, state_.PreviousDataLoaded))
+    return;
+
   SaveCurrentData();
 
   const auto limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
@@ -71,6 +79,13 @@ void TfrmTemplate::Compute() {
   request.notes = MemoLines(*memoComments);
   request.notesCaption = lblComments->text().toStdString();
   request.viewerHoldsText = viewer_->HasLines();
+  if (state_.config.UseGrid) {
+    request.grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,
+                               state_.GridRows, GridCellTexts()};
+  }
+  request.useMatrix = state_.config.UseMatrix;
+  request.matrixSize = matrixUnit.MatrixSize;
+  request.corrMatrix = &state_.CorrMatrix;
   const ComposedReport report = ComposeReport(request);
 
   viewer_->show();

@@ -1,6 +1,6 @@
 #include "worksheet/worksheet_form.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -56,6 +56,9 @@ void TfrmTemplate::ConnectHandlers() {
   connect(btnclearData, &QPushButton::clicked, this, &TfrmTemplate::btnclearDataClick);
   connect(ExitBtn, &QPushButton::clicked, this, &TfrmTemplate::ExitBtnClick);
   connect(DescripFld, &QPlainTextEdit::textChanged, this, &TfrmTemplate::DescripFldChange);
+  connect(cmdHelp, &QPushButton::clicked, this, &TfrmTemplate::cmdHelpClick);
+  connect(cmdReturn, &QPushButton::clicked, this, &TfrmTemplate::cmdReturnClick);
+  connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);
 }
 
@@ -129,9 +132,7 @@ void TfrmTemplate::btnclearDataClick() {
     memoComments->clear();
     DeleteFileQuietly(setup_.savedInputsPath);
     state_.CorrMatrix = {};
-    for (int row = 0; row < std::min(state_.GridRows, grdData->rowCount()); ++row)
-      for (int col = 1; col <= std::min(state_.GridCols, grdData->columnCount() - 1); ++col)
-        if (QTableWidgetItem* cell = grdData->item(row, col)) cell->setText(QString());
+    EmptyGridCells();
     InputField(1)->setFocus();
   });
 }

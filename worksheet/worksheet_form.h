@@ -8,6 +8,9 @@
 // - worksheet_layout.cpp: the controls, their places and settings; worksheet_form.*: creation,
 //   showing, Exit, Clear Data and the notes memo; worksheet_saved_inputs.cpp: LoadPreviousData and
 //   SaveCurrentData; worksheet_compute.cpp: the Compute button.
+// - worksheet_grid.cpp and worksheet_help.cpp: the template's options, the data grid and the
+//   guidance on matrix files; saved_sections.*: their sections of the saved-inputs file;
+//   matrix_help_texts.h: the guidance's texts.
 // - keystroke_checks.*, numeric_edit.*: what typing into the numeric fields may do.
 // - saved_inputs_format.*, restored_text.*: the saved-inputs file's content, free of any window;
 //   saved_inputs_file.*: its place on disk and the reading and replacing of it.
@@ -18,6 +21,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "analysis/program_identity.h"
 #include "worksheet/template_config.h"
@@ -51,6 +56,8 @@ class TfrmTemplate : public QWidget {
 
   void LoadPreviousData();
   void SaveCurrentData();
+  // Fits the grid to GridCols and GridRows, centres it and places its headings.
+  void SizeGrid();
 
   const TemplateState& State() const { return state_; }
   // Field k, 1-based, as the template numbers them.
@@ -81,6 +88,7 @@ class TfrmTemplate : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
@@ -88,6 +96,8 @@ class TfrmTemplate : public QWidget {
   void btnclearDataClick();
   void ExitBtnClick();
   void DescripFldChange();
+  void cmdHelpClick();
+  void cmdReturnClick();
 
  private:
   void BuildControls();
@@ -104,6 +114,18 @@ class TfrmTemplate : public QWidget {
   void memoCommentsEnter();
   void memoCommentsExit();
   void memoCommentsKeyUp(int key);
+
+  void FormActivate();
+  void grdDataExit();
+  void txtInput1Exit();
+  void WatchFocus(QWidget* old, QWidget* now);
+  void ShapeGrid();
+  void EmptyGridCells();
+  void SetGridCurrentCell(int col, int row);
+  std::vector<std::vector<std::string>> GridCellTexts() const;
+  void LoadSavedSections();
+  void LoadGridSection(SavedNumberReader& reader);
+  void LoadMatrixSection(SavedNumberReader& reader);
 
   void Compute();
   void FocusField(int k);

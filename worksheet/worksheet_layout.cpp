@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "worksheet/grid_metrics.h"
 #include "worksheet/latin1_text.h"
+#include "worksheet/matrix_help_texts.h"
 #include "worksheet/numeric_edit.h"
 #include "worksheet/radio_group.h"
 #include "worksheet/text_limit.h"
@@ -40,8 +42,6 @@ constexpr int kLabelDrop = 4;
 constexpr int kLabelHeight = 16;
 constexpr std::array<int, NumFields> kLabelWidths = {457, 497, 441, 409, 449, 495, 495, 495};
 
-constexpr int kGridDefaultColumnWidth = 53;
-constexpr int kGridDefaultRowHeight = 20;
 constexpr int kHeadingWidth = 53;
 constexpr int kHeadingHeight = 33;
 
@@ -92,6 +92,13 @@ void ShrinkToWidth(QLabel* label, int maxWidth) {
     label->setFont(font);
   }
   label->adjustSize();
+}
+
+template <std::size_t N>
+QString JoinLines(const std::array<std::string_view, N>& lines) {
+  QStringList joined;
+  for (std::string_view line : lines) joined.push_back(Latin1(line));
+  return joined.join(QChar('\n'));
 }
 
 void MakeBorderless(QPlainTextEdit* memo) { memo->setFrameShape(QFrame::NoFrame); }
@@ -180,12 +187,19 @@ void TfrmTemplate::BuildGridControls() {
   grdData->setGeometry(324, 288, 365, 145);
   grdData->horizontalHeader()->hide();
   grdData->verticalHeader()->hide();
-  grdData->horizontalHeader()->setDefaultSectionSize(kGridDefaultColumnWidth);
-  grdData->verticalHeader()->setDefaultSectionSize(kGridDefaultRowHeight);
+  // Qt draws the grid line inside the cell, so a cell takes its width and the line's.
+  for (QHeaderView* header : {grdData->horizontalHeader(), grdData->verticalHeader()})
+    header->setMinimumSectionSize(1);
+  grdData->horizontalHeader()->setDefaultSectionSize(kGridDefaultColumnWidth + kGridLineWidth);
+  grdData->verticalHeader()->setDefaultSectionSize(kGridDefaultRowHeight + kGridLineWidth);
   grdData->setShowGrid(true);
   grdData->setTabKeyNavigation(true);
-  grdData->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // Typing edits the current cell at once; placing the current cell from code must not open an
+  // editor, which would take the focus from wherever it is.
+  grdData->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   grdData->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  grdData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   lblGridColumnsTitle = Make<QLabel>(Panel1, "lblGridColumnsTitle");
   lblGridColumnsTitle->setGeometry(240, 8, 241, 25);
@@ -233,6 +247,7 @@ void TfrmTemplate::BuildHelpControls() {
   memoHelp->setGeometry(8, 24, 753, 145);
   MakeReadOnlyMemo(memoHelp);
   MakeBorderless(memoHelp);
+  memoHelp->setPlainText(JoinLines(kMatrixFileGuidance));
   memoHelp->setFont(PixelFont(courier, kSmallCourierPixels));
   SetTextColor(memoHelp, QPalette::Text, kNavy);
 
@@ -255,6 +270,7 @@ void TfrmTemplate::BuildHelpControls() {
   Memo1->setGeometry(8, 245, 385, 89);
   MakeReadOnlyMemo(Memo1);
   MakeBorderless(Memo1);
+  Memo1->setPlainText(JoinLines(kSampleMatrixFile));
   Memo1->setFont(PixelFont(courier, kLargeCourierPixels));
   SetTextColor(Memo1, QPalette::Text, Qt::black);
 }

@@ -1,0 +1,39 @@
+// Help with matrix... and Close Help: the guidance on matrix files takes the place of the inputs
+// and the three main buttons until it is closed.
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "dialogs/guarded.h"
+#include "worksheet/worksheet_form.h"
+
+namespace {
+
+// Over Panel1, where the inputs are.
+constexpr int kHelpLeft = 12;
+constexpr int kHelpTop = 142;
+
+}  // namespace
+
+void TfrmTemplate::cmdHelpClick() {
+  RunGuarded(dialogs_, this, [this] {
+    pnlHelp->show();
+    pnlHelp->move(kHelpLeft, kHelpTop);
+    pnlHelp->raise();
+    cmdCompute->hide();
+    btnclearData->hide();
+    ExitBtn->hide();
+    cmdReturn->show();
+  });
+}
+
+// The group box keeps its new place while hidden.
+void TfrmTemplate::cmdReturnClick() {
+  RunGuarded(dialogs_, this, [this] {
+    cmdReturn->hide();
+    pnlHelp->hide();
+    cmdCompute->show();
+    btnclearData->show();
+    ExitBtn->show();
+  });
+}

@@ -67,7 +67,8 @@ void TfrmTemplate::SizeGrid() {
   int height = kRowPitch * rows + kGridExtraHeight;
   if (rows >= kVisibleRows) height = kRowPitch * kVisibleRows + kGridExtraHeight;
   if (rows >= kRowsWithScrollBar) width += kScrollBarAllowance;
-  // Centred on the whole window, borders included, although the grid sits on Panel1.
+  // Centred on the whole window, borders included, although the grid sits on Panel1. A window
+  // not yet shown has no frame, so at start-up this is the client width.
   const int left = (frameGeometry().width() - width) / 2;
   grdData->setGeometry(left, grdData->y(), width, height);
   grdData->update();

@@ -1,0 +1,217 @@
+// The matrix option: the guidance on matrix files, the matrix step of Compute, the matrix section
+// of the saved-inputs file, and saved-inputs files whose template sections are damaged.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <clocale>
+
+#include "matrix/matrix_entry.h"
+#include "tests/matrix/matrix_form_driver.h"
+#include "tests/worksheet/worksheet_harness.h"
+
+namespace {
+
+using Kind = DialogEvent::Kind;
+
+constexpr int kOrder = 3;
+
+TemplateConfig MatrixConfig(int numSavedInputs = 6) {
+  TemplateConfig config;
+  config.UseMatrix = true;
+  config.MatrixOrder = kOrder;
+  config.NumSavedInputs = numSavedInputs;
+  return config;
+}
+
+class WorksheetMatrixOptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::setlocale(LC_ALL, "C");
+    // The order of the matrix last entered outlives each form, as it does in a run.
+    matrixUnit.MatrixSize = 0;
+  }
+
+  // Presses Compute and works the matrix form with actions while it is open.
+  static void ComputeThroughMatrixForm(WorksheetHarness& harness,
+                                       const std::function<void(QDialog&)>& actions) {
+    const bool leftOpen = DriveMatrixForm(
+        actions, [&] { QTest::mouseClick(harness.form->cmdCompute, Qt::LeftButton); });
+    EXPECT_FALSE(leftOpen);
+  }
+};
+
+TEST_F(WorksheetMatrixOptionTest, HelpReplacesTheThreeButtonsAndCloseHelpRestoresThem) {
+  WorksheetHarness harness(std::nullopt, MatrixConfig());
+  harness.Show();
+  TfrmTemplate& form = *harness.form;
+  ASSERT_TRUE(form.cmdHelp->isVisible());
+  EXPECT_EQ(form.cmdHelp->text(), QStringLiteral("Help with matrix..."));
+  const std::vector<QWidget*> mainButtons = {form.cmdCompute, form.btnclearData, form.ExitBtn};
+
+  QTest::mouseClick(form.cmdHelp, Qt::LeftButton);
+  EXPECT_TRUE(form.pnlHelp->isVisible());
+  EXPECT_EQ(form.pnlHelp->pos(), QPoint(12, 142));
+  EXPECT_TRUE(form.cmdReturn->isVisible());
+  for (QWidget* button : mainButtons) EXPECT_FALSE(button->isVisible());
+
+  QTest::mouseClick(form.cmdReturn, Qt::LeftButton);
+  EXPECT_FALSE(form.pnlHelp->isVisible());
+  EXPECT_FALSE(form.cmdReturn->isVisible());
+  for (QWidget* button : mainButtons) EXPECT_TRUE(button->isVisible());
+  EXPECT_EQ(form.pnlHelp->pos(), QPoint(12, 142));
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+}
+
+TEST_F(WorksheetMatrixOptionTest, GuidanceTextsKeepTheirLinesAndTrailingBlanks) {
+  WorksheetHarness harness;
+  const TfrmTemplate& form = *harness.form;
+  const QStringList guidance = form.memoHelp->toPlainText().split(QChar('\n'));
+  ASSERT_EQ(guidance.size(), 9);
+  EXPECT_EQ(guidance[0], QStringLiteral("The file containing the correlation matrix must have "
+                                        "either an .mtx extension (this is the "));
+  EXPECT_TRUE(guidance[1].endsWith(QStringLiteral(", or a  .txt extension (files created by ")));
+  EXPECT_EQ(guidance[3], QString());
+  EXPECT_EQ(guidance[8], QStringLiteral("then it should take the form below:"));
+  EXPECT_EQ(form.Memo1->toPlainText(), QStringLiteral("Title: A sample matrix with four variables\n"
+                                                      "1.000\n0.234 1.000\n0.435 0.346 1.000\n"
+                                                      "0.664 0.564 0.389 1.000"));
+  EXPECT_EQ(form.Labelx->text(), QStringLiteral("Title: This is a correlation matrix"));
+  EXPECT_EQ(form.Label9->text(), QStringLiteral("Input 8 :"));
+}
+
+TEST_F(WorksheetMatrixOptionTest, ContinueKeepsTheMatrixThenSavesAndReportsIt) {
+  WorksheetHarness harness(std::nullopt, MatrixConfig());
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  ComputeThroughMatrixForm(harness, [](QDialog& matrixForm) {
+    // Started from the identity: nothing was loaded.
+    EXPECT_EQ(FindCell(matrixForm, "mat1x2")->text(), QStringLiteral("0.000"));
+    SetCell(matrixForm, "mat1x2", "0.5");
+    SetCell(matrixForm, "mat1x3", "0.3");
+    SetCell(matrixForm, "mat2x3", "-0.2");
+    Press(matrixForm, "CloseBtn");
+  });
+
+  const CorrelationMatrix& kept = harness.form->State().CorrMatrix;
+  struct Entry {
+    int i, j;
+    double value;
+  };
+  for (const Entry& entry : {Entry{1, 2, 0.5}, {1, 3, 0.3}, {2, 3, -0.2}, {2, 2, 1.0}}) {
+    SCOPED_TRACE(entry.i * 10 + entry.j);
+    EXPECT_EQ(kept[entry.i][entry.j], entry.value);
+    EXPECT_EQ(kept[entry.j][entry.i], entry.value);
+  }
+  EXPECT_EQ(harness.SavedContent(),
+            "100 15 90 12 6.5 40 110 80  1.000 0.500 1.000 0.300 -0.200 1.000");
+  EXPECT_TRUE(harness.viewer->isVisible());
+  const QStringList lines = harness.ReportLines();
+  const QStringList section = {" Correlation matrix:",
+                               " 1:  1.000 ",
+                               " 2:  0.500  1.000 ",
+                               " 3:  0.300 -0.200  1.000 ",
+                               "",
+                               " OUTPUTS:"};
+  const qsizetype start = lines.indexOf(section.front());
+  ASSERT_GE(start, 0);
+  ExpectSameLines(lines.mid(start, section.size()), section);
+}
+
+TEST_F(WorksheetMatrixOptionTest, ReturnToWorksheetAbandonsTheCompute) {
+  WorksheetHarness harness(std::nullopt, MatrixConfig());
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  ComputeThroughMatrixForm(harness, [](QDialog& matrixForm) {
+    SetCell(matrixForm, "mat1x2", "0.5");
+    Press(matrixForm, "ReturnBtn");
+  });
+  EXPECT_EQ(harness.form->State().CorrMatrix, CorrelationMatrix{});
+  EXPECT_EQ(harness.SavedContent(), std::nullopt);
+  EXPECT_FALSE(harness.viewer->isVisible());
+  EXPECT_TRUE(harness.form->isVisible());
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+}
+
+TEST_F(WorksheetMatrixOptionTest, ASavedMatrixIsReadIntoTheUpperTriangleAndOffered) {
+  // Field 8 holds the number of variables; the diagonal reads 1 whatever the file says.
+  WorksheetHarness harness(std::string("1 2 3 4 5 10 7 3 1.000 0.500 0.9 0.300 -0.200 1.000"),
+                           MatrixConfig(8));
+  harness.Show();
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+  const TemplateState& state = harness.form->State();
+  EXPECT_TRUE(state.PreviousDataLoaded);
+  EXPECT_EQ(harness.form->cmdCompute->text(), QStringLiteral("Continue"));
+  CorrelationMatrix expected{};
+  expected[1][1] = expected[2][2] = expected[3][3] = 1.0;
+  expected[1][2] = 0.5;
+  expected[1][3] = 0.3;
+  expected[2][3] = -0.2;
+  EXPECT_EQ(state.CorrMatrix, expected);
+
+  ComputeThroughMatrixForm(harness, [](QDialog& matrixForm) {
+    EXPECT_EQ(FindCell(matrixForm, "mat1x2")->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(FindCell(matrixForm, "mat2x3")->text(), QStringLiteral("-0.200"));
+    Press(matrixForm, "ReturnBtn");
+  });
+}
+
+TEST_F(WorksheetMatrixOptionTest, DamagedTemplateSectionsAreReportedAndTheWorksheetGoesOn) {
+  TemplateConfig grid;
+  grid.UseGrid = true;
+  const TemplateConfig matrix = MatrixConfig(8);
+  struct Row {
+    const TemplateConfig* config;
+    const char* content;
+    const char* error;
+    const char* source;
+    int gridCols = 0;  // the grid's size afterwards: the configured one unless the file's was
+    int gridRows = 0;  // accepted before the damage
+  };
+  const Row rows[] = {
+      {&grid, "2.5 2 1 1 1 10 ", "'2.5' is not a valid integer value", "fractional columns", 4, 7},
+      {&grid, "-1 2 1 1 1 10 ",
+       "The saved-inputs file asks for -1 grid columns; the worksheet holds 0 to 6",
+       "negative columns", 4, 7},
+      {&grid, "2 2000 1 1 1 10 ",
+       "The saved-inputs file asks for 2000 grid rows; the worksheet holds 0 to 1000",
+       "too many rows", 4, 7},
+      {&grid, "2 2 1 1 1 10 1 2 x 4", "Invalid numeric input", "a letter among the cells", 2, 2},
+      {&matrix, "1 1 1 1 1 10 1 21 1",
+       "The saved-inputs file asks for 21 matrix variables; the "
+       "worksheet holds 0 to 20",
+       "a matrix larger than CorrMatrix"},
+      {&matrix, "1 1 1 1 1 10 1 2.5 1", "'2.5' is not a valid integer value", "a fractional order"},
+      {&matrix, "1 1 1 1 1 10 1 2 1 0,5 1", "Invalid numeric input", "a decimal comma"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    WorksheetHarness harness(std::string(row.content), *row.config);
+    harness.Show();
+    const TfrmTemplate& form = *harness.form;
+    EXPECT_EQ(harness.dialogs.Texts(Kind::Error),
+              std::vector<QString>{QString::fromLatin1(row.error)});
+    EXPECT_FALSE(form.State().PreviousDataLoaded);
+    EXPECT_EQ(form.cmdCompute->text(), QStringLiteral("Compute"));
+    if (row.config->UseGrid) {
+      // The grid has its cells, numbered and ready for data.
+      EXPECT_EQ(form.grdData->columnCount(), row.gridCols + 1);
+      ASSERT_EQ(form.grdData->rowCount(), row.gridRows);
+      EXPECT_EQ(form.grdData->item(row.gridRows - 1, 0)->text(), QString::number(row.gridRows));
+      EXPECT_TRUE(form.lblGridColumnsTitle->isVisible());
+      harness.SetFields(kWorkedExample);
+      QTest::mouseClick(form.cmdCompute, Qt::LeftButton);
+      EXPECT_TRUE(harness.viewer->isVisible());
+    }
+    QTest::mouseClick(form.btnclearData, Qt::LeftButton);
+    EXPECT_EQ(harness.SavedContent(), std::nullopt);
+    EXPECT_EQ(harness.dialogs.Count(Kind::Error), 1);
+  }
+}
+
+}  // namespace

@@ -49,4 +49,17 @@ void BM_FindNoncentralityTwoSidedAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_FindNoncentralityTwoSidedAnalysis)->Unit(benchmark::kMillisecond);
 
+// A mistyped case score far from the sample (the worked example with y0 = 10000 instead of 80)
+// makes the search bracket a non-centrality near -8000: the cost grows with |delta|, so this is
+// how long a user waits for such a slip.
+constexpr long double kExtremeCaseCdivtheta = -6594.44533220165472942L;
+
+void BM_FindNoncentralityExtremeCase(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        FindNoncentrality(kWorkedExampleDf, kExtremeCaseCdivtheta, kUpperLevel));
+  }
+}
+BENCHMARK(BM_FindNoncentralityExtremeCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace

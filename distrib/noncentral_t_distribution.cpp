@@ -25,6 +25,12 @@ long double ScaledPowers(long double scale, const ExpFactor& factor, long double
   return scale * Exp(factor.ln + a * Ln(y) + b * Ln(z));
 }
 
+// True when no addend smaller in magnitude than bound can change sum: adding twice the bound
+// in either direction already rounds back to sum.
+bool CannotChange(long double bound, long double sum) {
+  return sum + 2.0L * bound == sum && sum - 2.0L * bound == sum;
+}
+
 }  // namespace
 
 tNon_central_t_distribution::tNon_central_t_distribution(long double degreesOfFreedom,
@@ -108,6 +114,11 @@ long double tNon_central_t_distribution::CumulativeProbability(long double x) {
     ga = ga * y * (jj - 0.5L + h) / (jj + 0.5L);
     gb = gb * y * (jj + h) / (jj + 1.0L);
     if ((ia - ga) * rem < kForwardTolerance) break;
+    // Beyond the mode p and q only shrink while |Ia| and |Ib| stay at most 1, so once p + q can
+    // no longer move F no later term can either. For a very large lambda the remaining weight can
+    // settle on a rounding floor above the tolerance (the weights carry LnGamma's error), and
+    // the test above would then run for millions of passes that leave F exactly as it is.
+    if (CannotChange(p + q, f)) break;
   }
   return Noncentrality < 0.0L ? 1.0L - f : f;
 }

@@ -78,6 +78,20 @@ TEST(NoncentralTAccuracy, LargeDegreesOfFreedomAndNoncentrality) {
   EXPECT_LT(density.Report(), 5E-9L);
 }
 
+// With lambda in the millions the Poisson weights carry LnGamma's error, the remaining weight can
+// stall above the forward pass's tolerance, and the pass must end once F can no longer change
+// (delta = -5120, nu = 38 is such a point: an extreme case of the worked example's control
+// sample reaches it). The agreement is that of LnGamma at arguments near 1.3e7.
+TEST(NoncentralTAccuracy, NoncentralityInTheThousands) {
+  const long double nu = 38.0L, delta = -5120.0L;
+  tNon_central_t_distribution ours(nu, delta);
+  const boost::math::non_central_t_distribution<long double> reference(nu, delta);
+  for (const long double x : {-6459.4L, -5200.0L, -4700.0L}) {
+    SCOPED_TRACE(static_cast<double>(x));
+    EXPECT_NEAR(ours.CumulativeProbability(x), boost::math::cdf(reference, x), 1E-8L);
+  }
+}
+
 // Boost's quantile is a root search of its own; a few points per region suffice.
 TEST(NoncentralTAccuracy, Quantile) {
   WorstError bulk("non-central t quantile, p = 0.025..0.975, relative to max(1, |x|)");

@@ -39,9 +39,11 @@ void TfrmTemplate::ShapeGrid() {
     for (int col = 0; col < grdData->columnCount(); ++col) {
       if (grdData->item(row, col)) continue;
       auto* cell = new QTableWidgetItem;
-      // Column 0 numbers the rows and is not for data.
+      // Column 0 numbers the rows and is not for data: neither the keys nor the mouse reach
+      // it, and its numbers keep the normal text colour.
       if (col == 0) {
-        cell->setFlags(Qt::ItemIsEnabled);
+        cell->setFlags(Qt::NoItemFlags);
+        cell->setForeground(palette().windowText());
         cell->setBackground(palette().button());
         cell->setTextAlignment(Qt::AlignCenter);
       }

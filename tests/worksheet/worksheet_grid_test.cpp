@@ -196,4 +196,17 @@ TEST_F(WorksheetGridTest, ClearDataEmptiesTheDataCellsAndKeepsTheRowNumbers) {
   }
 }
 
+TEST_F(WorksheetGridTest, TabMovesFromDataCellToDataCellPastTheRowNumbers) {
+  WorksheetHarness harness(std::nullopt, GridConfig(2, 2));
+  harness.Show();
+  QTableWidget& grid = *harness.form->grdData;
+  grid.setFocus();
+  grid.setCurrentCell(0, 1);
+  for (auto [row, col] : {std::pair{0, 2}, {1, 1}, {1, 2}}) {
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(grid.currentRow(), row);
+    EXPECT_EQ(grid.currentColumn(), col);
+  }
+}
+
 }  // namespace

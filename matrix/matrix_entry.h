@@ -31,7 +31,8 @@ struct MatrixDimensions {
 struct MatrixUnitState {
   QDialog* MatrixForm = nullptr;
   WorkMatrix* MatrixValues = nullptr;
-  // Number of columns; for the square matrix of Compute, its order.
+  // Number of columns; for the square matrix of Compute, its order. The one record of the order
+  // last entered: the worksheet's saved-inputs file and the report run over it.
   int MatrixSize = 0;
   int MatrixRowCount = 0;
   bool MatrixLowerOnly = false;

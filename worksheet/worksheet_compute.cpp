@@ -13,6 +13,7 @@
 #include "matrix/matrix_entry.h"
 #include "matrix/matrix_step.h"
 #include "results/results_viewer.h"
+#include "worksheet/busy_cursor.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/radio_group.h"
 #include "worksheet/worksheet_form.h"
@@ -66,9 +67,12 @@ void TfrmTemplate::Compute() {
   SaveCurrentData();
 
   const auto limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
-  const AnalysisOutcome outcome = AnalyseCase(inputs, limits, [this](const std::string& warning) {
-    dialogs_.ShowWarning(this, QString::fromStdString(warning));
-  });
+  const AnalysisOutcome outcome = [&] {
+    BusyCursor busy;
+    return AnalyseCase(inputs, limits, [this, &busy](const std::string& warning) {
+      busy.Interrupt([&] { dialogs_.ShowWarning(this, QString::fromStdString(warning)); });
+    });
+  }();
   if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) return reject(*rejection);
   if (!viewer_) return;
 

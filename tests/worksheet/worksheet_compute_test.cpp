@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,6 +45,7 @@ TEST_F(WorksheetComputeTest, WorkedExampleSavesReportsAndSwitchesWindows) {
   PressCompute(harness);
 
   EXPECT_TRUE(harness.dialogs.Events().empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor outlived the analysis";
   EXPECT_EQ(harness.SavedContent(), "100 15 90 12 6.5 40 110 80 ");
   EXPECT_TRUE(harness.viewer->isVisible());
   EXPECT_FALSE(harness.form->isVisible());

@@ -36,9 +36,10 @@ std::optional<QString> ScriptedDialogs::AskSaveFileName(QWidget*, const SaveFile
     ADD_FAILURE() << "Unexpected save-file dialog";
     return std::nullopt;
   }
-  auto answer = saveAnswers_.front();
+  const SaveAnswer answer = saveAnswers_.front();
   saveAnswers_.pop_front();
-  return answer;
+  if (answer.cancel) return std::nullopt;
+  return answer.path;
 }
 
 std::unique_ptr<QPrinter> ScriptedDialogs::DefaultPrinter() {

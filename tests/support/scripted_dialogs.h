@@ -20,7 +20,9 @@ class ScriptedDialogs : public Dialogs {
  public:
   void AnswerNextConfirm(bool yes) { confirmAnswers_.push_back(yes); }
   // nullopt answers the next save-file dialog with Cancel.
-  void AnswerNextSaveFile(std::optional<QString> path) { saveAnswers_.push_back(std::move(path)); }
+  void AnswerNextSaveFile(std::optional<QString> path) {
+    saveAnswers_.push_back({!path.has_value(), path.value_or(QString())});
+  }
   // Printing goes to this PDF file; without it the system has no default printer.
   void PrintToPdf(const QString& path) { pdfPath_ = path; }
 
@@ -43,7 +45,11 @@ class ScriptedDialogs : public Dialogs {
  private:
   std::vector<DialogEvent> events_;
   std::deque<bool> confirmAnswers_;
-  std::deque<std::optional<QString>> saveAnswers_;
+  struct SaveAnswer {
+    bool cancel;
+    QString path;
+  };
+  std::deque<SaveAnswer> saveAnswers_;
   std::optional<SaveFileRequest> lastSaveRequest_;
   std::optional<QString> pdfPath_;
 };

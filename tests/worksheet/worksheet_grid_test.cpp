@@ -137,9 +137,7 @@ TEST_F(WorksheetGridTest, ComputeListsTheGridAndWarnsOfAnInvalidCell) {
                                "",
                                "",
                                " OUTPUTS:"};
-  const qsizetype start = lines.indexOf(section.front());
-  ASSERT_GE(start, 0);
-  ExpectSameLines(lines.mid(start, section.size()), section);
+  ExpectSection(lines, section);
 }
 
 TEST_F(WorksheetGridTest, CurrentCellPlacedOnActivationAndWhenTheFocusLeaves) {

@@ -56,3 +56,9 @@ void ExpectSameLines(const QStringList& actual, const QStringList& expected) {
   }
   ASSERT_EQ(actual.size(), expected.size());
 }
+
+void ExpectSection(const QStringList& report, const QStringList& section) {
+  const qsizetype start = report.indexOf(section.front());
+  ASSERT_GE(start, 0) << "no line " << section.front().toStdString();
+  ExpectSameLines(report.mid(start, section.size()), section);
+}

@@ -38,6 +38,8 @@ struct WorksheetHarness {
 
 // Compares line by line and names the first line that differs.
 void ExpectSameLines(const QStringList& actual, const QStringList& expected);
+// The report holds section, line for line, starting where its first line first appears.
+void ExpectSection(const QStringList& report, const QStringList& section);
 
 inline constexpr std::array<const char*, NumFields> kWorkedExample = {"100", "15", "90",  "12",
                                                                       "6.5", "40", "110", "80"};

@@ -118,9 +118,7 @@ TEST_F(WorksheetMatrixOptionTest, ContinueKeepsTheMatrixThenSavesAndReportsIt) {
                                " 3:  0.300 -0.200  1.000 ",
                                "",
                                " OUTPUTS:"};
-  const qsizetype start = lines.indexOf(section.front());
-  ASSERT_GE(start, 0);
-  ExpectSameLines(lines.mid(start, section.size()), section);
+  ExpectSection(lines, section);
 }
 
 TEST_F(WorksheetMatrixOptionTest, ReturnToWorksheetAbandonsTheCompute) {

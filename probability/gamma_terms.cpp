@@ -11,8 +11,8 @@ constexpr long double kHalfLnTwoPi = 0.918938533204672741780329736406L;
 constexpr long double kSeriesFrom = 15.0L;
 // B(2n) / (2n (2n - 1)) for n = 1..8, the coefficients of 1/x^(2n - 1).
 constexpr std::array<long double, 8> kStirlingCoefficients = {
-    1.0L / 12.0L,       -1.0L / 360.0L,     1.0L / 1260.0L,   -1.0L / 1680.0L,
-    1.0L / 1188.0L,     -691.0L / 360360.0L, 1.0L / 156.0L,   -3617.0L / 122400.0L,
+    1.0L / 12.0L,   -1.0L / 360.0L,      1.0L / 1260.0L, -1.0L / 1680.0L,
+    1.0L / 1188.0L, -691.0L / 360360.0L, 1.0L / 156.0L,  -3617.0L / 122400.0L,
 };
 
 long double DirectLnGamma(long double x) {

@@ -24,10 +24,7 @@ long double UpperNormalTail(long double d) { return 0.5L * std::erfc(d * kInvers
 }  // namespace
 
 NoncentralCdfInDelta::NoncentralCdfInDelta(long double nu, long double t)
-    : T(t),
-      Y(t * t / (t * t + nu)),
-      YComplement(nu / (t * t + nu)),
-      HalfNu(nu / 2.0L) {}
+    : T(t), Y(t * t / (t * t + nu)), YComplement(nu / (t * t + nu)), HalfNu(nu / 2.0L) {}
 
 long double NoncentralCdfInDelta::Cdf(long double delta) {
   // At t = 0 every incomplete beta value is 0 and only the normal part is left.
@@ -50,8 +47,7 @@ long double NoncentralCdfInDelta::CentralCdf() const {
 // Summed outward from the Poisson mode. Below it the weights p_j and w_j = |delta| c_j / 2 fall
 // by the ratios j/lambda and (j + 1/2)/lambda, above it by lambda/(j + 1) and lambda/(j + 3/2);
 // once those ratios are below 1 the rest of each side is bounded by a geometric series.
-long double NoncentralCdfInDelta::WeightedSum(long double lambda, long double sign,
-                                              long double d) {
+long double NoncentralCdfInDelta::WeightedSum(long double lambda, long double sign, long double d) {
   const auto mode = static_cast<std::int64_t>(std::floor(lambda));
   const auto reach =
       static_cast<std::int64_t>(std::ceil(kTableDeviations * std::sqrt(lambda) + kTableMargin));

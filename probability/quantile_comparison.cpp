@@ -36,7 +36,8 @@ long double ApproximateNormalQuantile(long double p) {
   constexpr long double d1 = 1.432788L, d2 = 0.189269L, d3 = 0.001308L;
   const long double tail = p < 0.5L ? p : 1.0L - p;
   const long double s = std::sqrt(-2.0L * std::log(tail));
-  const long double x = s - (c0 + c1 * s + c2 * s * s) / (1.0L + d1 * s + d2 * s * s + d3 * s * s * s);
+  const long double x =
+      s - (c0 + c1 * s + c2 * s * s) / (1.0L + d1 * s + d2 * s * s + d3 * s * s * s);
   return p < 0.5L ? -x : x;
 }
 
@@ -46,8 +47,8 @@ QuantileComparison::QuantileComparison(long double df, long double t, long doubl
     : Df(df),
       T(t),
       Q(q),
-      Fast(df >= kSmallestDf && df <= kLargestDf && q >= kSmallestTail && q <= 1.0L - kSmallestTail &&
-           std::fabs(t) < kInfinity),
+      Fast(df >= kSmallestDf && df <= kLargestDf && q >= kSmallestTail &&
+           q <= 1.0L - kSmallestTail && std::fabs(t) < kInfinity),
       Cdf(Fast ? df : 1.0L, Fast ? t : 0.0L) {
   Enclosure.margin = kClearOfLibrary;
 }

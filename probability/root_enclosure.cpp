@@ -16,6 +16,9 @@ constexpr long double kMaxGrowth = 8.0L;
 // accepts in far fewer steps than these; Brent's method needs some 2 log2(1/width) at worst.
 constexpr int kMaxBracketSteps = 60;
 constexpr int kMaxBrentSteps = 120;
+// Certifying probes start twice as far from the root as the margin needs and double.
+constexpr long double kCertifyingFactor = 2.0L;
+constexpr int kMaxCertifyingProbes = 4;
 
 bool Positive(long double value) { return value > 0.0L; }
 
@@ -55,7 +58,10 @@ class Narrowing {
       }
       const long double tolerance = 2.0L * kEpsilon * std::fabs(b) + Width / 4.0L;
       const long double half = (c - b) / 2.0L;
-      if (std::fabs(half) <= tolerance || fb == 0.0L) return;
+      if (std::fabs(half) <= tolerance || fb == 0.0L) {
+        Certify(b, (fc - fb) / (c - b));
+        return;
+      }
       if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
         InterpolatedStep(a, fa, b, fb, c, fc, half, tolerance, d, e);
       } else {
@@ -65,10 +71,29 @@ class Narrowing {
       fa = fb;
       b += std::fabs(d) > tolerance ? d : std::copysign(tolerance, half);
       fb = Evaluate(b);
+      // Inside the margin g's sign says little more; the root is as close as probes can tell.
+      if (std::fabs(fb) <= Enclosure.margin) {
+        Certify(b, (fb - fa) / (b - a));
+        return;
+      }
     }
   }
 
  private:
+  // Brent's bracket has closed on the root at x, but values within the margin of 0 certify
+  // nothing: probe either side where the slope says g clears the margin, further out each time
+  // it does not.
+  void Certify(long double x, long double slope) {
+    if (!(slope < 0.0L)) return;
+    long double offset = kCertifyingFactor * Enclosure.margin / -slope;
+    for (int probe = 0; probe < kMaxCertifyingProbes && !Done(); ++probe) {
+      if (2.0L * offset >= Enclosure.Width()) return;
+      if (Enclosure.above < x - offset) Evaluate(x - offset);
+      if (Enclosure.below > x + offset) Evaluate(x + offset);
+      offset *= kCertifyingFactor;
+    }
+  }
+
   // Inverse quadratic interpolation through a, b and c (the secant when a = c), taken only while
   // it stays well inside the bracket and shrinks fast enough; otherwise bisection.
   static void InterpolatedStep(long double a, long double fa, long double b, long double fb,

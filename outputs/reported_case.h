@@ -8,8 +8,9 @@
 
 #include "analysis/case_analysis.h"
 #include "analysis/input_checks.h"
+#include "analysis/report.h"
 
-// What the case's two scores measure; "X" and "Y" unless a sample gives names.
+// What the case's two scores measure; "X" and "Y" unless a library sample names them.
 struct VariableLabels {
   std::string x = "X";
   std::string y = "Y";
@@ -21,3 +22,6 @@ struct ReportedCase {
   LimitsChoice limits = LimitsChoice::TwoSided;
   VariableLabels labels;
 };
+
+// The values behind a report request, labelled from its library sample when it has one.
+ReportedCase ReportedCaseOf(const ReportRequest& request);

@@ -110,6 +110,15 @@ TEST(SummarySentence, HtmlEscapesTheLabelsAndSetsTAndPInItalics) {
   EXPECT_NE(html.find("95% CI [&lt; 0.01%, &lt; 0.01%]."), std::string::npos) << html;
 }
 
+TEST(ReportedCase, TakesTheLabelsALibrarySampleGives) {
+  ReportRequest request;
+  EXPECT_EQ(ReportedCaseOf(request).labels.x, "X") << "no sample";
+  request.sample = SampleIdentity{"Norms", "", "", "Reading"};
+  const VariableLabels labels = ReportedCaseOf(request).labels;
+  EXPECT_EQ(labels.x, "X") << "a sample that leaves X unnamed";
+  EXPECT_EQ(labels.y, "Reading");
+}
+
 TEST(ApaNumbers, RoundAtTheShownDigits) {
   // Boundaries of the rules themselves: zero loses its sign, .001 is the smallest p shown and
   // rounding up to it does not count, 0.01% and 99.99% bound the percentages.

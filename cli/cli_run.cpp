@@ -24,8 +24,8 @@ std::string ForTerminal(std::string message) {
   return message;
 }
 
-AnalysisWarningHandler WarningsTo(std::ostream& err) {
-  return [&err](const std::string& message) { err << "Warning: " << message << '\n'; };
+RunContext WarningsTo(std::ostream& err) {
+  return {[&err](const std::string& message) { err << "Warning: " << message << '\n'; }};
 }
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {

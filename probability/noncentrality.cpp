@@ -22,22 +22,25 @@ void RequireFinite(long double value, const char* name) {
 
 }  // namespace
 
-long double FindNoncentrality(long double df, long double t, long double q) {
+long double FindNoncentrality(long double df, long double t, long double q,
+                              const RunContext& context) {
   RequireFinite(df, "number of degrees of freedom");
   RequireFinite(t, "t value");
   RequireFinite(q, "probability");
 
   long double lo = kFirstLower;
   long double hi = kFirstUpper;
-  QuantileComparison comparison(df, t, q);
+  QuantileComparison comparison(df, t, q, context);
 
   if (comparison.TAbove(hi)) {
     do {
+      context.StopIfCancelled();
       lo = hi;
       hi = kBracketFactor * hi;
     } while (comparison.TAbove(hi));
   } else {
     while (comparison.TBelow(lo)) {
+      context.StopIfCancelled();
       hi = lo;
       lo = kBracketFactor * lo;
     }
@@ -45,6 +48,7 @@ long double FindNoncentrality(long double df, long double t, long double q) {
 
   long double mid;
   do {
+    context.StopIfCancelled();
     mid = (hi + lo) / 2;
     if (comparison.TAbove(mid)) {
       lo = mid;

@@ -43,10 +43,12 @@ long double ApproximateNormalQuantile(long double p) {
 
 }  // namespace
 
-QuantileComparison::QuantileComparison(long double df, long double t, long double q)
+QuantileComparison::QuantileComparison(long double df, long double t, long double q,
+                                       const RunContext& context)
     : Df(df),
       T(t),
       Q(q),
+      Context(context),
       Fast(df >= kSmallestDf && df <= kLargestDf && q >= kSmallestTail &&
            q <= 1.0L - kSmallestTail && std::fabs(t) < kInfinity),
       Cdf(Fast ? df : 1.0L, Fast ? t : 0.0L) {
@@ -87,6 +89,7 @@ QuantileComparison::Side QuantileComparison::Compare(long double delta) {
   if (!Enclosed) Enclose();
   if (delta <= Enclosure.above) return Side::kAbove;
   if (delta >= Enclosure.below) return Side::kBelow;
+  Context.StopIfCancelled();
   try {
     const long double g = Cdf.Cdf(delta) - Q;
     Enclosure.Note(delta, g);
@@ -99,6 +102,7 @@ QuantileComparison::Side QuantileComparison::Compare(long double delta) {
 }
 
 QuantileComparison::Side QuantileComparison::CompareWithLibrary(long double delta) {
+  Context.StopIfCancelled();
   try {
     const long double g = Library(delta).CumulativeProbability(T) - Q;
     if (g > kClearOfQuantile) return Side::kAbove;
@@ -110,6 +114,7 @@ QuantileComparison::Side QuantileComparison::CompareWithLibrary(long double delt
 }
 
 long double QuantileComparison::LibraryQuantile(long double delta) {
+  Context.StopIfCancelled();
   return Library(delta).Quantile(Q);
 }
 
@@ -131,11 +136,14 @@ void QuantileComparison::Enclose() {
   const long double start = T * (1.0L - 1.0L / (4.0L * Df)) - z * sigma;
   const long double slope = -kInverseSqrtTwoPi * std::exp(-z * z / 2.0L) / sigma;
   const auto g = [this](long double delta) {
+    Context.StopIfCancelled();
     if (!PoissonMeanFits(delta)) throw std::range_error("beyond the library's non-centralities");
     return Cdf.Cdf(delta) - Q;
   };
   try {
     NarrowEnclosure(g, start, slope, kEnclosureWidth, Enclosure);
+  } catch (const ERunCancelled&) {
+    throw;
   } catch (const std::exception&) {
     // What was certified before stays; the midpoints inside are evaluated one by one.
   }

@@ -5,6 +5,7 @@
 #include "distrib/noncentral_t_distribution.h"
 #include "probability/noncentral_cdf_in_delta.h"
 #include "probability/root_enclosure.h"
+#include "probability/run_context.h"
 
 // Answers the non-centrality search's one question, how an observed t lies against the
 // q-quantile Q(delta) of the non-central t, with the answer the quantile itself gives, at a
@@ -25,7 +26,8 @@
 // the quantile raises is raised at the same step.
 class QuantileComparison {
  public:
-  QuantileComparison(long double df, long double t, long double q);
+  // Every evaluation first asks context whether the run is to stop (ERunCancelled).
+  QuantileComparison(long double df, long double t, long double q, const RunContext& context);
 
   // t > Q(delta), and t < Q(delta).
   bool TAbove(long double delta);
@@ -42,6 +44,7 @@ class QuantileComparison {
   long double Df;
   long double T;
   long double Q;
+  const RunContext& Context;
   bool Fast;
   NoncentralCdfInDelta Cdf;
   RootEnclosure Enclosure;

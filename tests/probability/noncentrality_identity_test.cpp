@@ -30,8 +30,8 @@ const long double kLevels[] = {
 };
 
 // The value returned, or the text of what was raised, so that both are compared alike.
-std::string Outcome(long double (*search)(long double, long double, long double), long double df,
-                    long double t, long double q) {
+template <class Search>
+std::string Outcome(Search search, long double df, long double t, long double q) {
   try {
     // Hexadecimal, every bit of the value.
     char text[64];
@@ -45,7 +45,10 @@ std::string Outcome(long double (*search)(long double, long double, long double)
 void ExpectSameAsReference(long double df, long double t, long double q) {
   SCOPED_TRACE("df " + std::to_string(df) + ", t " + std::to_string(t) + ", q " +
                std::to_string(q));
-  EXPECT_EQ(Outcome(FindNoncentrality, df, t, q), Outcome(ReferenceFindNoncentrality, df, t, q));
+  const auto search = [](long double d, long double x, long double p) {
+    return FindNoncentrality(d, x, p);
+  };
+  EXPECT_EQ(Outcome(search, df, t, q), Outcome(ReferenceFindNoncentrality, df, t, q));
 }
 
 TEST(NoncentralityIdentity, TheWorkedExamplesSearchesAtEveryLevel) {

@@ -52,11 +52,14 @@ using AnalysisOutcome = std::variant<CaseResults, FieldRejection>;
 using AnalysisWarningHandler = std::function<void(const std::string&)>;
 
 // The checks that depend on the control sample alone (fields 1-6): values that are not finite
-// numbers, the checks of the SD and sample-size fields, and an impossible t. A caller applying
+// numbers, the checks of the SD and sample-size fields, a sample too large for the limits, and an
+// impossible t. A caller applying
 // one equation to many cases can run them once; AnalyseCase runs them every time.
 std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
 
 // Rejects an impossible t (r outside [0, 1), or t = 0) with kImpossibleTMessage on the t field,
-// and any input or result that is not a finite number with a message naming the field.
+// any input or result that is not a finite number with a message naming the field, a sample size
+// above 100,000,000 (the largest for which the limits are computed) on the n field, and a case
+// whose limits lie beyond the non-central t's reach on the case's Y field.
 AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
                             const AnalysisWarningHandler& onWarning);

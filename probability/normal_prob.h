@@ -32,6 +32,7 @@ double TrapezoidRefine(int stage, double lower, double upper);
 // NaN or infinite.
 double SimpsonIntegrate(double lower, double upper);
 
-// Φ(x) as 0.5 plus the integral from 0 to x. Φ(0) runs all twenty stages and warns, because a
-// zero integral never meets a relative test; the result is still 0.5.
+// Φ(x) as 0.5 plus the integral from 0 to x, kept within [0, 1]; for |x| >= 40, where Φ is 0 or 1
+// in double precision, that value without integrating. Φ(0) runs all twenty stages and warns,
+// because a zero integral never meets a relative test; the result is still 0.5.
 double NormalProb(double x);

@@ -10,7 +10,6 @@
 #include "probability/noncentrality.h"
 #include "probability/normal_prob.h"
 #include "probability/student_t_prob.h"
-#include "probability/warning_hook.h"
 
 namespace {
 
@@ -90,39 +89,44 @@ long double DistanceTerm(const CaseInputs& in) {
   return (deviation * deviation) / (in.sdX * in.sdX * (in.n - 1));
 }
 
-long double PercentBelow(long double sqrtTheta, long double delta) {
-  return NormalProb(NarrowToDouble(sqrtTheta * delta)) * kPercent;
+long double PercentBelow(long double sqrtTheta, long double delta, const RunContext& context) {
+  return NormalProb(NarrowToDouble(sqrtTheta * delta), context) * kPercent;
 }
 
 void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta,
-                      long double cdivtheta) {
+                      long double cdivtheta, const RunContext& context) {
   const long double df = res.df;
+  const auto percentAt = [&](long double level) {
+    return PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, level, context), context);
+  };
   switch (limits) {
     case LimitsChoice::TwoSided: {
-      const long double deltaL = FindNoncentrality(df, cdivtheta, kTwoSidedLowerLevel);
-      const long double deltaU = FindNoncentrality(df, cdivtheta, kTwoSidedUpperLevel);
-      res.pctUpper = PercentBelow(sqrtTheta, deltaU);
+      // The order of these four steps is the order in which their warnings reach the user.
+      const long double deltaL = FindNoncentrality(df, cdivtheta, kTwoSidedLowerLevel, context);
+      const long double deltaU = FindNoncentrality(df, cdivtheta, kTwoSidedUpperLevel, context);
+      res.pctUpper = PercentBelow(sqrtTheta, deltaU, context);
       // Far in a tail both limits are below the normal integral's absolute error (some 5e-7), and
       // its noise can put the lower one above the upper.
-      res.pctLower = std::min(PercentBelow(sqrtTheta, deltaL), *res.pctUpper);
+      res.pctLower = std::min(PercentBelow(sqrtTheta, deltaL, context), *res.pctUpper);
       break;
     }
     case LimitsChoice::OneSidedLower:
-      res.pctLower = PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, kOneSidedLowerLevel));
+      res.pctLower = percentAt(kOneSidedLowerLevel);
       break;
     case LimitsChoice::OneSidedUpper:
-      res.pctUpper = PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, kOneSidedUpperLevel));
+      res.pctUpper = percentAt(kOneSidedUpperLevel);
       break;
   }
 }
 
-void EffectSizeLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta, long double c) {
+void EffectSizeLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta, long double c,
+                      const RunContext& context) {
   const long double level = kConfidenceLevel / 100;
   const bool twoSided = limits == LimitsChoice::TwoSided;
   const long double qL = twoSided ? (1 - level) / 2 + level : level;
   const long double qU = twoSided ? (1 - level) / 2 : 1 - level;
-  const long double delta1 = FindNoncentrality(res.df, c, qL);
-  const long double delta2 = FindNoncentrality(res.df, c, qU);
+  const long double delta1 = FindNoncentrality(res.df, c, qL, context);
+  const long double delta2 = FindNoncentrality(res.df, c, qU, context);
   res.zLower = sqrtTheta * delta1;
   res.zUpper = sqrtTheta * delta2;
 }
@@ -154,8 +158,7 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
 }
 
 AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
-                            const AnalysisWarningHandler& onWarning) {
-  const ScopedWarningHandler warnings(onWarning);
+                            const RunContext& context) {
   if (auto rejection = CheckControlSample(in)) return *rejection;
   if (auto rejection = CheckFinite({{kFieldCaseX, in.caseX}, {kFieldCaseY, in.caseY}})) {
     return *rejection;
@@ -194,8 +197,8 @@ AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
   // Within the sample sizes accepted, the searches fail only where the non-centrality they need
   // lies beyond the non-central t's reach: the case is too far out for this sample.
   try {
-    PercentageLimits(res, limits, sqrtTheta, cdivtheta);
-    EffectSizeLimits(res, limits, sqrtTheta, c);
+    PercentageLimits(res, limits, sqrtTheta, cdivtheta, context);
+    EffectSizeLimits(res, limits, sqrtTheta, c, context);
   } catch (const EArgumentError&) {
     return Rejection(kFieldCaseY, std::string(kCaseTooFarMessage));
   } catch (const EMathError&) {

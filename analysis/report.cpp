@@ -47,6 +47,22 @@ void AddNotes(Lines& lines, const std::vector<std::string>& notes, const std::st
   Add(lines, " ");
 }
 
+// Line breaks in a source typed over several lines would break the report's layout.
+std::string OnOneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+void AddSample(Lines& lines, const std::optional<SampleIdentity>& sample) {
+  if (!sample) return;
+  std::string line = " Control sample from the library: " + OnOneLine(sample->name);
+  if (!sample->source.empty()) line += "; source: " + OnOneLine(sample->source);
+  lines.push_back(line);
+  Add(lines, " ");
+}
+
 void AddInputs(Lines& lines, const CaseInputs& in, long double signedT) {
   Add(lines, " INPUTS:");
   lines.push_back(FormatLine(
@@ -198,6 +214,7 @@ ComposedReport ComposeReport(const ReportRequest& request) {
   Lines& lines = report.lines;
   AddHeading(lines, request.viewerHoldsText);
   AddNotes(lines, request.notes, request.notesCaption);
+  AddSample(lines, request.sample);
   AddInputs(lines, request.inputs, request.results.signedT);
   if (request.grid) AddGrid(lines, report.messages, *request.grid);
   AddMatrix(lines, request);

@@ -10,6 +10,7 @@
 #include "analysis/case_analysis.h"
 #include "analysis/correlation_matrix.h"
 #include "analysis/input_checks.h"
+#include "analysis/sample_identity.h"
 
 // The worksheet's data grid, listed when the grid option is on.
 struct GridSection {
@@ -30,6 +31,8 @@ struct ReportRequest {
   bool useMatrix = false;
   int matrixSize = 0;
   const CorrelationMatrix* corrMatrix = nullptr;  // read for rows 1..matrixSize
+  // Set when fields 1-6 hold a library sample unchanged; the report then names it.
+  std::optional<SampleIdentity> sample;
 };
 
 struct ComposedReport {

@@ -8,6 +8,8 @@
 #include "analysis/report.h"
 #include "cli/case_file.h"
 #include "cli/cli_options.h"
+#include "cli/summary_output.h"
+#include "outputs/case_json.h"
 
 namespace {
 
@@ -23,8 +25,12 @@ std::string ForTerminal(std::string message) {
   return message;
 }
 
-AnalysisWarningHandler WarningsTo(std::ostream& err) {
-  return [&err](const std::string& message) { err << "Warning: " << message << '\n'; };
+// Each warning goes to the terminal as it arises and is kept for the case's JSON object.
+RunContext WarningsTo(std::ostream& err, std::vector<std::string>& kept) {
+  return {[&err, &kept](const std::string& message) {
+    err << "Warning: " << message << '\n';
+    kept.push_back(message);
+  }};
 }
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
@@ -68,8 +74,10 @@ void WriteCsvRow(std::ostream& out, const std::string& id, const CaseInputs& in,
 // The entries and results of one accepted case, or the message that rejected it.
 struct CaseOutcome {
   CaseInputs inputs;
+  bool read = false;  // the field checks passed, so inputs holds the entries
   std::optional<CaseResults> results;
   std::string message;
+  std::vector<std::string> warnings;
 };
 
 CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, LimitsChoice limits,
@@ -81,8 +89,10 @@ CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, LimitsChoic
     return outcome;
   }
   outcome.inputs = std::get<CaseInputs>(checked);
+  outcome.read = true;
   try {
-    const AnalysisOutcome analysed = AnalyseCase(outcome.inputs, limits, WarningsTo(err));
+    const AnalysisOutcome analysed =
+        AnalyseCase(outcome.inputs, limits, WarningsTo(err, outcome.warnings));
     if (const auto* rejection = std::get_if<FieldRejection>(&analysed)) {
       outcome.message = rejection->message;
     } else {
@@ -105,13 +115,27 @@ ReportRequest RequestFor(const CliOptions& options, const CaseOutcome& outcome,
   return request;
 }
 
+void WriteJson(std::ostream& out, const CliOptions& options,
+               const std::optional<std::array<std::string, NumFields>>& texts,
+               const CaseOutcome& outcome, const CaseRow& row = {}) {
+  if (options.format != OutputFormat::Json) return;
+  CaseRecord record{row.id,          row.lineNumber,   texts,    std::nullopt, options.limits,
+                    outcome.results, outcome.warnings, row.fault};
+  if (outcome.read) record.read = outcome.inputs;
+  if (!outcome.message.empty()) record.error = ForTerminal(outcome.message);
+  out << CaseJsonLine(record) << '\n';
+}
+
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const CaseOutcome outcome = Analyse(options.fields, options.limits, err);
+  WriteJson(out, options, options.fields, outcome);
   if (!outcome.results) {
     err << ForTerminal(outcome.message) << '\n';
     return kExitRejected;
   }
-  WriteLines(out, ComposeReport(RequestFor(options, outcome, false)).lines);
+  if (options.format == OutputFormat::Report)
+    WriteLines(out, ComposeReport(RequestFor(options, outcome, false)).lines);
+  WriteSummary(out, options, std::string(), outcome.inputs, *outcome.results);
   return kExitSuccess;
 }
 
@@ -147,6 +171,7 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   for (const CaseRow& row : std::get<CaseFile>(read).rows) {
     const std::string where = *options.casesFile + " line " + std::to_string(row.lineNumber) + ": ";
     if (!row.fault.empty()) {
+      WriteJson(out, options, std::nullopt, {}, row);
       err << where << row.fault << '\n';
       anyFailed = true;
       continue;
@@ -155,13 +180,18 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     texts[kFieldCaseX - 1] = row.caseX;
     texts[kFieldCaseY - 1] = row.caseY;
     const CaseOutcome outcome = Analyse(texts, options.limits, err);
+    WriteJson(out, options, texts, outcome, row);
     if (!outcome.results) {
       err << where << ForTerminal(outcome.message) << '\n';
       anyFailed = true;
+    } else if (options.format == OutputFormat::Json) {
+      continue;
     } else if (options.format == OutputFormat::Csv) {
       WriteCsvRow(out, row.id, outcome.inputs, *outcome.results, options.limits);
     } else {
-      WriteLines(out, ComposeReport(RequestFor(options, outcome, viewerHoldsText)).lines);
+      if (options.format == OutputFormat::Report)
+        WriteLines(out, ComposeReport(RequestFor(options, outcome, viewerHoldsText)).lines);
+      WriteSummary(out, options, row.id, outcome.inputs, *outcome.results);
       viewerHoldsText = true;
     }
   }

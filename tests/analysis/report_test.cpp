@@ -143,6 +143,24 @@ TEST_F(ReportTest, LaterReportsAndNotesAddTheirLines) {
   ExpectSameLines(ComposeReport(request).lines, expected);
 }
 
+TEST_F(ReportTest, LibrarySampleIsNamedAfterTheNotesOnOneLine) {
+  ReportRequest request = WorkedExampleRequest(LimitsChoice::TwoSided);
+  request.notes = {"first"};
+  const std::optional<SampleIdentity> samples[] = {
+      SampleIdentity{"Older adults", "Table 2,\np. 14", "Vocabulary", "Naming"},
+      SampleIdentity{"No source", "", "", ""}};
+  const std::string expectedLines[] = {
+      " Control sample from the library: Older adults; source: Table 2, p. 14",
+      " Control sample from the library: No source"};
+  for (int k = 0; k < 2; ++k) {
+    request.sample = samples[k];
+    Lines expected = kTwoSidedReport;
+    const auto inputs = std::find(expected.begin(), expected.end(), " INPUTS:");
+    expected.insert(inputs, {" User's Notes: first", " ", expectedLines[k], " "});
+    ExpectSameLines(ComposeReport(request).lines, expected);
+  }
+}
+
 TEST_F(ReportTest, ReferenceLinesFitTheirLayout) {
   const Lines lines = ComposeReport(WorkedExampleRequest(LimitsChoice::TwoSided)).lines;
   constexpr std::size_t kWidestReferenceLine = 102;

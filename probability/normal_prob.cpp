@@ -78,8 +78,8 @@ double SimpsonIntegrate(TrapezoidState& state, double lower, double upper,
 }
 
 double NormalProb(double x, const RunContext& context) {
-  if (x >= kSaturation) return 1.0;
-  if (x <= -kSaturation) return 0.0;
+  // An infinite x goes on to the integration, which refuses it as it refuses NaN.
+  if (std::isfinite(x) && std::fabs(x) >= kSaturation) return x > 0 ? 1.0 : 0.0;
   TrapezoidState state;
   // Simpson's estimate may overshoot by its tolerance; a probability may not.
   return std::clamp(SimpsonIntegrate(state, 0.0, x, context) + 0.5, 0.0, 1.0);

@@ -3,23 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/exact_probabilities_step.h"
+#include "analysis/limit_levels.h"
 #include "analysis/narrow_to_double.h"
+#include "analysis/number_format.h"
 #include "distrib/argument_error.h"
 #include "distrib/math_error.h"
-#include "analysis/number_format.h"
 #include "probability/noncentrality.h"
 #include "probability/normal_prob.h"
 #include "probability/student_t_prob.h"
 
 namespace {
 
-// The confidence level of the Z-OP limits, in percent; their probability levels derive from it.
-constexpr long double kConfidenceLevel = 95;
-// The percentage limits use these levels as written (each the extended value nearest the decimal).
-constexpr long double kTwoSidedLowerLevel = 0.975L;
-constexpr long double kTwoSidedUpperLevel = 0.025L;
-constexpr long double kOneSidedLowerLevel = 0.95L;
-constexpr long double kOneSidedUpperLevel = 0.05L;
 constexpr long double kPercent = 100;
 constexpr std::int32_t kSmallestSampleSize = 4;
 // The largest control sample for which the limits are computed. Further out the non-central t
@@ -96,14 +91,15 @@ long double PercentBelow(long double sqrtTheta, long double delta, const RunCont
 void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta,
                       long double cdivtheta, const RunContext& context) {
   const long double df = res.df;
+  const LimitLevels levels = PercentageLevels(limits);
   const auto percentAt = [&](long double level) {
     return PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, level, context), context);
   };
   switch (limits) {
     case LimitsChoice::TwoSided: {
       // The order of these four steps is the order in which their warnings reach the user.
-      const long double deltaL = FindNoncentrality(df, cdivtheta, kTwoSidedLowerLevel, context);
-      const long double deltaU = FindNoncentrality(df, cdivtheta, kTwoSidedUpperLevel, context);
+      const long double deltaL = FindNoncentrality(df, cdivtheta, levels.lower, context);
+      const long double deltaU = FindNoncentrality(df, cdivtheta, levels.upper, context);
       res.pctUpper = PercentBelow(sqrtTheta, deltaU, context);
       // Far in a tail both limits are below the normal integral's absolute error (some 5e-7), and
       // its noise can put the lower one above the upper.
@@ -111,22 +107,19 @@ void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtThe
       break;
     }
     case LimitsChoice::OneSidedLower:
-      res.pctLower = percentAt(kOneSidedLowerLevel);
+      res.pctLower = percentAt(levels.lower);
       break;
     case LimitsChoice::OneSidedUpper:
-      res.pctUpper = percentAt(kOneSidedUpperLevel);
+      res.pctUpper = percentAt(levels.upper);
       break;
   }
 }
 
 void EffectSizeLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta, long double c,
                       const RunContext& context) {
-  const long double level = kConfidenceLevel / 100;
-  const bool twoSided = limits == LimitsChoice::TwoSided;
-  const long double qL = twoSided ? (1 - level) / 2 + level : level;
-  const long double qU = twoSided ? (1 - level) / 2 : 1 - level;
-  const long double delta1 = FindNoncentrality(res.df, c, qL, context);
-  const long double delta2 = FindNoncentrality(res.df, c, qU, context);
+  const LimitLevels levels = EffectSizeLevels(limits);
+  const long double delta1 = FindNoncentrality(res.df, c, levels.lower, context);
+  const long double delta2 = FindNoncentrality(res.df, c, levels.upper, context);
   res.zLower = sqrtTheta * delta1;
   res.zUpper = sqrtTheta * delta2;
 }
@@ -157,8 +150,8 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
   return std::nullopt;
 }
 
-AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
-                            const RunContext& context) {
+AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const RunContext& context,
+                            ProbabilityMode mode) {
   if (auto rejection = CheckControlSample(in)) return *rejection;
   if (auto rejection = CheckFinite({{kFieldCaseX, in.caseX}, {kFieldCaseY, in.caseY}})) {
     return *rejection;
@@ -207,6 +200,10 @@ AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
   if (!AllFinite(
           {res.zop, res.zLower, res.zUpper, res.pctLower.value_or(0), res.pctUpper.value_or(0)})) {
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
+  }
+  // Computed after the default values, so that exact mode rejects just what they reject.
+  if (mode == ProbabilityMode::Exact) {
+    ComputeExactly(res, limits, {sqrtTheta, cdivtheta, c}, context);
   }
   return res;
 }

@@ -21,6 +21,25 @@
 
 enum class LimitsChoice { TwoSided = 0, OneSidedLower = 1, OneSidedUpper = 2 };
 
+// Default keeps the program's long-standing approximations digit for digit (the t probability
+// with 2/pi to nine digits, Simpson's normal integral, limits from a bisection stopped at 1e-6);
+// Exact computes the probabilities, percentages and limits to long double accuracy.
+enum class ProbabilityMode { Default, Exact };
+
+// In exact mode, bounds on the error of each value the mode recomputes, so that a report can
+// tell which printed digits are certain.
+struct ExactErrors {
+  long double pOneTailed = 0;
+  long double pTwoTailed = 0;
+  long double pct = 0;
+  long double pctLower = 0;
+  long double pctUpper = 0;
+  long double zLower = 0;
+  long double zUpper = 0;
+
+  bool operator==(const ExactErrors&) const = default;
+};
+
 inline constexpr std::string_view kImpossibleTMessage =
     "The t value entered is impossible given the other statistics supplied; analysis cannot "
     "proceed. Check your data for errors.";
@@ -44,6 +63,7 @@ struct CaseResults {
   long double zop = 0;
   long double zLower = 0;  // both Z-OP limits are computed for every choice
   long double zUpper = 0;
+  std::optional<ExactErrors> exact;  // set in exact mode only
 
   bool operator==(const CaseResults&) const = default;
 };
@@ -63,6 +83,8 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
 // whose limits lie beyond the non-central t's reach on the case's Y field.
 // "Too many steps" and like warnings go to the context as they arise and the analysis goes on;
 // a cancellation requested through it ends the analysis with ERunCancelled. Everything the
-// analysis changes is its own, so analyses may run on several threads at once.
+// analysis changes is its own, so analyses may run on several threads at once. Exact mode
+// rejects exactly what the default mode rejects, with the same messages.
 AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
-                            const RunContext& context);
+                            const RunContext& context,
+                            ProbabilityMode mode = ProbabilityMode::Default);

@@ -26,6 +26,48 @@ using Lines = std::vector<std::string>;
 
 void Add(Lines& lines, std::string_view line) { lines.emplace_back(line); }
 
+// Values whose error bound straddles a rounding boundary of their printed field.
+struct PrintedValue {
+  std::string_view name;
+  long double value;
+  long double error;
+  int width;
+  int precision;
+  bool printed;
+};
+
+bool Doubtful(const PrintedValue& v) {
+  return v.printed && FormatFixed(v.value - v.error, v.width, v.precision) !=
+                          FormatFixed(v.value + v.error, v.width, v.precision);
+}
+
+// The exact mode's line after the references: what the mode promises, or which printed values
+// cannot keep the promise in their last digit.
+std::string ExactModeLine(const CaseResults& res, const ExactErrors& errors, LimitsChoice limits) {
+  const bool lower = limits != LimitsChoice::OneSidedUpper;
+  const bool upper = limits != LimitsChoice::OneSidedLower;
+  const PrintedValue values[] = {
+      {"the lower limit on Z-OP", res.zLower, errors.zLower, 3, 3, lower},
+      {"the upper limit on Z-OP", res.zUpper, errors.zUpper, 3, 3, upper},
+      {"the one-tailed probability", res.pOneTailed, errors.pOneTailed, 7, 4, true},
+      {"the two-tailed probability", res.pTwoTailed, errors.pTwoTailed, 7, 4, true},
+      {"the percentage", res.pct, errors.pct, 1, 6, true},
+      {"the lower limit on the percentage", res.pctLower.value_or(0), errors.pctLower, 3, 4,
+       res.pctLower.has_value()},
+      {"the upper limit on the percentage", res.pctUpper.value_or(0), errors.pctUpper, 3, 4,
+       res.pctUpper.has_value()},
+  };
+  std::string doubtful;
+  for (const PrintedValue& v : values) {
+    if (Doubtful(v)) doubtful += (doubtful.empty() ? "" : ", ") + std::string(v.name);
+  }
+  if (doubtful.empty()) {
+    return " Probabilities computed exactly: every digit printed below is correctly rounded.";
+  }
+  return " Probabilities computed exactly; the last digit printed may be one out for " + doubtful +
+         ".";
+}
+
 void AddHeading(Lines& lines, bool viewerHoldsText) {
   if (viewerHoldsText) Add(lines, kSeparator);
   Add(lines, "");
@@ -35,8 +77,6 @@ void AddHeading(Lines& lines, bool viewerHoldsText) {
   for (const auto line : kFirstMethod) Add(lines, line);
   Add(lines, "");
   for (const auto line : kSecondMethod) Add(lines, line);
-  Add(lines, "");
-  Add(lines, "");
 }
 
 void AddNotes(Lines& lines, const std::vector<std::string>& notes, const std::string& caption) {
@@ -117,8 +157,7 @@ void AddMatrix(Lines& lines, const ReportRequest& request) {
   const int order = std::min(request.matrixSize, kCorrMatrixOrder);
   for (int i = 1; i <= order; ++i) {
     std::string line = " " + std::to_string(i) + ": ";
-    for (int j = 1; j <= i; ++j)
-      line += FormatLine("%6.3f ", {(*request.corrMatrix)[i][j]});
+    for (int j = 1; j <= i; ++j) line += FormatLine("%6.3f ", {(*request.corrMatrix)[i][j]});
     lines.push_back(line);
   }
 }
@@ -213,6 +252,11 @@ ComposedReport ComposeReport(const ReportRequest& request) {
   ComposedReport report;
   Lines& lines = report.lines;
   AddHeading(lines, request.viewerHoldsText);
+  if (request.results.exact) {
+    lines.push_back(ExactModeLine(request.results, *request.results.exact, request.limits));
+  }
+  Add(lines, "");
+  Add(lines, "");
   AddNotes(lines, request.notes, request.notesCaption);
   AddSample(lines, request.sample);
   AddInputs(lines, request.inputs, request.results.signedT);

@@ -1,6 +1,6 @@
 // Our two-sided analysis next to the same analysis built on Boost.Math (boost_analysis.h), on the
-// worked example, on a fixed set of 200 random cases and on a mistyped case score; compare the
-// columns of one run, not runs with each other.
+// worked example, on a fixed set of 200 random cases and on a mistyped case score, and our exact
+// mode next to our default one; compare the columns of one run, not runs with each other.
 
 #include <benchmark/benchmark.h>
 
@@ -32,10 +32,11 @@ const std::vector<CaseInputs>& Cases() {
   return cases;
 }
 
-void RunOurs(benchmark::State& state, const std::vector<CaseInputs>& cases) {
+void RunOurs(benchmark::State& state, const std::vector<CaseInputs>& cases,
+             ProbabilityMode mode = ProbabilityMode::Default) {
   for (auto _ : state) {
     for (const CaseInputs& in : cases) {
-      benchmark::DoNotOptimize(AnalyseCase(in, LimitsChoice::TwoSided, {}));
+      benchmark::DoNotOptimize(AnalyseCase(in, LimitsChoice::TwoSided, {}, mode));
     }
   }
   state.counters["per_case"] = benchmark::Counter(
@@ -55,6 +56,13 @@ void RunBoost(benchmark::State& state, const std::vector<CaseInputs>& cases) {
 void BM_OursWorkedExample(benchmark::State& state) { RunOurs(state, {WorkedExample(80)}); }
 void BM_BoostWorkedExample(benchmark::State& state) { RunBoost(state, {WorkedExample(80)}); }
 void BM_OursRandomCases(benchmark::State& state) { RunOurs(state, Cases()); }
+// Exact mode recomputes the probabilities and limits after the default ones.
+void BM_OursExactWorkedExample(benchmark::State& state) {
+  RunOurs(state, {WorkedExample(80)}, ProbabilityMode::Exact);
+}
+void BM_OursExactRandomCases(benchmark::State& state) {
+  RunOurs(state, Cases(), ProbabilityMode::Exact);
+}
 void BM_BoostRandomCases(benchmark::State& state) { RunBoost(state, Cases()); }
 // y0 typed as 20000 instead of 80: a non-centrality near -16000.
 void BM_OursMistypedCase(benchmark::State& state) { RunOurs(state, {WorkedExample(20000)}); }
@@ -64,6 +72,8 @@ BENCHMARK(BM_OursWorkedExample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostWorkedExample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OursRandomCases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoostRandomCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursExactWorkedExample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OursExactRandomCases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursMistypedCase)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BoostMistypedCase)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -72,6 +72,10 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
       options.summary = true;
       continue;
     }
+    if (arg == "--exact") {
+      options.mode = ProbabilityMode::Exact;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
     if (!TakesValue(option)) return UsageError{"unknown option '" + arg + "'"};
@@ -115,6 +119,7 @@ std::string UsageText() {
          "                   --cases), one JSON object per case (JSON Lines with --cases), or\n"
          "                   the summary sentence alone, one line per case\n"
          "  --summary        print the summary sentence after each report\n"
+         "  --exact          exact probabilities: every printed digit correctly rounded\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"

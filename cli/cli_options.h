@@ -21,6 +21,7 @@ struct CliOptions {
   std::optional<std::string> casesFile;
   OutputFormat format = OutputFormat::Report;
   bool summary = false;  // the summary sentence after each report
+  ProbabilityMode mode = ProbabilityMode::Default;
   bool help = false;
   bool version = false;
 };

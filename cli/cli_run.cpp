@@ -17,6 +17,9 @@ constexpr int kControlFieldCount = 6;
 constexpr std::string_view kCsvHeader =
     "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
     "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper";
+// Exact mode says so in a last column; the default mode's rows stay as they always were.
+constexpr std::string_view kCsvExactColumn = ",probabilities";
+constexpr std::string_view kCsvExactValue = ",exact";
 
 // Messages break lines with carriage returns, as the worksheet's boxes want; a terminal wants
 // line feeds.
@@ -68,6 +71,7 @@ void WriteCsvRow(std::ostream& out, const std::string& id, const CaseInputs& in,
       Optional(res.pctUpper),
   };
   for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << cells[i];
+  if (res.exact) out << kCsvExactValue;
   out << '\n';
 }
 
@@ -80,7 +84,7 @@ struct CaseOutcome {
   std::vector<std::string> warnings;
 };
 
-CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, LimitsChoice limits,
+CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, const CliOptions& options,
                     std::ostream& err) {
   CaseOutcome outcome;
   const CheckedFields checked = CheckFields(texts, DefaultFieldLabels());
@@ -91,8 +95,8 @@ CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, LimitsChoic
   outcome.inputs = std::get<CaseInputs>(checked);
   outcome.read = true;
   try {
-    const AnalysisOutcome analysed =
-        AnalyseCase(outcome.inputs, limits, WarningsTo(err, outcome.warnings));
+    const AnalysisOutcome analysed = AnalyseCase(outcome.inputs, options.limits,
+                                                 WarningsTo(err, outcome.warnings), options.mode);
     if (const auto* rejection = std::get_if<FieldRejection>(&analysed)) {
       outcome.message = rejection->message;
     } else {
@@ -119,15 +123,15 @@ void WriteJson(std::ostream& out, const CliOptions& options,
                const std::optional<std::array<std::string, NumFields>>& texts,
                const CaseOutcome& outcome, const CaseRow& row = {}) {
   if (options.format != OutputFormat::Json) return;
-  CaseRecord record{row.id,          row.lineNumber,   texts,    std::nullopt, options.limits,
-                    outcome.results, outcome.warnings, row.fault};
+  CaseRecord record{row.id,          row.lineNumber,   texts,     std::nullopt, options.limits,
+                    outcome.results, outcome.warnings, row.fault, options.mode};
   if (outcome.read) record.read = outcome.inputs;
   if (!outcome.message.empty()) record.error = ForTerminal(outcome.message);
   out << CaseJsonLine(record) << '\n';
 }
 
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const CaseOutcome outcome = Analyse(options.fields, options.limits, err);
+  const CaseOutcome outcome = Analyse(options.fields, options, err);
   WriteJson(out, options, options.fields, outcome);
   if (!outcome.results) {
     err << ForTerminal(outcome.message) << '\n';
@@ -165,7 +169,9 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     err << *options.casesFile << ": " << error->message << '\n';
     return kExitRejected;
   }
-  if (options.format == OutputFormat::Csv) out << kCsvHeader << '\n';
+  if (options.format == OutputFormat::Csv) {
+    out << kCsvHeader << (options.mode == ProbabilityMode::Exact ? kCsvExactColumn : "") << '\n';
+  }
   bool anyFailed = false;
   bool viewerHoldsText = false;
   for (const CaseRow& row : std::get<CaseFile>(read).rows) {
@@ -179,7 +185,7 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     auto texts = options.fields;
     texts[kFieldCaseX - 1] = row.caseX;
     texts[kFieldCaseY - 1] = row.caseY;
-    const CaseOutcome outcome = Analyse(texts, options.limits, err);
+    const CaseOutcome outcome = Analyse(texts, options, err);
     WriteJson(out, options, texts, outcome, row);
     if (!outcome.results) {
       err << where << ForTerminal(outcome.message) << '\n';

@@ -92,6 +92,7 @@ std::string CaseJsonLine(const CaseRecord& record) {
       {"line", record.line > 0 ? json(record.line) : json(nullptr)},
       {"inputs", inputs},
       {"limits", LimitsName(record.limits)},
+      {"probabilities", record.mode == ProbabilityMode::Exact ? "exact" : "default"},
       {"results", record.results ? ResultsJson(*record.results, record.limits) : json(nullptr)},
       {"warnings", record.warnings},
       {"error", OrNull(record.error)},

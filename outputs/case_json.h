@@ -20,6 +20,7 @@ struct CaseRecord {
   std::optional<CaseResults> results;  // set for an accepted case
   std::vector<std::string> warnings;
   std::string error;  // why the case was rejected; empty prints as null
+  ProbabilityMode mode = ProbabilityMode::Default;  // printed as "probabilities"
 };
 
 // Without a trailing line break.

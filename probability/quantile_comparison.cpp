@@ -6,6 +6,7 @@
 
 #include "distrib/argument_checks.h"
 #include "distrib/poisson_series.h"
+#include "probability/noncentrality_start.h"
 
 namespace {
 
@@ -26,20 +27,6 @@ constexpr long double kSmallestTail = 1.0e-6L;
 // The search's bisection ends below a width of 1e-6; an enclosure an eighth of that lets all but
 // about one in eight of its midpoints be answered without evaluation.
 const long double kEnclosureWidth = std::ldexp(1.0L, -23);
-
-constexpr long double kInverseSqrtTwoPi = 0.398942280401432677939946059934L;
-
-// The standard normal quantile by a rational approximation (absolute error below 4.5e-4), which
-// is all a starting point needs.
-long double ApproximateNormalQuantile(long double p) {
-  constexpr long double c0 = 2.515517L, c1 = 0.802853L, c2 = 0.010328L;
-  constexpr long double d1 = 1.432788L, d2 = 0.189269L, d3 = 0.001308L;
-  const long double tail = p < 0.5L ? p : 1.0L - p;
-  const long double s = std::sqrt(-2.0L * std::log(tail));
-  const long double x =
-      s - (c0 + c1 * s + c2 * s * s) / (1.0L + d1 * s + d2 * s * s + d3 * s * s * s);
-  return p < 0.5L ? -x : x;
-}
 
 }  // namespace
 
@@ -127,21 +114,16 @@ tNon_central_t_distribution& QuantileComparison::Library(long double delta) {
   return *LibraryDistribution;
 }
 
-// From the normal approximation F(t; delta) ~ Phi((t (1 - 1/(4 df)) - delta) / sigma),
-// sigma^2 = 1 + t^2 / (2 df).
 void QuantileComparison::Enclose() {
   Enclosed = true;
-  const long double z = ApproximateNormalQuantile(Q);
-  const long double sigma = std::sqrt(1.0L + T * T / (2.0L * Df));
-  const long double start = T * (1.0L - 1.0L / (4.0L * Df)) - z * sigma;
-  const long double slope = -kInverseSqrtTwoPi * std::exp(-z * z / 2.0L) / sigma;
+  const NoncentralityStart start = ApproximateNoncentrality(Df, T, Q);
   const auto g = [this](long double delta) {
     Context.StopIfCancelled();
     if (!PoissonMeanFits(delta)) throw std::range_error("beyond the library's non-centralities");
     return Cdf.Cdf(delta) - Q;
   };
   try {
-    NarrowEnclosure(g, start, slope, kEnclosureWidth, Enclosure);
+    NarrowEnclosure(g, start.delta, start.slope, kEnclosureWidth, Enclosure);
   } catch (const ERunCancelled&) {
     throw;
   } catch (const std::exception&) {

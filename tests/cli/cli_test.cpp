@@ -153,3 +153,45 @@ TEST_F(CliTest, ExecutableReturnsTheStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+// --exact adds its line after the references to every report, a last column to CSV rows and
+// "probabilities": "exact" to JSON, and rejects what the default mode rejects.
+TEST_F(CliTest, ExactModeSaysSoInEveryFormat) {
+  const std::vector<std::string> worked =
+      With(kControlSample, {"--case-x", "110", "--case-y", "80"});
+  std::vector<std::string> exactArgs = worked;
+  exactArgs.push_back("--exact");
+  const CliRun byDefault = RunWith(worked);
+  const CliRun exact = RunWith(exactArgs);
+  ASSERT_EQ(exact.status, kExitSuccess) << exact.err;
+  std::vector<std::string> lines = SplitLines(exact.out);
+  ASSERT_EQ(lines.size(), SplitLines(byDefault.out).size() + 1);
+  EXPECT_EQ(lines[10],
+            " Probabilities computed exactly: every digit printed below is correctly rounded.");
+
+  const std::string path = WriteFile("exact_cases.csv", "case_x,case_y\n110,80\n");
+  const CliRun csv = RunWith(With(kControlSample, {"--cases", path, "--format", "csv", "--exact"}));
+  ASSERT_EQ(csv.status, kExitSuccess) << csv.err;
+  lines = SplitLines(csv.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].ends_with(",pct_upper,probabilities")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with(",exact")) << lines[1];
+
+  const CliRun json =
+      RunWith(With(kControlSample, {"--cases", path, "--format", "json", "--exact"}));
+  EXPECT_NE(json.out.find("\"probabilities\":\"exact\""), std::string::npos) << json.out;
+  const CliRun defaultJson = RunWith(With(kControlSample, {"--cases", path, "--format", "json"}));
+  EXPECT_NE(defaultJson.out.find("\"probabilities\":\"default\""), std::string::npos);
+
+  const std::vector<std::string> tooFar =
+      With(kControlSample, {"--case-x", "110", "--case-y", "1e7"});
+  std::vector<std::string> tooFarExact = tooFar;
+  tooFarExact.push_back("--exact");
+  const CliRun rejected = RunWith(tooFarExact);
+  EXPECT_EQ(rejected.status, kExitRejected);
+  EXPECT_EQ(rejected.err, RunWith(tooFar).err);
+}
+
+}  // namespace

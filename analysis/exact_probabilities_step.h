@@ -1,0 +1,20 @@
+#pragma once
+// The exact mode's part of the case analysis: the probabilities, percentages and limits computed
+// again to long double accuracy, each with a bound on its error.
+
+#include "analysis/case_analysis.h"
+#include "probability/run_context.h"
+
+// The analysis's values that the limits are built from: the square root of the leverage term,
+// and the observed values of the percentage limits (never positive) and of the Z-OP limits.
+struct ObservedValues {
+  long double sqrtTheta;
+  long double cdivtheta;
+  long double c;
+};
+
+// Replaces the default p values, percentage and limits of results with exact ones and sets
+// results.exact. Where a limit's root cannot be enclosed (which the default search's success
+// makes all but impossible) the default value stays, with the bisection's width as its error.
+void ComputeExactly(CaseResults& results, LimitsChoice limits, const ObservedValues& observed,
+                    const RunContext& context);

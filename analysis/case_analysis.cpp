@@ -6,7 +6,6 @@
 #include "probability/noncentrality.h"
 #include "probability/normal_prob.h"
 #include "probability/student_t_prob.h"
-#include "probability/warning_hook.h"
 
 namespace {
 
@@ -74,37 +73,42 @@ long double DistanceTerm(const CaseInputs& in) {
   return (deviation * deviation) / (in.sdX * in.sdX * (in.n - 1));
 }
 
-long double PercentBelow(long double sqrtTheta, long double delta) {
-  return NormalProb(static_cast<double>(sqrtTheta * delta)) * kPercent;
+long double PercentBelow(long double sqrtTheta, long double delta, const RunContext& context) {
+  return NormalProb(static_cast<double>(sqrtTheta * delta), context) * kPercent;
 }
 
 void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta,
-                      long double cdivtheta) {
+                      long double cdivtheta, const RunContext& context) {
   const long double df = res.df;
+  const auto percentAt = [&](long double level) {
+    return PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, level, context), context);
+  };
   switch (limits) {
     case LimitsChoice::TwoSided: {
-      const long double deltaL = FindNoncentrality(df, cdivtheta, kTwoSidedLowerLevel);
-      const long double deltaU = FindNoncentrality(df, cdivtheta, kTwoSidedUpperLevel);
-      res.pctUpper = PercentBelow(sqrtTheta, deltaU);
-      res.pctLower = PercentBelow(sqrtTheta, deltaL);
+      // The order of these four steps is the order in which their warnings reach the user.
+      const long double deltaL = FindNoncentrality(df, cdivtheta, kTwoSidedLowerLevel, context);
+      const long double deltaU = FindNoncentrality(df, cdivtheta, kTwoSidedUpperLevel, context);
+      res.pctUpper = PercentBelow(sqrtTheta, deltaU, context);
+      res.pctLower = PercentBelow(sqrtTheta, deltaL, context);
       break;
     }
     case LimitsChoice::OneSidedLower:
-      res.pctLower = PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, kOneSidedLowerLevel));
+      res.pctLower = percentAt(kOneSidedLowerLevel);
       break;
     case LimitsChoice::OneSidedUpper:
-      res.pctUpper = PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, kOneSidedUpperLevel));
+      res.pctUpper = percentAt(kOneSidedUpperLevel);
       break;
   }
 }
 
-void EffectSizeLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta, long double c) {
+void EffectSizeLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta, long double c,
+                      const RunContext& context) {
   const long double level = kConfidenceLevel / 100;
   const bool twoSided = limits == LimitsChoice::TwoSided;
   const long double qL = twoSided ? (1 - level) / 2 + level : level;
   const long double qU = twoSided ? (1 - level) / 2 : 1 - level;
-  const long double delta1 = FindNoncentrality(res.df, c, qL);
-  const long double delta2 = FindNoncentrality(res.df, c, qU);
+  const long double delta1 = FindNoncentrality(res.df, c, qL, context);
+  const long double delta2 = FindNoncentrality(res.df, c, qU, context);
   res.zLower = sqrtTheta * delta1;
   res.zUpper = sqrtTheta * delta2;
 }
@@ -136,8 +140,7 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
 }
 
 AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
-                            const AnalysisWarningHandler& onWarning) {
-  const ScopedWarningHandler warnings(onWarning);
+                            const RunContext& context) {
   if (auto rejection = CheckControlSample(in)) return *rejection;
   if (auto rejection = CheckFinite({{kFieldCaseX, in.caseX}, {kFieldCaseY, in.caseY}})) {
     return *rejection;
@@ -172,9 +175,9 @@ AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
   res.pTwoTailed = (1 - p) * 2;
   res.pOneTailed = 1 - p;
   res.pct = res.pOneTailed * kPercent;
-  PercentageLimits(res, limits, sqrtTheta, cdivtheta);
+  PercentageLimits(res, limits, sqrtTheta, cdivtheta, context);
   res.zop = res.discrepancy / (in.sdY * std::sqrt(1 - res.r * res.r));
-  EffectSizeLimits(res, limits, sqrtTheta, c);
+  EffectSizeLimits(res, limits, sqrtTheta, c, context);
   if (!AllFinite(
           {res.zop, res.zLower, res.zUpper, res.pctLower.value_or(0), res.pctUpper.value_or(0)})) {
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));

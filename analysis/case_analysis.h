@@ -11,13 +11,13 @@
 // seconds to minutes).
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "analysis/input_checks.h"
+#include "probability/run_context.h"
 
 enum class LimitsChoice { TwoSided = 0, OneSidedLower = 1, OneSidedUpper = 2 };
 
@@ -44,12 +44,11 @@ struct CaseResults {
   long double zop = 0;
   long double zLower = 0;  // both Z-OP limits are computed for every choice
   long double zUpper = 0;
+
+  bool operator==(const CaseResults&) const = default;
 };
 
 using AnalysisOutcome = std::variant<CaseResults, FieldRejection>;
-
-// Receives "Too many steps" and like warnings at the moment they arise; the analysis goes on.
-using AnalysisWarningHandler = std::function<void(const std::string&)>;
 
 // The checks that depend on the control sample alone (fields 1-6): values that are not finite
 // numbers, the checks of the SD and sample-size fields, and an impossible t. A caller applying
@@ -58,5 +57,8 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
 
 // Rejects an impossible t (r outside [0, 1), or t = 0) with kImpossibleTMessage on the t field,
 // and any input or result that is not a finite number with a message naming the field.
+// "Too many steps" and like warnings go to the context as they arise and the analysis goes on;
+// a cancellation requested through it ends the analysis with ERunCancelled. Everything the
+// analysis changes is its own, so analyses may run on several threads at once.
 AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
-                            const AnalysisWarningHandler& onWarning);
+                            const RunContext& context);

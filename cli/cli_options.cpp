@@ -17,6 +17,7 @@ std::optional<LimitsChoice> LimitsNamed(std::string_view name) {
 std::optional<OutputFormat> FormatNamed(std::string_view name) {
   if (name == "report") return OutputFormat::Report;
   if (name == "csv") return OutputFormat::Csv;
+  if (name == "summary") return OutputFormat::Summary;
   return std::nullopt;
 }
 
@@ -46,7 +47,7 @@ std::optional<std::string> Apply(CliOptions& options, std::string_view option, s
     options.casesFile = std::move(value);
   } else if (option == "--format") {
     const auto format = FormatNamed(value);
-    if (!format) return "--format takes report or csv, not '" + value + "'";
+    if (!format) return "--format takes report, csv or summary, not '" + value + "'";
     options.format = *format;
   }
   return std::nullopt;
@@ -66,6 +67,10 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
       options.version = true;
       continue;
     }
+    if (arg == "--summary") {
+      options.summary = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
     if (!TakesValue(option)) return UsageError{"unknown option '" + arg + "'"};
@@ -81,6 +86,9 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
   }
   if (options.format == OutputFormat::Csv && !options.casesFile) {
     return UsageError{"--format csv needs --cases"};
+  }
+  if (options.summary && options.format == OutputFormat::Csv) {
+    return UsageError{"--summary goes with the report, not with --format csv"};
   }
   return options;
 }
@@ -101,7 +109,9 @@ std::string UsageText() {
          "  --limits two-sided|lower|upper   95% limits to report (default two-sided)\n"
          "  --notes TEXT     a line of notes for the report (repeatable)\n"
          "  --cases FILE     CSV of cases with header case_x,case_y or id,case_x,case_y\n"
-         "  --format report|csv  with --cases: reports (default) or one CSV row per case\n"
+         "  --format report|csv|summary  reports (default), one CSV row per case (with --cases)\n"
+         "                   or the summary sentence alone, one line per case\n"
+         "  --summary        print the summary sentence after each report\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"

@@ -11,7 +11,8 @@
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
 
-enum class OutputFormat { Report, Csv };
+// Summary prints the summary sentence alone, one line a case.
+enum class OutputFormat { Report, Csv, Summary };
 
 struct CliOptions {
   std::array<std::string, NumFields> fields;  // a missing option stays empty, as an empty field
@@ -19,6 +20,7 @@ struct CliOptions {
   std::vector<std::string> notes;
   std::optional<std::string> casesFile;
   OutputFormat format = OutputFormat::Report;
+  bool summary = false;  // the summary sentence after each report
   bool help = false;
   bool version = false;
 };

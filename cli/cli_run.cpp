@@ -8,6 +8,7 @@
 #include "analysis/report.h"
 #include "cli/case_file.h"
 #include "cli/cli_options.h"
+#include "cli/summary_output.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ std::string ForTerminal(std::string message) {
   return message;
 }
 
-AnalysisWarningHandler WarningsTo(std::ostream& err) {
-  return [&err](const std::string& message) { err << "Warning: " << message << '\n'; };
+RunContext WarningsTo(std::ostream& err) {
+  return {[&err](const std::string& message) { err << "Warning: " << message << '\n'; }};
 }
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
@@ -111,7 +112,9 @@ int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& er
     err << ForTerminal(outcome.message) << '\n';
     return kExitRejected;
   }
-  WriteLines(out, ComposeReport(RequestFor(options, outcome, false)).lines);
+  if (options.format == OutputFormat::Report)
+    WriteLines(out, ComposeReport(RequestFor(options, outcome, false)).lines);
+  WriteSummary(out, options, std::string(), outcome.inputs, *outcome.results);
   return kExitSuccess;
 }
 
@@ -161,7 +164,9 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     } else if (options.format == OutputFormat::Csv) {
       WriteCsvRow(out, row.id, outcome.inputs, *outcome.results, options.limits);
     } else {
-      WriteLines(out, ComposeReport(RequestFor(options, outcome, viewerHoldsText)).lines);
+      if (options.format == OutputFormat::Report)
+        WriteLines(out, ComposeReport(RequestFor(options, outcome, viewerHoldsText)).lines);
+      WriteSummary(out, options, row.id, outcome.inputs, *outcome.results);
       viewerHoldsText = true;
     }
   }

@@ -31,27 +31,27 @@ std::int32_t SeedFrom(double r) {
   return static_cast<std::int32_t>(std::min<long long>(seed, 2147483647));
 }
 
-struct ClockSeeding {
-  ClockSeeding() {
+struct SeedPair {
+  std::int32_t first, second;
+};
+
+// Two successive draws of the platform's generator seeded from the clock, once per thread.
+const SeedPair& ClockSeeds() {
+  thread_local const SeedPair seeds = [] {
     std::mt19937 platform(static_cast<std::uint32_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double r1 = unit(platform);
     const double r2 = unit(platform);
-    RandomSeed1 = SeedFrom(r1);
-    RandomSeed2 = SeedFrom(r2);
-  }
-};
+    return SeedPair{SeedFrom(r1), SeedFrom(r2)};
+  }();
+  return seeds;
+}
 
 }  // namespace
 
-std::int32_t RandomSeed1 = 1;
-std::int32_t RandomSeed2 = 1;
-
-namespace {
-// Runs at start-up, before any distribution can be created.
-const ClockSeeding kClockSeeding;
-}  // namespace
+thread_local std::int32_t RandomSeed1 = ClockSeeds().first;
+thread_local std::int32_t RandomSeed2 = ClockSeeds().second;
 
 long double UniformRandom() {
   RandomSeed1 = Step(RandomSeed1, kFirst);

@@ -24,7 +24,8 @@ void RequireFinite(long double value, const char* name) {
 
 }  // namespace
 
-long double FindNoncentrality(long double df, long double t, long double q) {
+long double FindNoncentrality(long double df, long double t, long double q,
+                              const RunContext& context) {
   RequireFinite(df, "number of degrees of freedom");
   RequireFinite(t, "t value");
   RequireFinite(q, "probability");
@@ -40,11 +41,13 @@ long double FindNoncentrality(long double df, long double t, long double q) {
   // The first upper end is already set by the constructor.
   if (t > distribution.Quantile(q)) {
     do {
+      context.StopIfCancelled();
       lo = hi;
       hi = kBracketFactor * hi;
     } while (t > quantileAt(hi));
   } else {
     while (t < quantileAt(lo)) {
+      context.StopIfCancelled();
       hi = lo;
       lo = kBracketFactor * lo;
     }
@@ -52,6 +55,7 @@ long double FindNoncentrality(long double df, long double t, long double q) {
 
   long double mid;
   do {
+    context.StopIfCancelled();
     mid = (hi + lo) / 2;
     if (t > quantileAt(mid)) {
       lo = mid;

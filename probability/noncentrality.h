@@ -1,5 +1,7 @@
 #pragma once
 
+#include "probability/run_context.h"
+
 // The non-centrality δ for which an observed t is the q-quantile of the non-central t
 // distribution with df degrees of freedom, i.e. P(T <= t | df, δ) = q.
 //
@@ -10,5 +12,7 @@
 // Everything is in extended precision.
 //
 // Raises EArgumentError for a NaN or infinite argument, and passes on whatever the distribution
-// raises (df not above 0, q outside [0, 1], a δ beyond the distribution's range).
-long double FindNoncentrality(long double df, long double t, long double q);
+// raises (df not above 0, q outside [0, 1], a δ beyond the distribution's range). Before each
+// step it raises ERunCancelled once the context's cancellation is requested.
+long double FindNoncentrality(long double df, long double t, long double q,
+                              const RunContext& context = {});

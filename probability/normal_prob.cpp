@@ -3,10 +3,6 @@
 #include <cmath>
 
 #include "distrib/argument_error.h"
-#include "probability/warning_hook.h"
-
-std::int32_t TrapezoidPoints = 0;
-double TrapezoidEstimate = 0.0;
 
 namespace {
 
@@ -32,13 +28,13 @@ bool StillMoving(double current, double previous) {
 
 double NormalDensity(double x) { return std::exp((-0.5 * x) * x) * kInverseSqrtTwoPi; }
 
-double TrapezoidRefine(int stage, double lower, double upper) {
+double TrapezoidRefine(TrapezoidState& state, int stage, double lower, double upper) {
   if (stage == 1) {
-    TrapezoidEstimate = (NormalDensity(upper) + NormalDensity(lower)) * ((upper - lower) * 0.5);
-    TrapezoidPoints = 1;
-    return TrapezoidEstimate;
+    state.estimate = (NormalDensity(upper) + NormalDensity(lower)) * ((upper - lower) * 0.5);
+    state.points = 1;
+    return state.estimate;
   }
-  const std::int32_t points = TrapezoidPoints;
+  const std::int32_t points = state.points;
   const double step = (upper - lower) / points;
   double x = lower + 0.5 * step;
   double sum = 0.0;
@@ -47,12 +43,13 @@ double TrapezoidRefine(int stage, double lower, double upper) {
     sum = sum + NormalDensity(x);
     x = x + step;
   }
-  TrapezoidEstimate = ((upper - lower) * (sum / points) + TrapezoidEstimate) * 0.5;
-  TrapezoidPoints = 2 * points;
-  return TrapezoidEstimate;
+  state.estimate = ((upper - lower) * (sum / points) + state.estimate) * 0.5;
+  state.points = 2 * points;
+  return state.estimate;
 }
 
-double SimpsonIntegrate(double lower, double upper) {
+double SimpsonIntegrate(TrapezoidState& state, double lower, double upper,
+                        const RunContext& context) {
   // A NaN would end the loop at once and an infinite limit would turn the stages into NaN; either
   // way the caller would get NaN back as if it were an answer.
   if (!std::isfinite(lower) || !std::isfinite(upper)) {
@@ -63,14 +60,19 @@ double SimpsonIntegrate(double lower, double upper) {
   double trapezoid = kNoPreviousValue;
   int stage = 1;
   while (stage <= kStageLimit && StillMoving(simpson, previousSimpson)) {
+    // The last stages evaluate up to 262,144 points each: a place worth stopping at.
+    context.StopIfCancelled();
     previousSimpson = simpson;
     const double previousTrapezoid = trapezoid;
-    trapezoid = TrapezoidRefine(stage, lower, upper);
+    trapezoid = TrapezoidRefine(state, stage, lower, upper);
     simpson = (4.0 * trapezoid - previousTrapezoid) / 3.0;
     ++stage;
   }
-  if (stage > kStageLimit) RaiseWarning(kTooManyStepsWarning);
+  if (stage > kStageLimit) context.Warn(kTooManyStepsWarning);
   return simpson;
 }
 
-double NormalProb(double x) { return SimpsonIntegrate(0.0, x) + 0.5; }
+double NormalProb(double x, const RunContext& context) {
+  TrapezoidState state;
+  return SimpsonIntegrate(state, 0.0, x, context) + 0.5;
+}

@@ -69,9 +69,9 @@ void TfrmTemplate::Compute() {
   const auto limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
   const AnalysisOutcome outcome = [&] {
     BusyCursor busy;
-    return AnalyseCase(inputs, limits, [this, &busy](const std::string& warning) {
+    return AnalyseCase(inputs, limits, {[this, &busy](const std::string& warning) {
       busy.Interrupt([&] { dialogs_.ShowWarning(this, QString::fromStdString(warning)); });
-    });
+    }});
   }();
   if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) return reject(*rejection);
   if (!viewer_) return;

@@ -4,14 +4,16 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "worked_example.h"
 
 namespace {
 
-const AnalysisWarningHandler kNoWarnings = [](const std::string& message) {
+const RunContext kNoWarnings{[](const std::string& message) {
   ADD_FAILURE() << "unexpected warning: " << message;
-};
+}};
 
 CaseResults Analysed(const CaseInputs& in, LimitsChoice limits = LimitsChoice::TwoSided) {
   const AnalysisOutcome outcome = AnalyseCase(in, limits, kNoWarnings);
@@ -211,6 +213,48 @@ TEST(AnalyseCase, RefusesResultsBeyondTheRangeOfTheProbabilityRoutines) {
   const AnalysisOutcome outcome = AnalyseCase(in, LimitsChoice::TwoSided, kNoWarnings);
   ASSERT_TRUE(std::holds_alternative<FieldRejection>(outcome));
   EXPECT_EQ(std::get<FieldRejection>(outcome).field, kFieldCaseY);
+}
+
+// Everything an analysis changes is its own, so cases analysed on two threads at once come out
+// exactly as they do one after the other.
+TEST(AnalyseCase, TwoThreadsGiveWhatOneAfterTheOtherGives) {
+  struct Job {
+    long double caseX, caseY;
+    LimitsChoice limits;
+  };
+  const std::vector<Job> jobs = {
+      {110, 80, LimitsChoice::TwoSided},      {110, 80, LimitsChoice::OneSidedLower},
+      {95, 99, LimitsChoice::OneSidedUpper},  {70, 130, LimitsChoice::TwoSided},
+      {130, 60, LimitsChoice::TwoSided},      {100.5, 90.2, LimitsChoice::OneSidedLower},
+  };
+  const auto analyseAll = [&jobs](bool backwards) {
+    std::vector<CaseResults> results(jobs.size());
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+      const std::size_t i = backwards ? jobs.size() - 1 - k : k;
+      CaseInputs in = WorkedExampleInputs();
+      in.caseX = jobs[i].caseX;
+      in.caseY = jobs[i].caseY;
+      results[i] = Analysed(in, jobs[i].limits);
+    }
+    return results;
+  };
+  const std::vector<CaseResults> sequential = analyseAll(false);
+  std::vector<CaseResults> forward, backward;
+  std::thread other([&] { backward = analyseAll(true); });
+  forward = analyseAll(false);
+  other.join();
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(forward[i] == sequential[i]);
+    EXPECT_TRUE(backward[i] == sequential[i]);
+  }
+}
+
+TEST(AnalyseCase, StopsWhenCancelled) {
+  CancelRequest cancel;
+  cancel.Request();
+  EXPECT_THROW(AnalyseCase(WorkedExampleInputs(), LimitsChoice::TwoSided, RunContext{{}, &cancel}),
+               ERunCancelled);
 }
 
 }  // namespace

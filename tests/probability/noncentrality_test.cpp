@@ -174,4 +174,16 @@ TEST(FindNoncentrality, PassesOnTheDistributionsRejections) {
   }
 }
 
+// Each of the three loops (steps up, steps down, bisection) looks at the request before its
+// first evaluation.
+TEST(FindNoncentrality, StopsWhenCancelled) {
+  CancelRequest cancel;
+  cancel.Request();
+  const RunContext context{{}, &cancel};
+  for (const long double t : {40.0L, -40.0L, 0.0L}) {
+    SCOPED_TRACE(static_cast<double>(t));
+    EXPECT_THROW(FindNoncentrality(38, t, 0.5L, context), ERunCancelled);
+  }
+}
+
 }  // namespace

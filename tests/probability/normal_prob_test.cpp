@@ -7,10 +7,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "distrib/argument_error.h"
-#include "probability/warning_hook.h"
 #include "tests/probability/measured.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::int32_t PointsAfterStages(int stages) { return std::int32_t{1} << (stages -
 
 struct RecordedWarnings {
   std::vector<std::string> messages;
-  ScopedWarningHandler install{[this](const std::string& m) { messages.push_back(m); }};
+  RunContext context{[this](const std::string& m) { messages.push_back(m); }};
 };
 
 TEST(NormalProb, MatchesTheReferenceTable) {
@@ -40,7 +40,7 @@ TEST(NormalProb, MatchesTheReferenceTable) {
   RecordedWarnings warnings;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    EXPECT_NEAR(NormalProb(row.x), row.expected, kSixDecimals);
+    EXPECT_NEAR(NormalProb(row.x, warnings.context), row.expected, kSixDecimals);
   }
   EXPECT_TRUE(warnings.messages.empty());
 }
@@ -58,8 +58,9 @@ TEST(NormalProb, StopsAfterTheFirstStageThatMeetsTheRelativeTest) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    NormalProb(row.x);
-    EXPECT_EQ(TrapezoidPoints, PointsAfterStages(row.stages));
+    TrapezoidState stages;
+    EXPECT_EQ(SimpsonIntegrate(stages, 0.0, row.x) + 0.5, NormalProb(row.x));
+    EXPECT_EQ(stages.points, PointsAfterStages(row.stages));
   }
 }
 
@@ -68,9 +69,11 @@ TEST(NormalProb, StopsAfterTheFirstStageThatMeetsTheRelativeTest) {
 TEST(NormalProb, AtZeroRunsEveryStageAndWarnsOnce) {
   constexpr int kAllStages = 20;
   RecordedWarnings warnings;
-  EXPECT_EQ(NormalProb(0.0), 0.5);
-  EXPECT_EQ(TrapezoidPoints, PointsAfterStages(kAllStages));
-  EXPECT_EQ(warnings.messages, (std::vector<std::string>{"Too many steps"}));
+  TrapezoidState stages;
+  EXPECT_EQ(SimpsonIntegrate(stages, 0.0, 0.0, warnings.context), 0.0);
+  EXPECT_EQ(stages.points, PointsAfterStages(kAllStages));
+  EXPECT_EQ(NormalProb(0.0, warnings.context), 0.5);
+  EXPECT_EQ(warnings.messages, (std::vector<std::string>(2, "Too many steps")));
 }
 
 // The stopping test bounds the error only to about 1e-6 of the integral, and the eight-decimal
@@ -97,9 +100,18 @@ TEST(NormalProb, FarOutShowsTheRoundedConstant) {
 }
 
 TEST(NormalProb, EachRunStartsAfresh) {
-  const double fresh = NormalProb(1.96);
-  NormalProb(0.0);  // leaves the trapezoid state at its largest
-  EXPECT_EQ(NormalProb(1.96), fresh);
+  TrapezoidState stages;
+  const double fresh = SimpsonIntegrate(stages, 0.0, 1.96);
+  SimpsonIntegrate(stages, 0.0, 0.0);  // leaves the trapezoid state at its largest
+  EXPECT_EQ(SimpsonIntegrate(stages, 0.0, 1.96), fresh);
+}
+
+TEST(SimpsonIntegrate, StopsBetweenStagesOnceCancelled) {
+  CancelRequest cancel;
+  cancel.Request();
+  TrapezoidState stages;
+  EXPECT_THROW(SimpsonIntegrate(stages, 0.0, 1.0, RunContext{{}, &cancel}), ERunCancelled);
+  EXPECT_EQ(stages.points, 0);
 }
 
 TEST(NormalDensity, UnderflowsToZeroWithoutAnError) {
@@ -111,24 +123,54 @@ TEST(NormalDensity, UnderflowsToZeroWithoutAnError) {
 TEST(TrapezoidRefine, DoublesItsPointsAndReversedLimitsNegateEveryStage) {
   constexpr int kStages = 8;
   std::vector<double> forward;
+  TrapezoidState state;
   for (int stage = 1; stage <= kStages; ++stage) {
-    forward.push_back(TrapezoidRefine(stage, -0.5, 2.0));
-    EXPECT_EQ(TrapezoidPoints, PointsAfterStages(stage));
+    forward.push_back(TrapezoidRefine(state, stage, -0.5, 2.0));
+    EXPECT_EQ(state.points, PointsAfterStages(stage));
+    EXPECT_EQ(state.estimate, forward.back());
   }
+  TrapezoidState reversed;
   for (int stage = 1; stage <= kStages; ++stage) {
     SCOPED_TRACE(stage);
     // Evaluation points are mirrored, so their rounding differs slightly.
-    EXPECT_NEAR(TrapezoidRefine(stage, 2.0, -0.5), -forward[stage - 1], 1e-15);
+    EXPECT_NEAR(TrapezoidRefine(reversed, stage, 2.0, -0.5), -forward[stage - 1], 1e-15);
   }
 }
 
 TEST(SimpsonIntegrate, RejectsLimitsThatAreNotNumbers) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  EXPECT_THROW(SimpsonIntegrate(0.0, kNaN), EArgumentError);
-  EXPECT_THROW(SimpsonIntegrate(kNaN, 1.0), EArgumentError);
+  TrapezoidState stages;
+  EXPECT_THROW(SimpsonIntegrate(stages, 0.0, kNaN), EArgumentError);
+  EXPECT_THROW(SimpsonIntegrate(stages, kNaN, 1.0), EArgumentError);
   EXPECT_THROW(NormalProb(kInfinity), EArgumentError);
   EXPECT_THROW(NormalProb(-kInfinity), EArgumentError);
+}
+
+// Each run keeps its stages and its warnings to itself, so integrations on two threads give what
+// they give one after the other, and each caller hears only its own warnings.
+TEST(NormalProb, RunsOnTwoThreadsAsOneAfterTheOther) {
+  constexpr int kRuns = 20;
+  const double alone = NormalProb(1.96);
+  const auto runMany = [&](std::vector<double>& results, RecordedWarnings& warnings) {
+    for (int run = 0; run < kRuns; ++run) {
+      results.push_back(NormalProb(1.96, warnings.context));
+      results.push_back(NormalProb(0.0, warnings.context));
+    }
+  };
+  std::vector<double> first, second;
+  RecordedWarnings firstWarnings, secondWarnings;
+  std::thread other([&] { runMany(second, secondWarnings); });
+  runMany(first, firstWarnings);
+  other.join();
+  for (const auto* results : {&first, &second}) {
+    for (std::size_t i = 0; i < results->size(); i += 2) {
+      EXPECT_EQ((*results)[i], alone);
+      EXPECT_EQ((*results)[i + 1], 0.5);
+    }
+  }
+  EXPECT_EQ(firstWarnings.messages.size(), std::size_t{kRuns});
+  EXPECT_EQ(secondWarnings.messages.size(), std::size_t{kRuns});
 }
 
 }  // namespace

@@ -8,11 +8,7 @@
 namespace {
 
 std::vector<ControlSample> Awkward() {
-  ControlSample first = ExampleSample("Ältere, \"alte\" Kontrollen");
-  first.stats = {" 100", "15.", "90.0", "12.0", "6.50", "040"};
-  first.labelX = "Vocabulary";
-  first.source = "Table 2,\r\np. 14";
-  first.notes = "line one\nline two, with \"quotes\"";
+  ControlSample first = AwkwardSample();
   first.created = "2024-01-02T03:04:05Z";
   first.updated = "2024-02-03T04:05:06Z";
   return {first, ExampleSample("plain")};

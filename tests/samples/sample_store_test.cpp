@@ -67,12 +67,7 @@ class SampleStoreTest : public ::testing::Test {
 };
 
 TEST_F(SampleStoreTest, SamplesComeBackAsTypedFromAFreshConnection) {
-  ControlSample typed = ExampleSample("Ältere Kontrollen");
-  typed.stats = {" 100", "15.", "90.0", "12.0", "6.50", "040"};
-  typed.labelX = "Vocabulary";
-  typed.labelY = "Naming";
-  typed.source = "Table 2,\np. 14";
-  typed.notes = "healthy \"older\" adults";
+  const ControlSample typed = AwkwardSample();
   {
     SampleStore store(path);
     store.Add(typed);
@@ -80,10 +75,9 @@ TEST_F(SampleStoreTest, SamplesComeBackAsTypedFromAFreshConnection) {
     store.Add(ExampleSample("Alpha"));
   }
   SampleStore store(path);
-  EXPECT_EQ(Names(store), (std::vector<std::string>{"Alpha", "beta", "Ältere Kontrollen"}));
-  const auto found = store.Find("ältere kontrollen");  // only ASCII letters fold
-  EXPECT_FALSE(found);
-  const auto back = store.Find("Ältere KONTROLLEN");
+  EXPECT_EQ(Names(store), (std::vector<std::string>{"Alpha", "beta", typed.name}));
+  EXPECT_FALSE(store.Find("ältere, \"alte\" kontrollen"));  // only ASCII letters fold
+  const auto back = store.Find("Ältere, \"ALTE\" KONTROLLEN");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->stats, typed.stats);
   EXPECT_EQ(back->Identity().source, typed.source);

@@ -18,6 +18,7 @@ std::optional<LimitsChoice> LimitsNamed(std::string_view name) {
 std::optional<OutputFormat> FormatNamed(std::string_view name) {
   if (name == "report") return OutputFormat::Report;
   if (name == "csv") return OutputFormat::Csv;
+  if (name == "json") return OutputFormat::Json;
   if (name == "summary") return OutputFormat::Summary;
   return std::nullopt;
 }
@@ -48,7 +49,7 @@ std::optional<std::string> Apply(CliOptions& options, std::string_view option, s
     options.casesFile = std::move(value);
   } else if (option == "--format") {
     const auto format = FormatNamed(value);
-    if (!format) return "--format takes report, csv or summary, not '" + value + "'";
+    if (!format) return "--format takes report, csv, json or summary, not '" + value + "'";
     options.format = *format;
   } else {
     return ApplySampleOption(options.samples, option, std::move(value));
@@ -99,8 +100,9 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
                                         [](const std::string& text) { return !text.empty(); });
   if (auto fault = SampleOptionsFault(options.samples, anyStatGiven, options.casesFile.has_value()))
     return UsageError{*fault};
-  if (options.summary && options.format == OutputFormat::Csv) {
-    return UsageError{"--summary goes with the report, not with --format csv"};
+  if (options.summary &&
+      (options.format == OutputFormat::Csv || options.format == OutputFormat::Json)) {
+    return UsageError{"--summary goes with the report, not with --format csv or json"};
   }
   return options;
 }
@@ -121,8 +123,9 @@ std::string UsageText() {
          "  --limits two-sided|lower|upper   95% limits to report (default two-sided)\n"
          "  --notes TEXT     a line of notes for the report (repeatable)\n"
          "  --cases FILE     CSV of cases with header case_x,case_y or id,case_x,case_y\n"
-         "  --format report|csv|summary  reports (default), one CSV row per case (with --cases)\n"
-         "                   or the summary sentence alone, one line per case\n"
+         "  --format report|csv|json|summary  reports (default), one CSV row per case (with\n"
+         "                   --cases), one JSON object per case (JSON Lines with --cases), or\n"
+         "                   the summary sentence alone, one line per case\n"
          "  --summary        print the summary sentence after each report\n"
          "  --help           show this text\n"
          "  --version        show the version\n" +

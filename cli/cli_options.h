@@ -12,8 +12,8 @@
 #include "analysis/program_identity.h"
 #include "cli/sample_options.h"
 
-// Summary prints the summary sentence alone, one line a case.
-enum class OutputFormat { Report, Csv, Summary };
+// Json prints one JSON object a case; Summary the summary sentence alone, one line a case.
+enum class OutputFormat { Report, Csv, Json, Summary };
 
 struct CliOptions {
   std::array<std::string, NumFields> fields;  // a missing option stays empty, as an empty field

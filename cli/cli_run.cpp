@@ -12,6 +12,7 @@
 #include "cli/sample_commands.h"
 #include "cli/summary_output.h"
 #include "cli/terminal_text.h"
+#include "outputs/case_json.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ constexpr std::string_view kCsvHeader =
     "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
     "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper";
 
-RunContext WarningsTo(std::ostream& err) {
-  return {[&err](const std::string& message) { err << "Warning: " << message << '\n'; }};
+// Each warning goes to the terminal as it arises and is kept for the case's JSON object.
+RunContext WarningsTo(std::ostream& err, std::vector<std::string>& kept) {
+  return {[&err, &kept](const std::string& message) {
+    err << "Warning: " << message << '\n';
+    kept.push_back(message);
+  }};
 }
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
@@ -65,8 +70,10 @@ void WriteCsvRow(std::ostream& out, const std::string& id, const CaseInputs& in,
 // The entries and results of one accepted case, or the message that rejected it.
 struct CaseOutcome {
   CaseInputs inputs;
+  bool read = false;  // the field checks passed, so inputs holds the entries
   std::optional<CaseResults> results;
   std::string message;
+  std::vector<std::string> warnings;
 };
 
 CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, LimitsChoice limits,
@@ -78,8 +85,10 @@ CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, LimitsChoic
     return outcome;
   }
   outcome.inputs = std::get<CaseInputs>(checked);
+  outcome.read = true;
   try {
-    const AnalysisOutcome analysed = AnalyseCase(outcome.inputs, limits, WarningsTo(err));
+    const AnalysisOutcome analysed =
+        AnalyseCase(outcome.inputs, limits, WarningsTo(err, outcome.warnings));
     if (const auto* rejection = std::get_if<FieldRejection>(&analysed)) {
       outcome.message = rejection->message;
     } else {
@@ -103,8 +112,20 @@ ReportRequest RequestFor(const CliOptions& options, const CaseOutcome& outcome,
   return request;
 }
 
+void WriteJson(std::ostream& out, const CliOptions& options,
+               const std::optional<std::array<std::string, NumFields>>& texts,
+               const CaseOutcome& outcome, const CaseRow& row = {}) {
+  if (options.format != OutputFormat::Json) return;
+  CaseRecord record{row.id,          row.lineNumber,   texts,    std::nullopt, options.limits,
+                    outcome.results, outcome.warnings, row.fault};
+  if (outcome.read) record.read = outcome.inputs;
+  if (!outcome.message.empty()) record.error = ForTerminal(outcome.message);
+  out << CaseJsonLine(record) << '\n';
+}
+
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const CaseOutcome outcome = Analyse(options.fields, options.limits, err);
+  WriteJson(out, options, options.fields, outcome);
   if (!outcome.results) {
     err << ForTerminal(outcome.message) << '\n';
     return kExitRejected;
@@ -147,6 +168,7 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   for (const CaseRow& row : std::get<CaseFile>(read).rows) {
     const std::string where = *options.casesFile + " line " + std::to_string(row.lineNumber) + ": ";
     if (!row.fault.empty()) {
+      WriteJson(out, options, std::nullopt, {}, row);
       err << where << row.fault << '\n';
       anyFailed = true;
       continue;
@@ -155,9 +177,12 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     texts[kFieldCaseX - 1] = row.caseX;
     texts[kFieldCaseY - 1] = row.caseY;
     const CaseOutcome outcome = Analyse(texts, options.limits, err);
+    WriteJson(out, options, texts, outcome, row);
     if (!outcome.results) {
       err << where << ForTerminal(outcome.message) << '\n';
       anyFailed = true;
+    } else if (options.format == OutputFormat::Json) {
+      continue;
     } else if (options.format == OutputFormat::Csv) {
       WriteCsvRow(out, row.id, outcome.inputs, *outcome.results, options.limits);
     } else {

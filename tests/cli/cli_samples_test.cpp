@@ -10,17 +10,25 @@ namespace {
 
 class CliSamplesTest : public ::testing::Test {
  protected:
+  // ctest runs each test in a process of its own, side by side: each gets its own folder.
   void SetUp() override {
     std::setlocale(LC_ALL, "C");
+    folder = ::testing::TempDir() + "cli-samples-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    library = folder + "library.sqlite";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+  }
+  // WriteFile writes below the temporary folder; this names a file in the test's own folder.
+  std::string Local(const std::string& name) const {
+    return folder.substr(::testing::TempDir().size()) + name;
   }
   std::vector<std::string> Library(std::vector<std::string> args) const {
     return With(std::move(args), {"--samples-db", library});
   }
 
-  std::string folder = ::testing::TempDir() + "cli-samples/";
-  std::string library = folder + "library.sqlite";
+  std::string folder;
+  std::string library;
 };
 
 const std::vector<std::string> kCase = {"--case-x", "110", "--case-y", "80"};
@@ -71,7 +79,7 @@ TEST_F(CliSamplesTest, TheEnvironmentChoosesTheLibraryAndTheOptionOverridesIt) {
 }
 
 TEST_F(CliSamplesTest, ImportListsEveryRejectedRecordAndStoresNone) {
-  const std::string file = WriteFile("cli-samples/in.csv",
+  const std::string file = WriteFile(Local("in.csv"),
                                      "name,mean_x,sd_x,mean_y,sd_y,t,n\n"
                                      "Good,100,15,90,12,6.5,40\n"
                                      "Bad sd,100,-15,90,12,6.5,40\n"
@@ -133,7 +141,7 @@ TEST_F(CliSamplesTest, MisusedOptionsAreUsageErrors) {
 }
 
 TEST_F(CliSamplesTest, ABadLibraryFileIsReportedAndLeftAlone) {
-  const std::string text = WriteFile("cli-samples/notes.txt", "not a database, just notes\n");
+  const std::string text = WriteFile(Local("notes.txt"), "not a database, just notes\n");
   const CliRun run = RunWith({"--samples-db", text, "--list-samples"});
   EXPECT_EQ(run.status, kExitRejected);
   EXPECT_EQ(run.err,

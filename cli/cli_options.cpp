@@ -20,6 +20,18 @@ std::optional<OutputFormat> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// A whole number from 1 to kMaxJobs, digits only.
+std::optional<int> JobsFrom(const std::string& value) {
+  constexpr std::size_t kMaxDigits = 3;
+  if (value.empty() || value.size() > kMaxDigits ||
+      value.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  const int jobs = std::stoi(value);
+  if (jobs < 1 || jobs > kMaxJobs) return std::nullopt;
+  return jobs;
+}
+
 int FieldIndexOf(std::string_view option) {
   for (int k = 0; k < NumFields; ++k) {
     if (kFieldOptions[k] == option) return k;
@@ -29,7 +41,7 @@ int FieldIndexOf(std::string_view option) {
 
 bool TakesValue(std::string_view option) {
   return FieldIndexOf(option) >= 0 || option == "--limits" || option == "--notes" ||
-         option == "--cases" || option == "--format";
+         option == "--cases" || option == "--format" || option == "--jobs";
 }
 
 // Stores one option's value; a message when the value is not one the option accepts.
@@ -48,6 +60,12 @@ std::optional<std::string> Apply(CliOptions& options, std::string_view option, s
     const auto format = FormatNamed(value);
     if (!format) return "--format takes report or csv, not '" + value + "'";
     options.format = *format;
+  } else if (option == "--jobs") {
+    options.jobs = JobsFrom(value);
+    if (!options.jobs) {
+      return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" +
+             value + "'";
+    }
   }
   return std::nullopt;
 }
@@ -82,6 +100,7 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
   if (options.format == OutputFormat::Csv && !options.casesFile) {
     return UsageError{"--format csv needs --cases"};
   }
+  if (options.jobs && !options.casesFile) return UsageError{"--jobs needs --cases"};
   return options;
 }
 
@@ -102,6 +121,8 @@ std::string UsageText() {
          "  --notes TEXT     a line of notes for the report (repeatable)\n"
          "  --cases FILE     CSV of cases with header case_x,case_y or id,case_x,case_y\n"
          "  --format report|csv  with --cases: reports (default) or one CSV row per case\n"
+         "  --jobs N         with --cases: analyse on N threads (default: one per core); the\n"
+         "                   output is the same for every N\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"

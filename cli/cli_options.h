@@ -19,9 +19,14 @@ struct CliOptions {
   std::vector<std::string> notes;
   std::optional<std::string> casesFile;
   OutputFormat format = OutputFormat::Report;
+  std::optional<int> jobs;  // threads for --cases; none: one per core
   bool help = false;
   bool version = false;
 };
+
+// The most threads --jobs accepts: far beyond any machine's cores, short of what would only
+// exhaust the system.
+inline constexpr int kMaxJobs = 256;
 
 struct UsageError {
   std::string message;

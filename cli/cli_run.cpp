@@ -1,117 +1,40 @@
 #include "cli/cli_run.h"
 
-#include <algorithm>
-#include <exception>
 #include <fstream>
+#include <memory>
+#include <thread>
 
-#include "analysis/number_format.h"
-#include "analysis/report.h"
-#include "cli/case_file.h"
+#include "cli/case_batch.h"
 #include "cli/cli_options.h"
 
 namespace {
 
 constexpr int kControlFieldCount = 6;
-constexpr std::string_view kCsvHeader =
-    "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
-    "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper";
 
-// Messages break lines with carriage returns, as the worksheet's boxes want; a terminal wants
-// line feeds.
-std::string ForTerminal(std::string message) {
-  std::replace(message.begin(), message.end(), '\r', '\n');
-  return message;
+void WriteWarnings(std::ostream& err, const AnalysedCase& analysed) {
+  for (const auto& warning : analysed.warnings) err << "Warning: " << warning << '\n';
 }
 
-RunContext WarningsTo(std::ostream& err) {
-  return {[&err](const std::string& message) { err << "Warning: " << message << '\n'; }};
-}
-
-void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
-  for (const auto& line : lines) out << line << '\n';
-}
-
-std::string Optional(const std::optional<long double>& value) {
-  return value ? FormatRoundTrip(*value) : std::string();
-}
-
-void WriteCsvRow(std::ostream& out, const std::string& id, const CaseInputs& in,
-                 const CaseResults& res, LimitsChoice limits) {
-  const bool lower = limits != LimitsChoice::OneSidedUpper;
-  const bool upper = limits != LimitsChoice::OneSidedLower;
-  const std::vector<std::string> cells = {
-      CsvField(id),
-      // The entries were read as doubles; printed as such they show as typed.
-      FormatRoundTrip(static_cast<double>(in.caseX)),
-      FormatRoundTrip(static_cast<double>(in.caseY)),
-      FormatRoundTrip(res.r),
-      FormatRoundTrip(res.intercept),
-      FormatRoundTrip(res.slope),
-      FormatRoundTrip(res.seEst),
-      FormatRoundTrip(res.predicted),
-      FormatRoundTrip(res.discrepancy),
-      FormatRoundTrip(res.tDiscrepancy),
-      std::to_string(res.df),
-      FormatRoundTrip(res.pOneTailed),
-      FormatRoundTrip(res.pTwoTailed),
-      FormatRoundTrip(res.zop),
-      lower ? FormatRoundTrip(res.zLower) : std::string(),
-      upper ? FormatRoundTrip(res.zUpper) : std::string(),
-      FormatRoundTrip(res.pct),
-      Optional(res.pctLower),
-      Optional(res.pctUpper),
-  };
-  for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << cells[i];
-  out << '\n';
-}
-
-// The entries and results of one accepted case, or the message that rejected it.
-struct CaseOutcome {
-  CaseInputs inputs;
-  std::optional<CaseResults> results;
-  std::string message;
-};
-
-CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, LimitsChoice limits,
-                    std::ostream& err) {
-  CaseOutcome outcome;
-  const CheckedFields checked = CheckFields(texts, DefaultFieldLabels());
-  if (const auto* rejection = std::get_if<FieldRejection>(&checked)) {
-    outcome.message = rejection->message;
-    return outcome;
-  }
-  outcome.inputs = std::get<CaseInputs>(checked);
-  try {
-    const AnalysisOutcome analysed = AnalyseCase(outcome.inputs, limits, WarningsTo(err));
-    if (const auto* rejection = std::get_if<FieldRejection>(&analysed)) {
-      outcome.message = rejection->message;
-    } else {
-      outcome.results = std::get<CaseResults>(analysed);
-    }
-  } catch (const std::exception& error) {
-    outcome.message = std::string(error.what()) + ".";
-  }
-  return outcome;
-}
-
-ReportRequest RequestFor(const CliOptions& options, const CaseOutcome& outcome,
-                         bool viewerHoldsText) {
-  ReportRequest request;
-  request.inputs = outcome.inputs;
-  request.results = *outcome.results;
-  request.limits = options.limits;
-  request.notes = options.notes;
-  request.viewerHoldsText = viewerHoldsText;
-  return request;
+BatchSettings SettingsFor(const CliOptions& options) {
+  BatchSettings settings;
+  settings.limits = options.limits;
+  settings.notes = options.notes;
+  settings.threads = options.jobs.value_or(
+      std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+  settings.fileName = options.casesFile.value_or("");
+  return settings;
 }
 
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const CaseOutcome outcome = Analyse(options.fields, options.limits, err);
-  if (!outcome.results) {
-    err << ForTerminal(outcome.message) << '\n';
+  const CaseJob job{0, "", options.fields, ""};
+  ReportRowWriter writer;
+  const AnalysedCase analysed = AnalyseJob(job, SettingsFor(options), writer.WantsReport());
+  WriteWarnings(err, analysed);
+  if (!analysed.error.empty()) {
+    err << ForTerminal(analysed.error) << '\n';
     return kExitRejected;
   }
-  WriteLines(out, ComposeReport(RequestFor(options, outcome, false)).lines);
+  writer.Write(out, job, analysed);
   return kExitSuccess;
 }
 
@@ -126,6 +49,11 @@ std::optional<std::string> ControlSampleFault(const CliOptions& options) {
   return std::nullopt;
 }
 
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options) {
+  if (options.format == OutputFormat::Csv) return std::make_unique<CsvRowWriter>(options.limits);
+  return std::make_unique<ReportRowWriter>();
+}
+
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   std::ifstream stream(*options.casesFile, std::ios::binary);
   if (!stream) {
@@ -136,36 +64,15 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     err << ForTerminal(*fault) << '\n';
     return kExitRejected;
   }
-  const auto read = ReadCaseFile(stream);
-  if (const auto* error = std::get_if<CaseFileError>(&read)) {
+  CaseFileReader reader(stream);
+  if (const auto error = reader.ReadHeader()) {
     err << *options.casesFile << ": " << error->message << '\n';
     return kExitRejected;
   }
-  if (options.format == OutputFormat::Csv) out << kCsvHeader << '\n';
-  bool anyFailed = false;
-  bool viewerHoldsText = false;
-  for (const CaseRow& row : std::get<CaseFile>(read).rows) {
-    const std::string where = *options.casesFile + " line " + std::to_string(row.lineNumber) + ": ";
-    if (!row.fault.empty()) {
-      err << where << row.fault << '\n';
-      anyFailed = true;
-      continue;
-    }
-    auto texts = options.fields;
-    texts[kFieldCaseX - 1] = row.caseX;
-    texts[kFieldCaseY - 1] = row.caseY;
-    const CaseOutcome outcome = Analyse(texts, options.limits, err);
-    if (!outcome.results) {
-      err << where << ForTerminal(outcome.message) << '\n';
-      anyFailed = true;
-    } else if (options.format == OutputFormat::Csv) {
-      WriteCsvRow(out, row.id, outcome.inputs, *outcome.results, options.limits);
-    } else {
-      WriteLines(out, ComposeReport(RequestFor(options, outcome, viewerHoldsText)).lines);
-      viewerHoldsText = true;
-    }
-  }
-  return anyFailed ? kExitRejected : kExitSuccess;
+  CsvCaseSource source(reader, options.fields);
+  const auto writer = WriterFor(options);
+  return RunCaseBatch(source, *writer, SettingsFor(options), out, err) ? kExitSuccess
+                                                                       : kExitRejected;
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "cli/case_batch.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "cli/ordered_runner.h"
+
+namespace {
+
+// Jobs in flight for each thread: enough that a slow case does not leave the others idle for
+// long, few enough that the window's reports take a few megabytes at most.
+constexpr std::size_t kJobsInFlightPerThread = 64;
+
+}  // namespace
+
+std::string ForTerminal(std::string message) {
+  std::replace(message.begin(), message.end(), '\r', '\n');
+  return message;
+}
+
+AnalysedCase AnalyseJob(const CaseJob& job, const BatchSettings& settings, bool wantsReport) {
+  AnalysedCase analysed;
+  if (!job.fault.empty()) {
+    analysed.error = job.fault;
+    return analysed;
+  }
+  CaseRequest request;
+  request.texts = job.texts;
+  request.limits = settings.limits;
+  if (wantsReport) request.report.emplace().notes = settings.notes;
+  const RunContext context{
+      [&analysed](const std::string& warning) { analysed.warnings.push_back(warning); }};
+  try {
+    analysed.outcome = RunCase(request, context);
+    if (analysed.outcome.rejection) analysed.error = analysed.outcome.rejection->message;
+  } catch (const std::exception& error) {
+    analysed.error = std::string(error.what()) + ".";
+  }
+  return analysed;
+}
+
+bool RunCaseBatch(CaseSource& source, RowWriter& writer, const BatchSettings& settings,
+                  std::ostream& out, std::ostream& err) {
+  bool allWritten = true;
+  writer.Begin(out);
+  const bool wantsReport = writer.WantsReport();
+  RunInOrder<CaseJob, AnalysedCase>(
+      settings.threads, kJobsInFlightPerThread * static_cast<std::size_t>(settings.threads),
+      [&source] { return source.Next(); },
+      [&](const CaseJob& job) { return AnalyseJob(job, settings, wantsReport); },
+      [&](const CaseJob& job, const AnalysedCase& analysed) {
+        for (const auto& warning : analysed.warnings) err << "Warning: " << warning << '\n';
+        if (analysed.error.empty()) {
+          writer.Write(out, job, analysed);
+          return;
+        }
+        err << settings.fileName << " line " << job.lineNumber << ": "
+            << ForTerminal(analysed.error) << '\n';
+        allWritten = false;
+      });
+  return allWritten;
+}

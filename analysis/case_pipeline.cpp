@@ -10,11 +10,11 @@ CaseOutcome RunCase(const CaseRequest& request, const RunContext& context) {
     return outcome;
   }
   outcome.inputs = std::get<CaseInputs>(checked);
-  if (request.beforeAnalysis && !request.beforeAnalysis(outcome.inputs)) {
+  if (request.beforeAnalysis && !request.beforeAnalysis(*outcome.inputs)) {
     outcome.abandoned = true;
     return outcome;
   }
-  const AnalysisOutcome analysed = AnalyseCase(outcome.inputs, request.limits, context);
+  const AnalysisOutcome analysed = AnalyseCase(*outcome.inputs, request.limits, context);
   if (const auto* rejection = std::get_if<FieldRejection>(&analysed)) {
     outcome.rejection = *rejection;
     return outcome;
@@ -22,7 +22,7 @@ CaseOutcome RunCase(const CaseRequest& request, const RunContext& context) {
   outcome.results = std::get<CaseResults>(analysed);
   if (request.report) {
     ReportRequest report = *request.report;
-    report.inputs = outcome.inputs;
+    report.inputs = *outcome.inputs;
     report.results = *outcome.results;
     report.limits = request.limits;
     outcome.report = ComposeReport(report);

@@ -25,10 +25,10 @@ struct CaseRequest {
 };
 
 struct CaseOutcome {
-  // Set when the checks or the analysis refused the entries; nothing below is then.
+  // Set when the checks or the analysis refused the entries; no results then.
   std::optional<FieldRejection> rejection;
-  bool abandoned = false;  // beforeAnalysis said no
-  CaseInputs inputs;       // as read by the checks
+  bool abandoned = false;             // beforeAnalysis said no
+  std::optional<CaseInputs> inputs;  // as read, once the field checks have passed
   std::optional<CaseResults> results;
   ComposedReport report;  // empty without a report request
 };

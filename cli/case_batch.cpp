@@ -39,6 +39,15 @@ AnalysedCase AnalyseJob(const CaseJob& job, const BatchSettings& settings, bool 
   return analysed;
 }
 
+bool WriteAnalysedCase(const CaseJob& job, const AnalysedCase& analysed, const std::string& where,
+                       RowWriter& writer, std::ostream& out, std::ostream& err) {
+  for (const auto& warning : analysed.warnings) err << "Warning: " << warning << '\n';
+  writer.Write(out, job, analysed);
+  if (analysed.error.empty()) return true;
+  err << where << ForTerminal(analysed.error) << '\n';
+  return false;
+}
+
 bool RunCaseBatch(CaseSource& source, RowWriter& writer, const BatchSettings& settings,
                   std::ostream& out, std::ostream& err) {
   bool allWritten = true;
@@ -49,14 +58,9 @@ bool RunCaseBatch(CaseSource& source, RowWriter& writer, const BatchSettings& se
       [&source] { return source.Next(); },
       [&](const CaseJob& job) { return AnalyseJob(job, settings, wantsReport); },
       [&](const CaseJob& job, const AnalysedCase& analysed) {
-        for (const auto& warning : analysed.warnings) err << "Warning: " << warning << '\n';
-        if (analysed.error.empty()) {
-          writer.Write(out, job, analysed);
-          return;
-        }
-        err << settings.fileName << " line " << job.lineNumber << ": "
-            << ForTerminal(analysed.error) << '\n';
-        allWritten = false;
+        const std::string where =
+            settings.fileName + " line " + std::to_string(job.lineNumber) + ": ";
+        allWritten = WriteAnalysedCase(job, analysed, where, writer, out, err) && allWritten;
       });
   return allWritten;
 }

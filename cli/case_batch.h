@@ -30,3 +30,8 @@ std::string ForTerminal(std::string message);
 // it has to say on the error stream kept for writing in order (the error as the worksheet words
 // it, lines broken with carriage returns).
 AnalysedCase AnalyseJob(const CaseJob& job, const BatchSettings& settings, bool wantsReport);
+
+// The case's warnings to err, the case through the writer to out, then its error, if any, to err
+// after where. True when the case had no error.
+bool WriteAnalysedCase(const CaseJob& job, const AnalysedCase& analysed, const std::string& where,
+                       RowWriter& writer, std::ostream& out, std::ostream& err);

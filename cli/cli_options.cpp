@@ -17,6 +17,8 @@ std::optional<LimitsChoice> LimitsNamed(std::string_view name) {
 std::optional<OutputFormat> FormatNamed(std::string_view name) {
   if (name == "report") return OutputFormat::Report;
   if (name == "csv") return OutputFormat::Csv;
+  if (name == "json") return OutputFormat::Json;
+  if (name == "summary") return OutputFormat::Summary;
   return std::nullopt;
 }
 
@@ -58,7 +60,7 @@ std::optional<std::string> Apply(CliOptions& options, std::string_view option, s
     options.casesFile = std::move(value);
   } else if (option == "--format") {
     const auto format = FormatNamed(value);
-    if (!format) return "--format takes report or csv, not '" + value + "'";
+    if (!format) return "--format takes report, csv, json or summary, not '" + value + "'";
     options.format = *format;
   } else if (option == "--jobs") {
     options.jobs = JobsFrom(value);
@@ -84,6 +86,10 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
       options.version = true;
       continue;
     }
+    if (arg == "--summary") {
+      options.summary = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
     if (!TakesValue(option)) return UsageError{"unknown option '" + arg + "'"};
@@ -101,6 +107,10 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
     return UsageError{"--format csv needs --cases"};
   }
   if (options.jobs && !options.casesFile) return UsageError{"--jobs needs --cases"};
+  if (options.summary &&
+      (options.format == OutputFormat::Csv || options.format == OutputFormat::Json)) {
+    return UsageError{"--summary goes with the report, not with --format csv or json"};
+  }
   return options;
 }
 
@@ -120,7 +130,10 @@ std::string UsageText() {
          "  --limits two-sided|lower|upper   95% limits to report (default two-sided)\n"
          "  --notes TEXT     a line of notes for the report (repeatable)\n"
          "  --cases FILE     CSV of cases with header case_x,case_y or id,case_x,case_y\n"
-         "  --format report|csv  with --cases: reports (default) or one CSV row per case\n"
+         "  --format report|csv|json|summary  reports (default), one CSV row per case (with\n"
+         "                   --cases), one JSON object per case (JSON Lines with --cases), or\n"
+         "                   the summary sentence alone, one line per case\n"
+         "  --summary        print the summary sentence after each report\n"
          "  --jobs N         with --cases: analyse on N threads (default: one per core); the\n"
          "                   output is the same for every N\n"
          "  --help           show this text\n"

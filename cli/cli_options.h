@@ -11,7 +11,8 @@
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
 
-enum class OutputFormat { Report, Csv };
+// Json prints one JSON object a case; Summary the summary sentence alone, one line a case.
+enum class OutputFormat { Report, Csv, Json, Summary };
 
 struct CliOptions {
   std::array<std::string, NumFields> fields;  // a missing option stays empty, as an empty field
@@ -20,6 +21,7 @@ struct CliOptions {
   std::optional<std::string> casesFile;
   OutputFormat format = OutputFormat::Report;
   std::optional<int> jobs;  // threads for --cases; none: one per core
+  bool summary = false;  // the summary sentence after each report
   bool help = false;
   bool version = false;
 };

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kControlFieldCount = 6;
 
-void WriteWarnings(std::ostream& err, const AnalysedCase& analysed) {
-  for (const auto& warning : analysed.warnings) err << "Warning: " << warning << '\n';
-}
-
 BatchSettings SettingsFor(const CliOptions& options) {
   BatchSettings settings;
   settings.limits = options.limits;
@@ -27,15 +23,9 @@ BatchSettings SettingsFor(const CliOptions& options) {
 
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const CaseJob job{0, "", options.fields, ""};
-  ReportRowWriter writer;
-  const AnalysedCase analysed = AnalyseJob(job, SettingsFor(options), writer.WantsReport());
-  WriteWarnings(err, analysed);
-  if (!analysed.error.empty()) {
-    err << ForTerminal(analysed.error) << '\n';
-    return kExitRejected;
-  }
-  writer.Write(out, job, analysed);
-  return kExitSuccess;
+  const auto writer = WriterFor(options);
+  const AnalysedCase analysed = AnalyseJob(job, SettingsFor(options), writer->WantsReport());
+  return WriteAnalysedCase(job, analysed, "", *writer, out, err) ? kExitSuccess : kExitRejected;
 }
 
 // Fields 1-6 are shared by every case, so a fault in them is reported once, not once a row.
@@ -47,11 +37,6 @@ std::optional<std::string> ControlSampleFault(const CliOptions& options) {
     return rejection->message;
   }
   return std::nullopt;
-}
-
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options) {
-  if (options.format == OutputFormat::Csv) return std::make_unique<CsvRowWriter>(options.limits);
-  return std::make_unique<ReportRowWriter>();
 }
 
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {

@@ -2,6 +2,9 @@
 
 #include "analysis/number_format.h"
 #include "analysis/report.h"
+#include "cli/case_batch.h"
+#include "cli/summary_output.h"
+#include "outputs/case_json.h"
 
 namespace {
 
@@ -15,18 +18,35 @@ std::string Optional(const std::optional<long double>& value) {
 
 }  // namespace
 
-void ReportRowWriter::Write(std::ostream& out, const CaseJob& /*job*/,
-                            const AnalysedCase& analysed) {
-  // Reports are composed apart, on any thread; only here is it known which one comes first.
-  if (!first_) out << kReportSeparator << '\n';
-  first_ = false;
-  for (const auto& line : analysed.outcome.report.lines) out << line << '\n';
+void ReportRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
+  if (!analysed.outcome.results) return;
+  if (WantsReport()) {
+    // Reports are composed apart, on any thread; only here is it known which one comes first.
+    if (!first_) out << kReportSeparator << '\n';
+    first_ = false;
+    for (const auto& line : analysed.outcome.report.lines) out << line << '\n';
+  }
+  WriteSummary(out, options_, job.id, *analysed.outcome.inputs, *analysed.outcome.results);
+}
+
+void JsonRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
+  CaseRecord record;
+  record.id = job.id;
+  record.line = job.lineNumber;
+  if (job.fault.empty()) record.typed = job.texts;
+  record.read = analysed.outcome.inputs;
+  record.limits = limits_;
+  record.results = analysed.outcome.results;
+  record.warnings = analysed.warnings;
+  record.error = ForTerminal(analysed.error);
+  out << CaseJsonLine(record) << '\n';
 }
 
 void CsvRowWriter::Begin(std::ostream& out) { out << kCsvHeader << '\n'; }
 
 void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
-  const CaseInputs& in = analysed.outcome.inputs;
+  if (!analysed.outcome.results) return;
+  const CaseInputs& in = *analysed.outcome.inputs;
   const CaseResults& res = *analysed.outcome.results;
   const bool lower = limits_ != LimitsChoice::OneSidedUpper;
   const bool upper = limits_ != LimitsChoice::OneSidedLower;
@@ -54,4 +74,17 @@ void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCa
   };
   for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << cells[i];
   out << '\n';
+}
+
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options) {
+  switch (options.format) {
+    case OutputFormat::Csv:
+      return std::make_unique<CsvRowWriter>(options.limits);
+    case OutputFormat::Json:
+      return std::make_unique<JsonRowWriter>(options.limits);
+    case OutputFormat::Report:
+    case OutputFormat::Summary:
+      break;
+  }
+  return std::make_unique<ReportRowWriter>(options);
 }

@@ -55,6 +55,7 @@ TEST(RunCase, TheHookRunsOnlyAfterTheChecksPassAndCanAbandon) {
     };
     const CaseOutcome outcome = RunCase(request, {});
     EXPECT_EQ(hookRan, row.hookRuns);
+    EXPECT_EQ(outcome.inputs.has_value(), row.hookRuns);
     EXPECT_EQ(outcome.abandoned, row.hookRuns && !row.proceed);
     EXPECT_EQ(outcome.rejection.has_value(), !row.hookRuns);
     EXPECT_EQ(outcome.results.has_value(), row.proceed && row.hookRuns);

@@ -9,41 +9,9 @@
 
 #include <sys/wait.h>
 
+#include "tests/cli/cli_harness.h"
+
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunWith(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-const std::vector<std::string> kControlSample = {
-    "--mean-x", "100", "--sd-x", "15", "--mean-y", "90", "--t", "6.5", "--sd-y=12", "--n", "40"};
-
-std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string WriteFile(const std::string& name, const std::string& content) {
-  const std::string path = ::testing::TempDir() + name;
-  std::ofstream(path, std::ios::binary) << content;
-  return path;
-}
 
 class CliTest : public ::testing::Test {
  protected:
@@ -138,7 +106,7 @@ TEST_F(CliTest, CasesComeOutTheSameOnAnyNumberOfThreads) {
     }
   }
   const std::string path = WriteFile("many.csv", content);
-  for (const char* format : {"csv", "report"}) {
+  for (const char* format : {"csv", "report", "json", "summary"}) {
     SCOPED_TRACE(format);
     const auto args = With(kControlSample, {"--cases", path, "--format", format});
     const CliRun one = RunWith(With(args, {"--jobs", "1"}));

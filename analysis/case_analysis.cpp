@@ -1,7 +1,11 @@
 #include "analysis/case_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "analysis/narrow_to_double.h"
+#include "distrib/argument_error.h"
+#include "distrib/math_error.h"
 #include "analysis/number_format.h"
 #include "probability/noncentrality.h"
 #include "probability/normal_prob.h"
@@ -18,7 +22,18 @@ constexpr long double kOneSidedLowerLevel = 0.95L;
 constexpr long double kOneSidedUpperLevel = 0.05L;
 constexpr long double kPercent = 100;
 constexpr std::int32_t kSmallestSampleSize = 4;
+// The largest control sample for which the limits are computed. Further out the non-central t
+// loses the digits its moments and series rely on (at n = 2147483647 its variance comes out
+// negative), and an ordinary case there already needs a non-centrality beyond its reach. At this
+// size an ordinary case takes some twenty seconds.
+constexpr std::int32_t kLargestSampleSize = 100'000'000;
 
+constexpr std::string_view kSampleTooLargeMessage =
+    "The control sample is too large for the limits to be computed: the sample size can be at "
+    "most 100000000.";
+constexpr std::string_view kCaseTooFarMessage =
+    "The case lies too far from the control sample for the limits to be computed; analysis "
+    "cannot proceed. Check your data for errors.";
 constexpr std::string_view kNonFiniteResultMessage =
     "The values entered lead to results too large to compute; analysis cannot proceed. Check "
     "your data for errors.";
@@ -44,13 +59,14 @@ std::optional<FieldRejection> CheckFinite(
 std::optional<FieldRejection> CheckSpreads(const CaseInputs& in) {
   for (const int field : {kFieldSdX, kFieldSdY}) {
     const long double sd = field == kFieldSdX ? in.sdX : in.sdY;
-    if (auto fault = CheckPositiveSD(Label(field), static_cast<double>(sd))) {
+    if (auto fault = CheckPositiveSD(Label(field), NarrowToDouble(sd))) {
       return Rejection(field, *fault);
     }
   }
   if (in.n < kSmallestSampleSize) {
     return Rejection(kFieldN, *CheckSampleSize(Label(kFieldN), in.n));
   }
+  if (in.n > kLargestSampleSize) return Rejection(kFieldN, std::string(kSampleTooLargeMessage));
   return std::nullopt;
 }
 
@@ -74,7 +90,7 @@ long double DistanceTerm(const CaseInputs& in) {
 }
 
 long double PercentBelow(long double sqrtTheta, long double delta, const RunContext& context) {
-  return NormalProb(static_cast<double>(sqrtTheta * delta), context) * kPercent;
+  return NormalProb(NarrowToDouble(sqrtTheta * delta), context) * kPercent;
 }
 
 void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta,
@@ -89,7 +105,9 @@ void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtThe
       const long double deltaL = FindNoncentrality(df, cdivtheta, kTwoSidedLowerLevel, context);
       const long double deltaU = FindNoncentrality(df, cdivtheta, kTwoSidedUpperLevel, context);
       res.pctUpper = PercentBelow(sqrtTheta, deltaU, context);
-      res.pctLower = PercentBelow(sqrtTheta, deltaL, context);
+      // Far in a tail both limits are below the normal integral's absolute error (some 5e-7), and
+      // its noise can put the lower one above the upper.
+      res.pctLower = std::min(PercentBelow(sqrtTheta, deltaL, context), *res.pctUpper);
       break;
     }
     case LimitsChoice::OneSidedLower:
@@ -167,17 +185,25 @@ AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits,
   // The probability routines take doubles; a t beyond the double range would reach them as
   // infinity, and the non-centrality search cannot bracket an infinite t.
   if (!AllFinite({res.slope, res.intercept, res.predicted, res.seEst, res.discrepancy,
-                  static_cast<double>(res.tDiscrepancy), cdivtheta, c})) {
+                  NarrowToDouble(res.tDiscrepancy), cdivtheta, c})) {
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
   }
 
-  const long double p = StudentTProb(res.df, static_cast<double>(std::fabs(res.tDiscrepancy)));
+  const long double p = StudentTProb(res.df, NarrowToDouble(std::fabs(res.tDiscrepancy)));
   res.pTwoTailed = (1 - p) * 2;
   res.pOneTailed = 1 - p;
   res.pct = res.pOneTailed * kPercent;
-  PercentageLimits(res, limits, sqrtTheta, cdivtheta, context);
   res.zop = res.discrepancy / (in.sdY * std::sqrt(1 - res.r * res.r));
-  EffectSizeLimits(res, limits, sqrtTheta, c, context);
+  // Within the sample sizes accepted, the searches fail only where the non-centrality they need
+  // lies beyond the non-central t's reach: the case is too far out for this sample.
+  try {
+    PercentageLimits(res, limits, sqrtTheta, cdivtheta, context);
+    EffectSizeLimits(res, limits, sqrtTheta, c, context);
+  } catch (const EArgumentError&) {
+    return Rejection(kFieldCaseY, std::string(kCaseTooFarMessage));
+  } catch (const EMathError&) {
+    return Rejection(kFieldCaseY, std::string(kCaseTooFarMessage));
+  }
   if (!AllFinite(
           {res.zop, res.zLower, res.zUpper, res.pctLower.value_or(0), res.pctUpper.value_or(0)})) {
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));

@@ -51,12 +51,16 @@ struct CaseResults {
 using AnalysisOutcome = std::variant<CaseResults, FieldRejection>;
 
 // The checks that depend on the control sample alone (fields 1-6): values that are not finite
-// numbers, the checks of the SD and sample-size fields, and an impossible t. A caller applying
-// one equation to many cases can run them once; AnalyseCase runs them every time.
+// numbers, the checks of the SD and sample-size fields, a sample too large for the limits, and an
+// impossible t. A caller applying one equation to many cases can run them once; AnalyseCase runs
+// them every time.
 std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
 
 // Rejects an impossible t (r outside [0, 1), or t = 0) with kImpossibleTMessage on the t field,
-// and any input or result that is not a finite number with a message naming the field.
+// Rejects an impossible t (r outside [0, 1), or t = 0) with kImpossibleTMessage on the t field,
+// any input or result that is not a finite number with a message naming the field, a sample size
+// above 100,000,000 (the largest for which the limits are computed) on the n field, and a case
+// whose limits lie beyond the non-central t's reach on the case's Y field.
 // "Too many steps" and like warnings go to the context as they arise and the analysis goes on;
 // a cancellation requested through it ends the analysis with ERunCancelled. Everything the
 // analysis changes is its own, so analyses may run on several threads at once.

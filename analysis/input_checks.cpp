@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/narrow_to_double.h"
 #include "analysis/number_format.h"
 
 namespace {
@@ -20,13 +21,13 @@ struct Reading {
 };
 
 double AppendIntegerDigit(double value, int digit) {
-  return static_cast<double>(static_cast<long double>(value) * 10.0L + digit);
+  return NarrowToDouble(static_cast<long double>(value) * 10.0L + digit);
 }
 
 // The place value is formed as an exact power of ten (exact in the extended format up to 10^27),
 // not by repeated division, so a long fraction keeps each digit at its true place.
 double AppendFractionDigit(double value, int digit, int place) {
-  return static_cast<double>(value + digit / std::pow(10.0L, place));
+  return NarrowToDouble(value + digit / std::pow(10.0L, place));
 }
 
 Reading ReadNumber(std::string_view text) {

@@ -36,14 +36,18 @@ long double tContinuous_distribution::Quantile(const long double& p) {
 
   // When the distribution function falls short of p even at the end of the support (a heavy
   // tail, or rounding), no bracket exists; say so rather than grow the bracket forever.
+  bool raised = false;
   while (CumulativeProbability(hi) < p) {
     if (hi >= SupportUpper)
       throw EArgumentError("The probability lies beyond the support's upper end");
     lo = hi;
     hi = m + kExpansionFactor * (hi - m);
     if (hi > SupportUpper) hi = SupportUpper;
+    raised = true;
   }
-  if (NearlyEqual(hi - lo, 2.0L * s)) {
+  // Once the upper end has moved, the lower one is an end already passed and lies below p. The
+  // width of the bracket cannot tell this: far from zero, (m + s) - (m - s) rounds away from 2s.
+  if (!raised) {
     while (CumulativeProbability(lo) > p) {
       if (lo <= SupportLower)
         throw EArgumentError("The probability lies beyond the support's lower end");

@@ -7,6 +7,11 @@
 
 namespace {
 
+// Below the switch-over point (a + 1) / (a + b + 2) the fraction needs on the order of
+// sqrt(max(a, b)) passes: some 50,000 for the shapes of a 2147483647-degree-of-freedom t. Far more
+// means it is not converging.
+constexpr long double kMaxFractionPasses = 1.0E6L;
+
 void CheckArguments(long double x, long double a, long double b) {
   CheckFinite(x, "The argument of the incomplete beta function");
   CheckFinite(a, "The first shape of the incomplete beta function");
@@ -72,6 +77,8 @@ long double BetaContinuedFraction(long double x, long double a, long double b) {
     az = RequireFinite(app / bpp);
     bz = 1.0L;
     m = m + 1.0L;
+    if (m > kMaxFractionPasses)
+      throw EMathError("The incomplete beta function's continued fraction did not converge");
   } while (!(std::fabs(az - aold) < kTolerance * std::fabs(az)));
   return az;
 }

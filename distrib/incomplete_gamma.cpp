@@ -9,6 +9,9 @@ namespace {
 // The series stops after this many terms beyond the first even if it has not converged; the
 // series is only used below x = a + 1, where it converges well before.
 constexpr int kMaxSeriesTerms = 100;
+// The continued fraction is used from x = a + 1 on, where it needs on the order of sqrt(a) passes:
+// some 50,000 at the largest a accepted (2147483647). Far more means it is not converging.
+constexpr long double kMaxFractionPasses = 1.0E6L;
 
 // exp(-x + a ln x - ln Gamma(a)): the common factor of both halves.
 long double GammaPrefactor(long double x, long double a) {
@@ -67,6 +70,8 @@ long double GammaContinuedFraction(long double x, long double a) {
     n = n + 1.0L;
     // A NaN here would never pass the test below; stop on it instead of looping.
     change = RequireFinite(Divide(g - gold, g));
+    if (n > kMaxFractionPasses)
+      throw EMathError("The incomplete gamma function's continued fraction did not converge");
   } while (!(std::fabs(change) < kTolerance));
   return RequireFinite(GammaPrefactor(x, a) * g);
 }

@@ -187,12 +187,14 @@ bool tNon_central_t_distribution::HasMean() { return DegreesOfFreedom > 1.0L; }
 bool tNon_central_t_distribution::HasVariance() { return DegreesOfFreedom > 2.0L; }
 
 long double tNon_central_t_distribution::Mean() {
+  CheckCondition(!HasMean(), kNoMean);
   const long double nu = DegreesOfFreedom;
   return Noncentrality * std::sqrt(nu / 2.0L) *
          Exp(LnGamma((nu - 1.0L) / 2.0L) - LnGamma(nu / 2.0L));
 }
 
 long double tNon_central_t_distribution::Variance() {
+  CheckCondition(!HasVariance(), kNoVariance);
   const long double nu = DegreesOfFreedom;
   const long double mean = Mean();
   return Divide((Noncentrality * Noncentrality + 1.0L) * nu, nu - 2.0L) - mean * mean;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "distrib/argument_checks.h"
+#include "distrib/argument_error.h"
 #include "distrib/checked_math.h"
 
 long double IntegerPower(long double base, std::int32_t exponent) {
@@ -30,6 +32,12 @@ long double RealPower(long double base, long double exponent) {
 }
 
 std::int32_t FloorToInt(long double x) {
+  // Bounds of the floor, not of x: just below -2^31 still floors out of range.
+  constexpr long double kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr long double kBeyondHighest = std::numeric_limits<std::int32_t>::max() + 1.0L;
+  if (!(x >= kLowest && x < kBeyondHighest)) {
+    throw EArgumentError("The floor of " + FormatLimit(x) + " is beyond the 32-bit range");
+  }
   const long double whole = std::trunc(x);
   auto result = static_cast<std::int32_t>(whole);
   if (x - whole < 0.0L) --result;

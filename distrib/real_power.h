@@ -9,5 +9,6 @@ long double IntegerPower(long double base, std::int32_t exponent);
 // otherwise exp(exponent * ln base), so a negative base with a fractional exponent raises.
 long double RealPower(long double base, long double exponent);
 
-// Largest integer not above x, as a 32-bit integer. The caller keeps x in range.
+// Largest integer not above x, as a 32-bit integer. Raises EArgumentError when that integer is
+// outside the 32-bit range or x is NaN.
 std::int32_t FloorToInt(long double x);

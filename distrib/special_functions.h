@@ -9,7 +9,8 @@
 long double LnGamma(long double x);
 
 // Regularized lower incomplete gamma P(a, x) (x first, then the shape a). Series below
-// x = a + 1, continued fraction for Q from there on; both stop at the library tolerance.
+// x = a + 1, continued fraction for Q from there on; both stop at the library tolerance. The
+// continued fractions here and below raise EMathError when they do not converge.
 long double IncompleteGamma(long double x, long double a);
 long double GammaSeries(long double x, long double a);
 long double GammaContinuedFraction(long double x, long double a);

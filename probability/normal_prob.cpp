@@ -1,5 +1,6 @@
 #include "probability/normal_prob.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "distrib/argument_error.h"
@@ -17,6 +18,10 @@ constexpr long double kRelativeTolerance = 1.0e-6L;
 // Stands in for the Simpson and trapezoid values before the first stage; far enough from any real
 // value that the first two stages can never pass the stopping test.
 constexpr double kNoPreviousValue = -1.0e30;
+// From here out Φ is 0 or 1 in double precision (Φ(-40) is about 4e-350, below the smallest
+// double), while the integral from 0 would spread its stages over a range whose density is all
+// but zero, and settle on nonsense far enough out.
+constexpr double kSaturation = 40.0;
 
 bool StillMoving(double current, double previous) {
   const long double change = std::fabs(static_cast<long double>(current) - previous);
@@ -73,6 +78,9 @@ double SimpsonIntegrate(TrapezoidState& state, double lower, double upper,
 }
 
 double NormalProb(double x, const RunContext& context) {
+  // An infinite x goes on to the integration, which refuses it as it refuses NaN.
+  if (std::isfinite(x) && std::fabs(x) >= kSaturation) return x > 0 ? 1.0 : 0.0;
   TrapezoidState state;
-  return SimpsonIntegrate(state, 0.0, x, context) + 0.5;
+  // Simpson's estimate may overshoot by its tolerance; a probability may not.
+  return std::clamp(SimpsonIntegrate(state, 0.0, x, context) + 0.5, 0.0, 1.0);
 }

@@ -1,5 +1,6 @@
 #include "probability/student_t_prob.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,5 +41,6 @@ double StudentTProb(std::int32_t df, double t) {
   double a = 0.0;
   if (df >= 2) a = s * CosineSeries(df, c);
   if (df % 2 != 0) a = (a + theta) * kTwoOverPi;
-  return (1.0 + a) * 0.5;
+  // Far out the sum a can round past 1, which would make 1 - p a negative probability.
+  return std::clamp((1.0 + a) * 0.5, 0.0, 1.0);
 }

@@ -200,6 +200,77 @@ TEST(AnalyseCase, RefusesValuesThatAreNotFiniteNumbers) {
   }
 }
 
+// Far out, the normal integral once gave limits of -1943% to -864%, or upper below lower, and the
+// closed-form t probability a one-tailed p of -4.4e-16.
+TEST(AnalyseCase, ProbabilitiesAndPercentagesStayInRangeFarOut) {
+  struct Row {
+    CaseInputs in;
+    const char* source;
+  };
+  CaseInputs farX = WorkedExampleInputs();
+  farX.caseX = 10000000;
+  const Row rows[] = {
+      {{0, 0.001L, 1, 1, 10.005L, 100, 99999, 0}, "limits far below zero"},
+      {farX, "limits inverted"},
+      {{100, 15, 90, 11.936L, 70.12L, 498, 16.64L, 13.311L}, "p just below zero"},
+  };
+  const RunContext anyWarning{[](const std::string&) {}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const AnalysisOutcome outcome = AnalyseCase(row.in, LimitsChoice::TwoSided, anyWarning);
+    ASSERT_TRUE(std::holds_alternative<CaseResults>(outcome));
+    const CaseResults& res = std::get<CaseResults>(outcome);
+    for (const long double p : {res.pOneTailed, res.pTwoTailed}) {
+      EXPECT_GE(p, 0);
+      EXPECT_LE(p, 1);
+    }
+    for (const long double pct : {res.pct, *res.pctLower, *res.pctUpper}) {
+      EXPECT_GE(pct, 0);
+      EXPECT_LE(pct, 100);
+    }
+    EXPECT_LE(*res.pctLower, *res.pctUpper);
+  }
+}
+
+// The largest sample for which limits are computed, with the case on the regression line: the
+// limits are then 100 Φ(±z / √n) with z the two-sided 5% point, 1.959964.
+TEST(AnalyseCase, ComputesLimitsUpToTheLargestSampleAndRefusesOneMore) {
+  constexpr std::int32_t kLargest = 100'000'000;
+  constexpr long double kHalfWidth = 100 * 1.959964L / 10000 * 0.398942280401L;  // Φ' (0) z/√n
+  CaseInputs in = WorkedExampleInputs();
+  in.n = kLargest;
+  in.t = 7273.93L;  // keeps r near 0.5 at this n
+  in.caseX = in.meanX;
+  in.caseY = in.meanY;
+  const CaseResults res = Analysed(in);
+  EXPECT_NEAR(static_cast<double>(*res.pctLower), static_cast<double>(50 - kHalfWidth), 1e-5);
+  EXPECT_NEAR(static_cast<double>(*res.pctUpper), static_cast<double>(50 + kHalfWidth), 1e-5);
+
+  in.n = kLargest + 1;
+  const AnalysisOutcome outcome = AnalyseCase(in, LimitsChoice::TwoSided, kNoWarnings);
+  ASSERT_TRUE(std::holds_alternative<FieldRejection>(outcome));
+  const FieldRejection& rejection = std::get<FieldRejection>(outcome);
+  EXPECT_EQ(rejection.field, kFieldN);
+  EXPECT_EQ(rejection.message,
+            "The control sample is too large for the limits to be computed: the sample size can "
+            "be at most 100000000.");
+  EXPECT_EQ(CheckControlSample(in)->message, rejection.message);
+}
+
+// A discrepancy of a million points on a sample of 40 needs non-centralities far beyond the
+// non-central t's reach; the user hears why in plain words, not the library's.
+TEST(AnalyseCase, SaysWhenTheCaseIsTooFarOutForTheLimits) {
+  CaseInputs in = WorkedExampleInputs();
+  in.caseY = -1000000;
+  const AnalysisOutcome outcome = AnalyseCase(in, LimitsChoice::TwoSided, kNoWarnings);
+  ASSERT_TRUE(std::holds_alternative<FieldRejection>(outcome));
+  const FieldRejection& rejection = std::get<FieldRejection>(outcome);
+  EXPECT_EQ(rejection.field, kFieldCaseY);
+  EXPECT_EQ(rejection.message,
+            "The case lies too far from the control sample for the limits to be computed; "
+            "analysis cannot proceed. Check your data for errors.");
+}
+
 TEST(AnalyseCase, RefusesResultsBeyondTheRangeOfTheProbabilityRoutines) {
   // Tiny spreads with r = 0.527 and a huge case score: every entry is a finite double, but the
   // discrepancy's t (about 1e500) is not, and the search could never bracket it.

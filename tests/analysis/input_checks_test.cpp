@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/narrow_to_double.h"
 #include "worked_example.h"
 
 namespace {
@@ -65,6 +66,30 @@ TEST(ParseNumber, HundredsOfDigitsReadAsInfinity) {
 }
 
 constexpr const char* kLabel = "Sample size:";
+
+// What the hardware's rounding gives, without the undefined conversion: values up to half a last
+// place beyond DBL_MAX round down to it, from there on to infinity.
+TEST(NarrowToDouble, RoundsAtTheEdgeOfTheDoubleRange) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const long double halfPlace = 0x1p970L;  // DBL_MAX's last place is 2^971
+  struct Row {
+    long double value;
+    double expected;
+  };
+  const Row rows[] = {
+      {1.5L, 1.5},
+      {0.1L, 0.1},
+      {kMax, kMax},
+      {static_cast<long double>(kMax) + halfPlace / 2, kMax},
+      {static_cast<long double>(kMax) + halfPlace, kInf},
+      {-static_cast<long double>(kMax) - halfPlace, -kInf},
+      {1e4000L, kInf},
+      {-1e4000L, -kInf},
+  };
+  for (const Row& row : rows) EXPECT_EQ(NarrowToDouble(row.value), row.expected);
+  EXPECT_TRUE(std::isnan(NarrowToDouble(std::numeric_limits<long double>::quiet_NaN())));
+}
 
 TEST(FieldMessages, AreTheExactTexts) {
   struct Row {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/math/distributions/non_central_t.hpp>
+
 #include "distrib/argument_error.h"
 #include "distrib/noncentral_t_distribution.h"
 #include "distrib/t_distribution.h"
@@ -50,6 +52,34 @@ TEST(NoncentralT, QuantilesAndMoments) {
   EXPECT_NEAR(t.Quantile(0.025L), -0.4828235843L, 1E-9L);
   EXPECT_NEAR(t.Mean(), 1.6255834619L, 1E-9L);
   EXPECT_NEAR(t.Variance(), 1.4199784083L, 1E-9L);
+}
+
+// Against Boost.Math on both sides of the thresholds: a mean needs more than 1 degree of freedom
+// and a variance more than 2. Below them there is nothing to return (the variance came out as
+// -12.57 at 1.5, and the mean failed inside a logarithm at 0.8).
+TEST(NoncentralT, MomentsExistOnlyAboveTheirThresholds) {
+  for (const long double nu : {1.01L, 1.5L, 2.01L, 3.0L, 40.0L, 1000.0L}) {
+    for (const long double delta : {-2.5L, 0.7L, 12.0L}) {
+      SCOPED_TRACE(testing::Message() << "nu " << static_cast<double>(nu) << ", delta "
+                                      << static_cast<double>(delta));
+      tNon_central_t_distribution t(nu, delta);
+      const boost::math::non_central_t_distribution<long double> reference(nu, delta);
+      // ln Gamma's absolute error, some 2e-10, carries into the moments relatively.
+      const long double mean = boost::math::mean(reference);
+      EXPECT_NEAR(t.Mean(), mean, 1e-8L * std::fabs(mean));
+      if (nu > 2) {
+        const long double variance = boost::math::variance(reference);
+        EXPECT_NEAR(t.Variance(), variance, 1e-7L * variance);
+      } else {
+        EXPECT_THROW(t.Variance(), EArgumentError);
+      }
+    }
+  }
+  for (const long double nu : {0.8L, 1.0L}) {
+    tNon_central_t_distribution t(nu, 1.5L);
+    EXPECT_THROW(t.Mean(), EArgumentError);
+    EXPECT_THROW(t.Variance(), EArgumentError);
+  }
 }
 
 TEST(NoncentralT, TinyNoncentralityIsTheCentralT) {

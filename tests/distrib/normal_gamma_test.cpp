@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/math/distributions/normal.hpp>
+
 #include "distrib/argument_error.h"
 #include "distrib/gamma_distribution.h"
 #include "distrib/normal_distribution.h"
@@ -41,6 +43,22 @@ TEST(NormalDistribution, MeanAndVarianceParameters) {
   EXPECT_EQ(normal.CumulativeProbability(10.0L), 0.5L);
   EXPECT_EQ(normal.Mean(), 10.0L);
   EXPECT_EQ(normal.Variance(), 4.0L);
+}
+
+// Far from zero, (m + s) - (m - s) rounds away from 2s, and the bracket once skipped its downward
+// step: the 1% point of N(1e9, 0.01) came out as the mean - 0.2, where the distribution function
+// is 0.0228. References: Boost.Math.
+TEST(NormalDistribution, QuantileFarFromZero) {
+  for (const long double mean : {0.0L, -3.0L, 1e6L, 1e9L, -1e9L}) {
+    tNormal_distribution normal(mean, 0.01L);
+    const boost::math::normal_distribution<long double> reference(mean, 0.1L);
+    for (const long double p : {0.01L, 0.3L, 0.975L}) {
+      SCOPED_TRACE(testing::Message() << "mean " << static_cast<double>(mean) << ", p "
+                                      << static_cast<double>(p));
+      // The search stops on a step below 5e-12, or on the last place of a value near 1e9.
+      EXPECT_NEAR(normal.Quantile(p), boost::math::quantile(reference, p), 1e-9L);
+    }
+  }
 }
 
 TEST(GammaDistribution, ExponentialCase) {

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
+#include "distrib/argument_error.h"
 #include "distrib/math_error.h"
 #include "distrib/real_power.h"
 
@@ -49,6 +51,16 @@ TEST(FloorToInt, RoundsTowardMinusInfinity) {
   const Row rows[] = {{2.7L, 2}, {-2.7L, -3}, {-3.0L, -3}, {0.0L, 0}, {-0.1L, -1}, {773.0L, 773}};
   for (const Row& row : rows)
     EXPECT_EQ(FloorToInt(row.x), row.expected) << static_cast<double>(row.x);
+}
+
+// The conversion to a 32-bit integer is undefined outside its range; the edges are the floors'.
+TEST(FloorToInt, RaisesBeyondThe32BitRange) {
+  EXPECT_EQ(FloorToInt(2147483647.9L), 2147483647);
+  EXPECT_EQ(FloorToInt(-2147483648.0L), -2147483647 - 1);
+  for (const long double x : {2147483648.0L, -2147483648.5L, 1e30L, -1e4000L,
+                              std::numeric_limits<long double>::quiet_NaN()}) {
+    EXPECT_THROW(FloorToInt(x), EArgumentError) << static_cast<double>(x);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+
 #include "distrib/argument_checks.h"
 #include "distrib/argument_error.h"
 #include "distrib/math_error.h"
@@ -79,6 +82,16 @@ TEST(IncompleteBeta, EndsAndSymmetry) {
 TEST(IncompleteBeta, FailureGivesOne) {
   EXPECT_EQ(IncompleteBeta(0.5L, 0.0L, 1.0L), 1.0L);
   EXPECT_EQ(IncompleteBeta(0.5L, -1.0L, 2.0L), 1.0L);
+}
+
+// Outside its region (x far below a + 1) the gamma fraction wanders for ever; it now gives up. The
+// cap still leaves room for the slowest fractions the functions use themselves, at the switch-over
+// with the largest shapes (references: Boost.Math, and I_0.5(a, a) = 1/2 by symmetry).
+TEST(ContinuedFractions, GiveUpWhenNotConvergingButNotBefore) {
+  EXPECT_THROW(GammaContinuedFraction(1e-5L, 0.3L), EMathError);
+  EXPECT_NEAR(IncompleteGamma(2e9L + 1, 2e9L), boost::math::gamma_p(2e9L, 2e9L + 1), 1e-8L);
+  EXPECT_NEAR(IncompleteBeta(0.5L, 1e9L, 1e9L), 0.5L, 1e-8L);
+  EXPECT_NEAR(IncompleteBeta(0.4999L, 1e6L, 1e6L), boost::math::ibeta(1e6L, 1e6L, 0.4999L), 1e-10L);
 }
 
 TEST(IncompleteBeta, NonFiniteArgumentsRaiseInsteadOfLooping) {

@@ -67,6 +67,18 @@ TEST(StudentTProb, AgreesWithAnIndependentLibrary) {
   EXPECT_LE(worstOdd, kOddTolerance);
 }
 
+// Far out, the even-df sum rounds past 1 (at df 496 the discrepancy t of about 37 once made 1 - p
+// -4.4e-16); a probability stays within [0, 1] on both sides.
+TEST(StudentTProb, StaysAProbabilityFarOut) {
+  for (const std::int32_t df : {2, 3, 100, 496, 497, 5000}) {
+    for (const double t : {20.0, 37.0, 60.0, 1.0e3, 1.0e8, 1.0e300}) {
+      SCOPED_TRACE(testing::Message() << "df " << df << ", t " << t);
+      EXPECT_LE(StudentTProb(df, t), 1.0);
+      EXPECT_GE(StudentTProb(df, -t), 0.0);
+    }
+  }
+}
+
 TEST(StudentTProb, RejectsArgumentsWithoutAMeaning) {
   EXPECT_THROW(StudentTProb(0, 1.0), EArgumentError);
   EXPECT_THROW(StudentTProb(-3, 1.0), EArgumentError);

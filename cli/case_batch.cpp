@@ -1,9 +1,9 @@
 #include "cli/case_batch.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "cli/ordered_runner.h"
+#include "cli/terminal_text.h"
 
 namespace {
 
@@ -12,11 +12,6 @@ namespace {
 constexpr std::size_t kJobsInFlightPerThread = 64;
 
 }  // namespace
-
-std::string ForTerminal(std::string message) {
-  std::replace(message.begin(), message.end(), '\r', '\n');
-  return message;
-}
 
 AnalysedCase AnalyseJob(const CaseJob& job, const BatchSettings& settings, bool wantsReport) {
   AnalysedCase analysed;
@@ -27,7 +22,11 @@ AnalysedCase AnalyseJob(const CaseJob& job, const BatchSettings& settings, bool 
   CaseRequest request;
   request.texts = job.texts;
   request.limits = settings.limits;
-  if (wantsReport) request.report.emplace().notes = settings.notes;
+  if (wantsReport) {
+    ReportRequest& report = request.report.emplace();
+    report.notes = settings.notes;
+    report.sample = settings.sample;
+  }
   const RunContext context{
       [&analysed](const std::string& warning) { analysed.warnings.push_back(warning); }};
   try {

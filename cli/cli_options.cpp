@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -43,7 +44,8 @@ int FieldIndexOf(std::string_view option) {
 
 bool TakesValue(std::string_view option) {
   return FieldIndexOf(option) >= 0 || option == "--limits" || option == "--notes" ||
-         option == "--cases" || option == "--format" || option == "--jobs";
+         option == "--cases" || option == "--format" || option == "--jobs" ||
+         TakesSampleValue(option);
 }
 
 // Stores one option's value; a message when the value is not one the option accepts.
@@ -68,6 +70,8 @@ std::optional<std::string> Apply(CliOptions& options, std::string_view option, s
       return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" +
              value + "'";
     }
+  } else {
+    return ApplySampleOption(options.samples, option, std::move(value));
   }
   return std::nullopt;
 }
@@ -90,6 +94,10 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
       options.summary = true;
       continue;
     }
+    if (IsSampleFlag(arg)) {
+      ApplySampleFlag(options.samples, arg);
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
     if (!TakesValue(option)) return UsageError{"unknown option '" + arg + "'"};
@@ -103,10 +111,15 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
     }
     if (auto fault = Apply(options, option, std::move(value))) return UsageError{*fault};
   }
-  if (options.format == OutputFormat::Csv && !options.casesFile) {
-    return UsageError{"--format csv needs --cases"};
+  const bool listing = options.samples.command == SampleCommand::List;
+  if (options.format == OutputFormat::Csv && !options.casesFile && !listing) {
+    return UsageError{"--format csv needs --cases or --list-samples"};
   }
   if (options.jobs && !options.casesFile) return UsageError{"--jobs needs --cases"};
+  const bool anyStatGiven = std::any_of(options.fields.begin(), options.fields.begin() + kFieldN,
+                                        [](const std::string& text) { return !text.empty(); });
+  if (auto fault = SampleOptionsFault(options.samples, anyStatGiven, options.casesFile.has_value()))
+    return UsageError{*fault};
   if (options.summary &&
       (options.format == OutputFormat::Csv || options.format == OutputFormat::Json)) {
     return UsageError{"--summary goes with the report, not with --format csv or json"};
@@ -137,7 +150,8 @@ std::string UsageText() {
          "  --jobs N         with --cases: analyse on N threads (default: one per core); the\n"
          "                   output is the same for every N\n"
          "  --help           show this text\n"
-         "  --version        show the version\n"
+         "  --version        show the version\n" +
+         SampleUsageText() +
          "\n"
          "Exit status: 0 success, 1 rejected input, 2 usage error.\n";
 }

@@ -6,6 +6,9 @@
 
 #include "cli/case_batch.h"
 #include "cli/cli_options.h"
+#include "cli/rounding_output.h"
+#include "cli/sample_commands.h"
+#include "cli/terminal_text.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ BatchSettings SettingsFor(const CliOptions& options) {
   BatchSettings settings;
   settings.limits = options.limits;
   settings.notes = options.notes;
+  settings.sample = options.samples.identity;
   settings.threads = options.jobs.value_or(
       std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
   settings.fileName = options.casesFile.value_or("");
@@ -77,5 +81,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << "quenlock-cli " << QUENLOCK_VERSION << '\n';
     return kExitSuccess;
   }
-  return options.casesFile ? RunCases(options, out, err) : RunSingleCase(options, out, err);
+  if (options.samples.command) return RunSampleCommand(options, out, err);
+  CliOptions resolved = options;
+  if (!UseLibrarySample(resolved, err)) return kExitRejected;
+  if (resolved.casesFile) return RunCases(resolved, out, err);
+  if (resolved.samples.rounding && !HasCaseScores(resolved))
+    return WriteRounding(resolved, out, err);
+  const int status = RunSingleCase(resolved, out, err);
+  if (status != kExitSuccess || !resolved.samples.rounding) return status;
+  return WriteRounding(resolved, out, err);
 }

@@ -2,7 +2,7 @@
 
 #include "analysis/number_format.h"
 #include "analysis/report.h"
-#include "cli/case_batch.h"
+#include "cli/terminal_text.h"
 #include "cli/summary_output.h"
 #include "outputs/case_json.h"
 

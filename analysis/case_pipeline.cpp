@@ -21,7 +21,7 @@ CaseOutcome RunCase(const CaseRequest& request, const RunContext& context) {
   }
   outcome.results = std::get<CaseResults>(analysed);
   if (request.report) {
-    ReportRequest report = *request.report;
+    ReportRequest& report = outcome.reported.emplace(*request.report);
     report.inputs = *outcome.inputs;
     report.results = *outcome.results;
     report.limits = request.limits;

@@ -31,6 +31,8 @@ struct CaseOutcome {
   std::optional<CaseInputs> inputs;  // as read, once the field checks have passed
   std::optional<CaseResults> results;
   ComposedReport report;  // empty without a report request
+  // The request the report was composed from, the case's values filled in.
+  std::optional<ReportRequest> reported;
 };
 
 // Warnings and cancellation go through context (see AnalyseCase); the distribution's

@@ -96,5 +96,5 @@ void TfrmTemplate::Compute() {
   viewer_->setWindowTitle(QStringLiteral("Results viewer: ") + Latin1(ProgramTitle));
   for (const auto& message : outcome.report.messages)
     dialogs_.ShowWarning(viewer_, QString::fromStdString(message));
-  viewer_->AppendLines(ToQStringList(outcome.report.lines));
+  viewer_->AppendReport(ToQStringList(outcome.report.lines), ReportedCaseOf(*outcome.reported));
 }

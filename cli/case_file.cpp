@@ -42,6 +42,9 @@ void DropCarriageReturn(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
+// A line of spaces and tabs only holds nothing, however it looks in an editor.
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
 CaseRow RowFrom(int lineNumber, std::string_view line, bool hasId) {
   CaseRow row;
   row.lineNumber = lineNumber;
@@ -72,6 +75,7 @@ std::variant<CaseFile, CaseFileError> ReadCaseFile(std::istream& in) {
     ++lineNumber;
     DropCarriageReturn(line);
     if (lineNumber == 1 && line.starts_with(kUtf8Bom)) line.erase(0, kUtf8Bom.size());
+    if (IsBlank(line)) continue;
     if (!headerSeen) {
       const auto header = SplitCsvLine(line);
       if (header == std::vector<std::string>{"case_x", "case_y"}) {
@@ -79,12 +83,12 @@ std::variant<CaseFile, CaseFileError> ReadCaseFile(std::istream& in) {
       } else if (header == std::vector<std::string>{"id", "case_x", "case_y"}) {
         file.hasId = true;
       } else {
-        return CaseFileError{"line 1: the header must be case_x,case_y or id,case_x,case_y"};
+        return CaseFileError{"line " + std::to_string(lineNumber) +
+                             ": the header must be case_x,case_y or id,case_x,case_y"};
       }
       headerSeen = true;
       continue;
     }
-    if (line.empty()) continue;
     file.rows.push_back(RowFrom(lineNumber, line, file.hasId));
   }
   if (!headerSeen) return CaseFileError{"the file is empty; it needs a header line"};

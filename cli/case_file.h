@@ -25,8 +25,9 @@ struct CaseFileError {
   std::string message;
 };
 
-// Blank lines are skipped. A line that cannot be split is kept as a row with its fault, so the
-// caller can report it and go on with the others.
+// Blank lines (nothing, or only spaces and tabs) are skipped, before the header too; line numbers
+// count every line of the file. A line that cannot be split is kept as a row with its fault, so
+// the caller can report it and go on with the others.
 std::variant<CaseFile, CaseFileError> ReadCaseFile(std::istream& in);
 
 // Quotes a field when it holds a comma, a quote or a line break.

@@ -1,13 +1,17 @@
 #include "cli/cli_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "analysis/number_format.h"
 #include "analysis/report.h"
 #include "cli/case_file.h"
 #include "cli/cli_options.h"
+#include "cli/printable_text.h"
 #include "cli/summary_output.h"
 #include "outputs/case_json.h"
 
@@ -19,10 +23,17 @@ constexpr std::string_view kCsvHeader =
     "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper";
 
 // Messages break lines with carriage returns, as the worksheet's boxes want; a terminal wants
-// line feeds.
+// line feeds. A message may echo a case file's bytes, shown escaped where they are not text.
 std::string ForTerminal(std::string message) {
   std::replace(message.begin(), message.end(), '\r', '\n');
-  return message;
+  return PrintableText(message);
+}
+
+// The entry as given, without the blanks around it that the reader skips.
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Each warning goes to the terminal as it arises and is kept for the case's JSON object.
@@ -41,15 +52,16 @@ std::string Optional(const std::optional<long double>& value) {
   return value ? FormatRoundTrip(*value) : std::string();
 }
 
-void WriteCsvRow(std::ostream& out, const std::string& id, const CaseInputs& in,
-                 const CaseResults& res, LimitsChoice limits) {
+void WriteCsvRow(std::ostream& out, const CaseRow& row, const CaseResults& res,
+                 LimitsChoice limits) {
   const bool lower = limits != LimitsChoice::OneSidedUpper;
   const bool upper = limits != LimitsChoice::OneSidedLower;
   const std::vector<std::string> cells = {
-      CsvField(id),
-      // The entries were read as doubles; printed as such they show as typed.
-      FormatRoundTrip(static_cast<double>(in.caseX)),
-      FormatRoundTrip(static_cast<double>(in.caseY)),
+      CsvField(row.id),
+      // The entries as given: the number read from "110.034" may be a last place away from the
+      // double nearest 110.034, and would print as 110.03400000000001.
+      CsvField(Trimmed(row.caseX)),
+      CsvField(Trimmed(row.caseY)),
       FormatRoundTrip(res.r),
       FormatRoundTrip(res.intercept),
       FormatRoundTrip(res.slope),
@@ -67,8 +79,10 @@ void WriteCsvRow(std::ostream& out, const std::string& id, const CaseInputs& in,
       Optional(res.pctLower),
       Optional(res.pctUpper),
   };
-  for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << cells[i];
-  out << '\n';
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
+  // Whole rows only: an interrupted run leaves the rows written so far, none cut short.
+  out << line << '\n' << std::flush;
 }
 
 // The entries and results of one accepted case, or the message that rejected it.
@@ -150,10 +164,23 @@ std::optional<std::string> ControlSampleFault(const CliOptions& options) {
   return std::nullopt;
 }
 
+// Why a case file cannot be read, or nothing when it opened. A folder opens as a stream that
+// reads nothing, so it is caught first.
+std::optional<std::string> UnreadableBecause(const std::string& path, std::ifstream& stream) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "it is a folder";
+  stream.open(path, std::ios::binary);
+  if (stream) return std::nullopt;
+  if (errno == ENOENT) return "there is no such file";
+  if (errno == EACCES) return "permission denied";
+  return std::generic_category().message(errno);
+}
+
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  std::ifstream stream(*options.casesFile, std::ios::binary);
-  if (!stream) {
-    err << "quenlock-cli: cannot read '" << *options.casesFile << "'\n";
+  std::ifstream stream;
+  if (const auto reason = UnreadableBecause(*options.casesFile, stream)) {
+    err << "quenlock-cli: cannot read '" << PrintableText(*options.casesFile) << "': " << *reason
+        << '\n';
     return kExitUsage;
   }
   if (auto fault = ControlSampleFault(options)) {
@@ -162,14 +189,14 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   }
   const auto read = ReadCaseFile(stream);
   if (const auto* error = std::get_if<CaseFileError>(&read)) {
-    err << *options.casesFile << ": " << error->message << '\n';
+    err << PrintableText(*options.casesFile) << ": " << error->message << '\n';
     return kExitRejected;
   }
-  if (options.format == OutputFormat::Csv) out << kCsvHeader << '\n';
+  if (options.format == OutputFormat::Csv) out << kCsvHeader << '\n' << std::flush;
   bool anyFailed = false;
   bool viewerHoldsText = false;
   for (const CaseRow& row : std::get<CaseFile>(read).rows) {
-    const std::string where = *options.casesFile + " line " + std::to_string(row.lineNumber) + ": ";
+    const std::string where = PrintableText(*options.casesFile) + " line " + std::to_string(row.lineNumber) + ": ";
     if (!row.fault.empty()) {
       WriteJson(out, options, std::nullopt, {}, row);
       err << where << row.fault << '\n';
@@ -187,7 +214,7 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     } else if (options.format == OutputFormat::Json) {
       continue;
     } else if (options.format == OutputFormat::Csv) {
-      WriteCsvRow(out, row.id, outcome.inputs, *outcome.results, options.limits);
+      WriteCsvRow(out, row, *outcome.results, options.limits);
     } else {
       if (options.format == OutputFormat::Report)
         WriteLines(out, ComposeReport(RequestFor(options, outcome, viewerHoldsText)).lines);
@@ -201,9 +228,14 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Nothing to analyse: what the program takes is the useful answer, not a missing field.
+  if (args.empty()) {
+    err << UsageText();
+    return kExitUsage;
+  }
   const auto parsed = ParseArguments(args);
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "quenlock-cli: " << usage->message << "\n" << UsageText();
+    err << "quenlock-cli: " << PrintableText(usage->message) << "\n" << UsageText();
     return kExitUsage;
   }
   const auto& options = std::get<CliOptions>(parsed);

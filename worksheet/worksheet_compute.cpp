@@ -64,7 +64,8 @@ void TfrmTemplate::Compute() {
                                                 state_.CorrMatrix, state_.PreviousDataLoaded))
     return;
 
-  SaveCurrentData();
+  // The saved inputs only spare retyping: a failure to save them is shown, and the work goes on.
+  RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
 
   const auto limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
   const AnalysisOutcome outcome = [&] {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "probability/noncentrality.h"
+#include "tests/probability/reference_noncentrality.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ void BM_FindNoncentralityWorkedExample(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FindNoncentralityWorkedExample)->Unit(benchmark::kMicrosecond);
+
+// The same search comparing with the quantile at every step, as it was before.
+void BM_ReferenceFindNoncentralityWorkedExample(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        ReferenceFindNoncentrality(kWorkedExampleDf, kWorkedExampleCdivtheta, kUpperLevel));
+  }
+}
+BENCHMARK(BM_ReferenceFindNoncentralityWorkedExample)->Unit(benchmark::kMicrosecond);
 
 // The four searches of one two-sided analysis, in the order the analysis makes them.
 void BM_FindNoncentralityTwoSidedAnalysis(benchmark::State& state) {

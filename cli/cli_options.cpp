@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,7 +32,7 @@ int FieldIndexOf(std::string_view option) {
 
 bool TakesValue(std::string_view option) {
   return FieldIndexOf(option) >= 0 || option == "--limits" || option == "--notes" ||
-         option == "--cases" || option == "--format";
+         option == "--cases" || option == "--format" || TakesSampleValue(option);
 }
 
 // Stores one option's value; a message when the value is not one the option accepts.
@@ -50,6 +51,8 @@ std::optional<std::string> Apply(CliOptions& options, std::string_view option, s
     const auto format = FormatNamed(value);
     if (!format) return "--format takes report, csv, json or summary, not '" + value + "'";
     options.format = *format;
+  } else {
+    return ApplySampleOption(options.samples, option, std::move(value));
   }
   return std::nullopt;
 }
@@ -72,6 +75,10 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
       options.summary = true;
       continue;
     }
+    if (IsSampleFlag(arg)) {
+      ApplySampleFlag(options.samples, arg);
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
     if (!TakesValue(option)) return UsageError{"unknown option '" + arg + "'"};
@@ -85,9 +92,14 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
     }
     if (auto fault = Apply(options, option, std::move(value))) return UsageError{*fault};
   }
-  if (options.format == OutputFormat::Csv && !options.casesFile) {
-    return UsageError{"--format csv needs --cases"};
+  const bool listing = options.samples.command == SampleCommand::List;
+  if (options.format == OutputFormat::Csv && !options.casesFile && !listing) {
+    return UsageError{"--format csv needs --cases or --list-samples"};
   }
+  const bool anyStatGiven = std::any_of(options.fields.begin(), options.fields.begin() + kFieldN,
+                                        [](const std::string& text) { return !text.empty(); });
+  if (auto fault = SampleOptionsFault(options.samples, anyStatGiven, options.casesFile.has_value()))
+    return UsageError{*fault};
   if (options.summary &&
       (options.format == OutputFormat::Csv || options.format == OutputFormat::Json)) {
     return UsageError{"--summary goes with the report, not with --format csv or json"};
@@ -116,7 +128,8 @@ std::string UsageText() {
          "                   the summary sentence alone, one line per case\n"
          "  --summary        print the summary sentence after each report\n"
          "  --help           show this text\n"
-         "  --version        show the version\n"
+         "  --version        show the version\n" +
+         SampleUsageText() +
          "\n"
          "Numbers are plain decimals: digits with at most one point and an optional leading\n"
          "minus, such as 98.5 or -0.25; no exponent (1e3), no plus sign, no comma.\n"

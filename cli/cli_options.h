@@ -10,6 +10,7 @@
 
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
+#include "cli/sample_options.h"
 
 // Json prints one JSON object a case; Summary the summary sentence alone, one line a case.
 enum class OutputFormat { Report, Csv, Json, Summary };
@@ -23,6 +24,7 @@ struct CliOptions {
   bool summary = false;  // the summary sentence after each report
   bool help = false;
   bool version = false;
+  SampleOptions samples;  // the library of control samples and --rounding
 };
 
 struct UsageError {

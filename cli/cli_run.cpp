@@ -12,7 +12,10 @@
 #include "cli/case_file.h"
 #include "cli/cli_options.h"
 #include "cli/printable_text.h"
+#include "cli/rounding_output.h"
+#include "cli/sample_commands.h"
 #include "cli/summary_output.h"
+#include "cli/terminal_text.h"
 #include "outputs/case_json.h"
 
 namespace {
@@ -21,13 +24,6 @@ constexpr int kControlFieldCount = 6;
 constexpr std::string_view kCsvHeader =
     "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
     "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper";
-
-// Messages break lines with carriage returns, as the worksheet's boxes want; a terminal wants
-// line feeds. A message may echo a case file's bytes, shown escaped where they are not text.
-std::string ForTerminal(std::string message) {
-  std::replace(message.begin(), message.end(), '\r', '\n');
-  return PrintableText(message);
-}
 
 // The entry as given, without the blanks around it that the reader skips.
 std::string Trimmed(const std::string& text) {
@@ -126,6 +122,7 @@ ReportRequest RequestFor(const CliOptions& options, const CaseOutcome& outcome,
   request.limits = options.limits;
   request.notes = options.notes;
   request.viewerHoldsText = viewerHoldsText;
+  request.sample = options.samples.identity;
   return request;
 }
 
@@ -247,5 +244,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << "quenlock-cli " << QUENLOCK_VERSION << '\n';
     return kExitSuccess;
   }
-  return options.casesFile ? RunCases(options, out, err) : RunSingleCase(options, out, err);
+  if (options.samples.command) return RunSampleCommand(options, out, err);
+  CliOptions resolved = options;
+  if (!UseLibrarySample(resolved, err)) return kExitRejected;
+  if (resolved.casesFile) return RunCases(resolved, out, err);
+  if (resolved.samples.rounding && !HasCaseScores(resolved))
+    return WriteRounding(resolved, out, err);
+  const int status = RunSingleCase(resolved, out, err);
+  if (status != kExitSuccess || !resolved.samples.rounding) return status;
+  return WriteRounding(resolved, out, err);
 }

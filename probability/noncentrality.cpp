@@ -4,7 +4,7 @@
 #include <string>
 
 #include "distrib/argument_error.h"
-#include "distrib/noncentral_t_distribution.h"
+#include "probability/quantile_comparison.h"
 
 namespace {
 
@@ -12,8 +12,6 @@ constexpr long double kFirstLower = -1.0L;
 constexpr long double kFirstUpper = 1.0L;
 constexpr long double kBracketFactor = 2.0L;
 constexpr long double kStoppingWidth = 1.0e-6L;
-// The distribution takes three parameters and uses two.
-constexpr long double kUnusedParameter = 0.0L;
 
 void RequireFinite(long double value, const char* name) {
   // A NaN never passes the bracketing comparisons and an infinity never stops them.
@@ -32,21 +30,16 @@ long double FindNoncentrality(long double df, long double t, long double q,
 
   long double lo = kFirstLower;
   long double hi = kFirstUpper;
-  tNon_central_t_distribution distribution(df, hi);
-  const auto quantileAt = [&](long double delta) {
-    distribution.SetParameters(df, delta, kUnusedParameter);
-    return distribution.Quantile(q);
-  };
+  QuantileComparison comparison(df, t, q, context);
 
-  // The first upper end is already set by the constructor.
-  if (t > distribution.Quantile(q)) {
+  if (comparison.TAbove(hi)) {
     do {
       context.StopIfCancelled();
       lo = hi;
       hi = kBracketFactor * hi;
-    } while (t > quantileAt(hi));
+    } while (comparison.TAbove(hi));
   } else {
-    while (t < quantileAt(lo)) {
+    while (comparison.TBelow(lo)) {
       context.StopIfCancelled();
       hi = lo;
       lo = kBracketFactor * lo;
@@ -57,7 +50,7 @@ long double FindNoncentrality(long double df, long double t, long double q,
   do {
     context.StopIfCancelled();
     mid = (hi + lo) / 2;
-    if (t > quantileAt(mid)) {
+    if (comparison.TAbove(mid)) {
       lo = mid;
     } else {
       hi = mid;

@@ -8,8 +8,14 @@
 // The quantile grows with δ, so the search brackets δ by doubling outward from [-1, 1] until the
 // quantile passes t, then bisects until the bracket is narrower than 1e-6. The result is the last
 // midpoint evaluated, within 2^-20 of the bracket's root (plus the quantile search's own error,
-// some 5e-12 in t); the larger q gives the smaller δ. Each step costs one non-central t quantile.
-// Everything is in extended precision.
+// some 5e-12 in t); the larger q gives the smaller δ. Everything is in extended precision.
+//
+// Each step's decision is the one the non-central t quantile gives, but it is reached through
+// QuantileComparison: a root enclosure of the distribution function answers most steps without
+// any evaluation, the distribution function the rest, and the quantile only the rare step whose
+// answer lies within the library's own error (see quantile_comparison.h). The returned δ is the
+// same, bit for bit, as comparing with the quantile at every step; a search costs a few
+// distribution function evaluations instead of some forty quantiles.
 //
 // Raises EArgumentError for a NaN or infinite argument, and passes on whatever the distribution
 // raises (df not above 0, q outside [0, 1], a δ beyond the distribution's range). Before each

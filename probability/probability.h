@@ -15,5 +15,5 @@
 
 #include "probability/noncentrality.h"
 #include "probability/normal_prob.h"
-#include "probability/student_t_prob.h"
 #include "probability/run_context.h"
+#include "probability/student_t_prob.h"

@@ -98,5 +98,5 @@ void TfrmTemplate::Compute() {
   viewer_->setWindowTitle(QStringLiteral("Results viewer: ") + Latin1(ProgramTitle));
   for (const auto& message : report.messages)
     dialogs_.ShowWarning(viewer_, QString::fromStdString(message));
-  viewer_->AppendLines(ToQStringList(report.lines));
+  viewer_->AppendReport(ToQStringList(report.lines), ReportedCaseOf(request));
 }

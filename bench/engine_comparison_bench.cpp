@@ -1,0 +1,70 @@
+// Our two-sided analysis next to the same analysis built on Boost.Math (boost_analysis.h), on the
+// worked example, on a fixed set of 200 random cases and on a mistyped case score; compare the
+// columns of one run, not runs with each other.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "analysis/case_analysis.h"
+#include "bench/boost_analysis.h"
+#include "bench/random_cases.h"
+
+namespace {
+
+constexpr std::size_t kRandomCaseCount = 200;
+
+CaseInputs WorkedExample(long double caseY) {
+  CaseInputs in;
+  in.meanX = 100;
+  in.sdX = 15;
+  in.meanY = 90;
+  in.sdY = 12;
+  in.t = 6.5L;
+  in.n = 40;
+  in.caseX = 110;
+  in.caseY = caseY;
+  return in;
+}
+
+const std::vector<CaseInputs>& Cases() {
+  static const std::vector<CaseInputs> cases = RandomCases(kRandomCaseCount);
+  return cases;
+}
+
+void RunOurs(benchmark::State& state, const std::vector<CaseInputs>& cases) {
+  for (auto _ : state) {
+    for (const CaseInputs& in : cases) {
+      benchmark::DoNotOptimize(AnalyseCase(in, LimitsChoice::TwoSided, {}));
+    }
+  }
+  state.counters["per_case"] = benchmark::Counter(
+      static_cast<double>(cases.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void RunBoost(benchmark::State& state, const std::vector<CaseInputs>& cases) {
+  for (auto _ : state) {
+    for (const CaseInputs& in : cases) benchmark::DoNotOptimize(BoostTwoSidedAnalysis(in));
+  }
+  state.counters["per_case"] = benchmark::Counter(
+      static_cast<double>(cases.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_OursWorkedExample(benchmark::State& state) { RunOurs(state, {WorkedExample(80)}); }
+void BM_BoostWorkedExample(benchmark::State& state) { RunBoost(state, {WorkedExample(80)}); }
+void BM_OursRandomCases(benchmark::State& state) { RunOurs(state, Cases()); }
+void BM_BoostRandomCases(benchmark::State& state) { RunBoost(state, Cases()); }
+// y0 typed as 20000 instead of 80: a non-centrality near -16000.
+void BM_OursMistypedCase(benchmark::State& state) { RunOurs(state, {WorkedExample(20000)}); }
+void BM_BoostMistypedCase(benchmark::State& state) { RunBoost(state, {WorkedExample(20000)}); }
+
+BENCHMARK(BM_OursWorkedExample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoostWorkedExample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OursRandomCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoostRandomCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursMistypedCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoostMistypedCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// P(T <= t | nu, delta) of the non-central t for one t and nu, as a function of delta: what a
+// search for the non-centrality evaluates again and again. In the Poisson mixture
+//   F = Phi(-|delta|) + sum_j [ s p_j I_y(j + 1/2, nu/2) / 2 + |delta| c_j I_y(j + 1, nu/2) / 2 ],
+// y = t^2 / (t^2 + nu), s = +-1, p_j and c_j Poisson-like weights in lambda = delta^2 / 2, only the
+// weights depend on delta. So the incomplete beta values are kept in a table over the indices
+// the weights reach, built once from two continued fractions and the recurrence
+// I_y(a + 1, b) = I_y(a, b) - y^a (1 - y)^b / (a B(a, b)), and an evaluation at a new delta is a
+// weighted sum over the table. Sums run until the remaining weight is below 1e-21, so the result
+// is good to a few units of the long double epsilon absolute. Reentrant; one object per search.
+class NoncentralCdfInDelta {
+ public:
+  // nu > 0 and t finite; the caller keeps within what the table can hold (|t| and nu such that
+  // t^2 + nu is finite).
+  NoncentralCdfInDelta(long double nu, long double t);
+
+  // F(t; nu, delta); raises EMathError where the incomplete beta table cannot be built.
+  long double Cdf(long double delta);
+
+ private:
+  struct Range {
+    std::int64_t first;
+    std::int64_t last;
+  };
+  void Cover(Range needed);
+  long double CentralCdf() const;
+  long double WeightedSum(long double lambda, long double sign, long double d);
+
+  long double T;
+  long double Y;            // t^2 / (t^2 + nu)
+  long double YComplement;  // nu / (t^2 + nu), not 1 - y, so that it keeps its digits
+  long double HalfNu;
+  // I_y(j + 1/2, nu/2) and I_y(j + 1, nu/2) for j = TableFirst .. TableFirst + size - 1.
+  std::int64_t TableFirst = 0;
+  std::vector<long double> HalfShape;
+  std::vector<long double> WholeShape;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "distrib/noncentral_t_distribution.h"
+#include "probability/noncentral_cdf_in_delta.h"
+#include "probability/root_enclosure.h"
+#include "probability/run_context.h"
+
+// Answers the non-centrality search's one question, how an observed t lies against the
+// q-quantile Q(delta) of the non-central t, with the answer the quantile itself gives, at a
+// fraction of its cost.
+//
+// The quantile grows with delta and the distribution function F(t; delta) falls, so t > Q(delta)
+// exactly when F(t; delta) > q. The answer is taken, in this order, from
+// - an enclosure [a, b] of the root of F(t; delta) = q, found once by a root finder from a normal
+//   approximation: below a, t lies above the quantile; above b, below it;
+// - F(t; delta) itself, to long double accuracy, when it is further from q than the
+//   distribution library's own distribution function can be from it (kClearOfLibrary);
+// - the library's distribution function, which is what its quantile search inverts, when it
+//   is further from q than that search's stopping rule leaves in doubt (kClearOfQuantile);
+// - and otherwise the library's quantile, as the search always did.
+// The first two rest on measured bounds that leave a wide margin; where they do not apply (df
+// below 2 or beyond 1e7, a q within 1e-6 of 0 or 1, |t| or |delta| beyond what the library
+// accepts, delta nearly 0) every answer comes from the library, so every exception and message
+// the quantile raises is raised at the same step.
+class QuantileComparison {
+ public:
+  // Every evaluation first asks context whether the run is to stop (ERunCancelled).
+  QuantileComparison(long double df, long double t, long double q, const RunContext& context);
+
+  // t > Q(delta), and t < Q(delta).
+  bool TAbove(long double delta);
+  bool TBelow(long double delta);
+
+ private:
+  enum class Side { kAbove, kBelow, kInDoubt };
+  Side Compare(long double delta);
+  Side CompareWithLibrary(long double delta);
+  long double LibraryQuantile(long double delta);
+  tNon_central_t_distribution& Library(long double delta);
+  void Enclose();
+
+  long double Df;
+  long double T;
+  long double Q;
+  const RunContext& Context;
+  bool Fast;
+  NoncentralCdfInDelta Cdf;
+  RootEnclosure Enclosure;
+  bool Enclosed = false;
+  std::optional<tNon_central_t_distribution> LibraryDistribution;
+};

@@ -1,0 +1,158 @@
+#include "probability/root_enclosure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
+// Steps towards the root go this much beyond the secant's estimate, so that the second or third
+// value usually lands past the root and brackets it.
+constexpr long double kOvershoot = 1.25L;
+// A step along the secant may grow at most this many times the previous one: far from the root
+// the secant of a flattening distribution function can point much too far.
+constexpr long double kMaxGrowth = 8.0L;
+// Growth by kMaxGrowth from the smallest step covers any non-centrality the distribution
+// accepts in far fewer steps than these; Brent's method needs some 2 log2(1/width) at worst.
+constexpr int kMaxBracketSteps = 60;
+constexpr int kMaxBrentSteps = 120;
+// Certifying probes start twice as far from the root as the margin needs and double.
+constexpr long double kCertifyingFactor = 2.0L;
+constexpr int kMaxCertifyingProbes = 4;
+
+bool Positive(long double value) { return value > 0.0L; }
+
+class Narrowing {
+ public:
+  Narrowing(const std::function<long double(long double)>& g, long double width,
+            RootEnclosure& enclosure)
+      : G(g), Width(width), Enclosure(enclosure) {}
+
+  long double Evaluate(long double x) {
+    const long double value = G(x);
+    Enclosure.Note(x, value);
+    return value;
+  }
+
+  bool Done() const { return Enclosure.Width() <= Width; }
+
+  // Brent's method on [a, b], g(a) and g(b) of opposite signs.
+  void Brent(long double a, long double fa, long double b, long double fb) {
+    long double c = b;
+    long double fc = fb;
+    long double d = 0.0L;
+    long double e = 0.0L;
+    for (int step = 0; step < kMaxBrentSteps && !Done(); ++step) {
+      if (Positive(fb) == Positive(fc)) {
+        c = a;
+        fc = fa;
+        d = e = b - a;
+      }
+      if (std::fabs(fc) < std::fabs(fb)) {
+        a = b;
+        b = c;
+        c = a;
+        fa = fb;
+        fb = fc;
+        fc = fa;
+      }
+      const long double tolerance = 2.0L * kEpsilon * std::fabs(b) + Width / 4.0L;
+      const long double half = (c - b) / 2.0L;
+      if (std::fabs(half) <= tolerance || fb == 0.0L) {
+        Certify(b, (fc - fb) / (c - b));
+        return;
+      }
+      if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
+        InterpolatedStep(a, fa, b, fb, c, fc, half, tolerance, d, e);
+      } else {
+        d = e = half;
+      }
+      a = b;
+      fa = fb;
+      b += std::fabs(d) > tolerance ? d : std::copysign(tolerance, half);
+      fb = Evaluate(b);
+      // Inside the margin g's sign says little more; the root is as close as probes can tell.
+      if (std::fabs(fb) <= Enclosure.margin) {
+        Certify(b, (fb - fa) / (b - a));
+        return;
+      }
+    }
+  }
+
+ private:
+  // Brent's bracket has closed on the root at x, but values within the margin of 0 certify
+  // nothing: probe either side where the slope says g clears the margin, further out each time
+  // it does not.
+  void Certify(long double x, long double slope) {
+    if (!(slope < 0.0L)) return;
+    long double offset = kCertifyingFactor * Enclosure.margin / -slope;
+    for (int probe = 0; probe < kMaxCertifyingProbes && !Done(); ++probe) {
+      if (2.0L * offset >= Enclosure.Width()) return;
+      if (Enclosure.above < x - offset) Evaluate(x - offset);
+      if (Enclosure.below > x + offset) Evaluate(x + offset);
+      offset *= kCertifyingFactor;
+    }
+  }
+
+  // Inverse quadratic interpolation through a, b and c (the secant when a = c), taken only while
+  // it stays well inside the bracket and shrinks fast enough; otherwise bisection.
+  static void InterpolatedStep(long double a, long double fa, long double b, long double fb,
+                               long double c, long double fc, long double half,
+                               long double tolerance, long double& d, long double& e) {
+    const long double s = fb / fa;
+    long double p;
+    long double q;
+    if (a == c) {
+      p = 2.0L * half * s;
+      q = 1.0L - s;
+    } else {
+      const long double qa = fa / fc;
+      const long double r = fb / fc;
+      p = s * (2.0L * half * qa * (qa - r) - (b - a) * (r - 1.0L));
+      q = (qa - 1.0L) * (r - 1.0L) * (s - 1.0L);
+    }
+    if (p > 0.0L) q = -q;
+    p = std::fabs(p);
+    if (2.0L * p < std::min(3.0L * half * q - std::fabs(tolerance * q), std::fabs(e * q))) {
+      e = d;
+      d = p / q;
+    } else {
+      d = e = half;
+    }
+  }
+
+  const std::function<long double(long double)>& G;
+  long double Width;
+  RootEnclosure& Enclosure;
+};
+
+}  // namespace
+
+void RootEnclosure::Note(long double x, long double value) {
+  if (value > margin) above = std::max(above, x);
+  if (value < -margin) below = std::min(below, x);
+}
+
+void NarrowEnclosure(const std::function<long double(long double)>& g, long double start,
+                     long double slope, long double width, RootEnclosure& enclosure) {
+  Narrowing narrowing(g, width, enclosure);
+  long double x0 = start;
+  long double g0 = narrowing.Evaluate(x0);
+  long double step = -kOvershoot * g0 / slope;
+  if (!(std::fabs(step) >= width)) step = Positive(g0) ? width : -width;
+  long double x1 = x0 + step;
+  long double g1 = narrowing.Evaluate(x1);
+  for (int i = 0; Positive(g0) == Positive(g1); ++i) {
+    if (i == kMaxBracketSteps || narrowing.Done()) return;
+    const long double secant = (g1 - g0) / (x1 - x0);
+    const long double previous = x1 - x0;
+    step = -kOvershoot * g1 / (secant < 0.0L ? secant : slope);
+    step = std::clamp(step, -kMaxGrowth * std::fabs(previous), kMaxGrowth * std::fabs(previous));
+    if (!(std::fabs(step) >= width)) step = Positive(g1) ? width : -width;
+    x0 = x1;
+    g0 = g1;
+    x1 += step;
+    g1 = narrowing.Evaluate(x1);
+  }
+  narrowing.Brent(x0, g0, x1, g1);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+
+// An interval known to hold the root of a decreasing function g, each end certified by a value
+// clear of a margin: g(above) > margin and g(below) < -margin. Every evaluation, wherever it
+// was made, can only narrow it.
+struct RootEnclosure {
+  long double margin = 0.0L;
+  long double above = -std::numeric_limits<long double>::infinity();
+  long double below = std::numeric_limits<long double>::infinity();
+
+  // Records g(x) = value: x becomes an end where value is clear of the margin.
+  void Note(long double x, long double value);
+  long double Width() const { return below - above; }
+};
+
+// Narrows enclosure round the root of the decreasing function g, starting from an estimate of
+// the root and of g's slope there (negative), until it is at most width wide: steps along the
+// secant until g changes sign, then Brent's method (inverse quadratic interpolation, secant and
+// bisection) on the bracket found. Every value of g goes through enclosure.Note. Each stage has
+// its own bound on the evaluations; where one is spent, or g raises, the enclosure is left as far
+// as it got (g's exception propagates). Ends uncertified because the root lies within the
+// margin of them leave the enclosure wider than width, never wrong.
+void NarrowEnclosure(const std::function<long double(long double)>& g, long double start,
+                     long double slope, long double width, RootEnclosure& enclosure);

@@ -1,0 +1,119 @@
+// FindNoncentrality against the search it replaced (reference_noncentrality.h), which compares t
+// with a full quantile at every step. The returned value is the last midpoint, whose binary
+// digits record every bracketing and bisection decision, so equal results mean the same
+// sequence of decisions; the comparison is exact, and so is that of any message raised.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "probability/noncentrality.h"
+#include "tests/probability/reference_noncentrality.h"
+
+namespace {
+
+// The levels the analysis passes: 0.975, 0.025, 0.95 and 0.05 as written for the percentage
+// limits, and the same levels derived from the confidence level 95 for the effect-size limits.
+constexpr long double kConfidence = 95;
+const long double kLevels[] = {
+    0.975L,
+    0.025L,
+    0.95L,
+    0.05L,
+    (1 - kConfidence / 100) / 2 + kConfidence / 100,
+    (1 - kConfidence / 100) / 2,
+    kConfidence / 100,
+    1 - kConfidence / 100,
+};
+
+// The value returned, or the text of what was raised, so that both are compared alike.
+template <class Search>
+std::string Outcome(Search search, long double df, long double t, long double q) {
+  try {
+    // Hexadecimal, every bit of the value.
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", search(df, t, q));
+    return text;
+  } catch (const std::exception& error) {
+    return std::string("raised: ") + error.what();
+  }
+}
+
+void ExpectSameAsReference(long double df, long double t, long double q) {
+  SCOPED_TRACE("df " + std::to_string(df) + ", t " + std::to_string(t) + ", q " +
+               std::to_string(q));
+  const auto search = [](long double d, long double x, long double p) {
+    return FindNoncentrality(d, x, p);
+  };
+  EXPECT_EQ(Outcome(search, df, t, q), Outcome(ReferenceFindNoncentrality, df, t, q));
+}
+
+TEST(NoncentralityIdentity, TheWorkedExamplesSearchesAtEveryLevel) {
+  constexpr long double kWorkedExampleDf = 38;
+  constexpr long double kWorkedExampleObserved = -10.7174899023426388363L;
+  for (const long double q : kLevels)
+    ExpectSameAsReference(kWorkedExampleDf, kWorkedExampleObserved, q);
+}
+
+// Few and many degrees of freedom (the central t turns into the normal approximation above
+// 1000), t of either sign from 0 to 10,000, roots near 0 where the library's central t answers,
+// and flat distribution functions (small df, large |t|) where many decisions are in doubt.
+TEST(NoncentralityIdentity, ATableOfDegreesOfFreedomAndObservedValues) {
+  struct Row {
+    long double df;
+    long double t;
+  };
+  const Row rows[] = {
+      {2, -3},       {2, 0.5L},   {3, 25},       {4, -0.01L},  {5, 1.96L},   {10, 0},
+      {38, 4},       {38, 1.96L}, {100, -40},    {250, 0.1L},  {1000, 2.5L}, {1001, -7},
+      {1001, 1.96L}, {5000, 60},  {5000, -0.3L}, {5000, -400},
+  };
+  for (const Row& row : rows) {
+    for (const long double q : {0.975L, 0.025L, 0.95L, 0.05L})
+      ExpectSameAsReference(row.df, row.t, q);
+  }
+}
+
+TEST(NoncentralityIdentity, ObservedValuesOfTenThousand) {
+  // The reference needs seconds where the root lies in the thousands; one search of each sign.
+  ExpectSameAsReference(2, 10000, 0.975L);
+  ExpectSameAsReference(2, -10000, 0.025L);
+}
+
+// Random searches over the analysis's range: df 2 to 5000 and |t| from 0.01 to 300, both
+// log-uniform, at the four levels.
+TEST(NoncentralityIdentity, RandomSearches) {
+  constexpr int kSearches = 160;
+  std::mt19937_64 engine(14);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  const long double levels[] = {0.975L, 0.025L, 0.95L, 0.05L};
+  for (int i = 0; i < kSearches; ++i) {
+    const long double df = std::floor(2 + std::pow(4999.0, uniform(engine)));
+    const long double sign = uniform(engine) < 0.5 ? -1 : 1;
+    const long double t = sign * std::pow(10.0, -2 + 4.5 * uniform(engine));
+    ExpectSameAsReference(df, t, levels[i % 4]);
+  }
+}
+
+// Every input the reference rejects is rejected with the same message: arguments the
+// distribution refuses, levels at or near 0 and 1 (left to the library, as they meet the ends of
+// its support), fewer than 2 degrees of freedom, and roots beyond the non-centralities the
+// library accepts.
+TEST(NoncentralityIdentity, TheSameRejections) {
+  struct Row {
+    long double df;
+    long double t;
+    long double q;
+  };
+  const Row rows[] = {
+      {0, 1, 0.5L},      {-3, 1, 0.5L},      {38, 1, 1.5L},        {38, 1, -0.5L},
+      {38, 1, 0},        {38, 1, 1},         {38, 1, 1e-13L},      {38, 1, 1 - 1e-13L},
+      {0.5L, 3, 0.975L}, {1.5L, -2, 0.025L}, {5000, -33000, 0.5L},
+  };
+  for (const Row& row : rows) ExpectSameAsReference(row.df, row.t, row.q);
+}
+
+}  // namespace

@@ -94,6 +94,40 @@ TEST_F(CliTest, BadRowsAreReportedAndTheOthersStillRun) {
   EXPECT_NE(run.err.find(where + "5: a quoted field is not closed properly"), std::string::npos);
 }
 
+// Rows of every kind (reported, rejected by a check or by the analysis, unreadable) come out the
+// same, on both streams, whatever the number of threads.
+TEST_F(CliTest, CasesComeOutTheSameOnAnyNumberOfThreads) {
+  std::string content = "id,case_x,case_y\n";
+  for (int k = 0; k < 40; ++k) {
+    const std::string id = "c" + std::to_string(k);
+    switch (k % 5) {
+      case 0: content += id + "," + std::to_string(90 + k) + ",abc\n"; break;
+      case 1: content += id + ",1e999,80\n"; break;
+      case 2: content += id + "\n"; break;
+      default: content += id + "," + std::to_string(80 + k) + "," + std::to_string(70 + k) + "\n";
+    }
+  }
+  const std::string path = WriteFile("many.csv", content);
+  for (const char* format : {"csv", "report", "json", "summary"}) {
+    SCOPED_TRACE(format);
+    const auto args = With(kControlSample, {"--cases", path, "--format", format});
+    const CliRun one = RunWith(With(args, {"--jobs", "1"}));
+    EXPECT_EQ(one.status, kExitRejected);
+    EXPECT_NE(one.err.find(path + " line 39: expected 3 fields, found 1"), std::string::npos);
+    for (const char* jobs : {"2", "3", "16"}) {
+      SCOPED_TRACE(jobs);
+      const CliRun many = RunWith(With(args, {"--jobs", jobs}));
+      EXPECT_EQ(many.status, one.status);
+      EXPECT_EQ(many.out, one.out);
+      EXPECT_EQ(many.err, one.err);
+    }
+    // The default uses every core and gives the same again.
+    const CliRun byDefault = RunWith(args);
+    EXPECT_EQ(byDefault.out, one.out);
+    EXPECT_EQ(byDefault.err, one.err);
+  }
+}
+
 TEST_F(CliTest, RejectedEntriesExitWithTheWorksheetsMessage) {
   struct Row {
     std::vector<std::string> args;
@@ -136,6 +170,13 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {{"--mean-x"}, "quenlock-cli: --mean-x needs a value"},
       {{"--format", "csv"}, "quenlock-cli: --format csv needs --cases"},
       {{"--cases", "/nonexistent/cases.csv"}, "quenlock-cli: cannot read"},
+      {{"--jobs", "0", "--cases", "x.csv"}, "quenlock-cli: --jobs takes a whole number from 1"},
+      {{"--jobs=-2", "--cases", "x.csv"}, "quenlock-cli: --jobs takes a whole number from 1"},
+      {{"--jobs", "two", "--cases", "x.csv"}, "quenlock-cli: --jobs takes a whole number from 1"},
+      {{"--jobs", "1.5", "--cases", "x.csv"}, "quenlock-cli: --jobs takes a whole number from 1"},
+      {{"--jobs", "", "--cases", "x.csv"}, "quenlock-cli: --jobs takes a whole number from 1"},
+      {{"--jobs", "257", "--cases", "x.csv"}, "quenlock-cli: --jobs takes a whole number from 1"},
+      {{"--jobs", "2"}, "quenlock-cli: --jobs needs --cases"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.expectedStart);

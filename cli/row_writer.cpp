@@ -53,7 +53,6 @@ void CsvRowWriter::Begin(std::ostream& out) { out << kCsvHeader << '\n' << std::
 
 void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
   if (!analysed.outcome.results) return;
-  const CaseInputs& in = *analysed.outcome.inputs;
   const CaseResults& res = *analysed.outcome.results;
   const bool lower = limits_ != LimitsChoice::OneSidedUpper;
   const bool upper = limits_ != LimitsChoice::OneSidedLower;

@@ -58,7 +58,7 @@ bool RunCaseBatch(CaseSource& source, RowWriter& writer, const BatchSettings& se
       [&](const CaseJob& job) { return AnalyseJob(job, settings, wantsReport); },
       [&](const CaseJob& job, const AnalysedCase& analysed) {
         const std::string where =
-            settings.fileName + " line " + std::to_string(job.lineNumber) + ": ";
+            PrintableText(settings.fileName) + " line " + std::to_string(job.lineNumber) + ": ";
         allWritten = WriteAnalysedCase(job, analysed, where, writer, out, err) && allWritten;
       });
   return allWritten;

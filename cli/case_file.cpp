@@ -43,6 +43,9 @@ void DropCarriageReturn(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
+// A line of spaces and tabs only holds nothing, however it looks in an editor.
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
 CaseRow RowFrom(int lineNumber, std::string_view line, bool hasId) {
   CaseRow row;
   row.lineNumber = lineNumber;
@@ -66,17 +69,20 @@ CaseRow RowFrom(int lineNumber, std::string_view line, bool hasId) {
 
 std::optional<CaseFileError> CaseFileReader::ReadHeader() {
   std::string line;
-  if (!std::getline(in_, line)) return CaseFileError{"the file is empty; it needs a header line"};
-  ++lineNumber_;
-  DropCarriageReturn(line);
-  if (line.starts_with(kUtf8Bom)) line.erase(0, kUtf8Bom.size());
+  do {
+    if (!std::getline(in_, line)) return CaseFileError{"the file is empty; it needs a header line"};
+    ++lineNumber_;
+    DropCarriageReturn(line);
+    if (lineNumber_ == 1 && line.starts_with(kUtf8Bom)) line.erase(0, kUtf8Bom.size());
+  } while (IsBlank(line));
   const auto header = SplitCsvLine(line);
   if (header == std::vector<std::string>{"case_x", "case_y"}) {
     hasId_ = false;
   } else if (header == std::vector<std::string>{"id", "case_x", "case_y"}) {
     hasId_ = true;
   } else {
-    return CaseFileError{"line 1: the header must be case_x,case_y or id,case_x,case_y"};
+    return CaseFileError{"line " + std::to_string(lineNumber_) +
+                         ": the header must be case_x,case_y or id,case_x,case_y"};
   }
   return std::nullopt;
 }
@@ -86,7 +92,7 @@ std::optional<CaseRow> CaseFileReader::Next() {
   while (std::getline(in_, line)) {
     ++lineNumber_;
     DropCarriageReturn(line);
-    if (!line.empty()) return RowFrom(lineNumber_, line, hasId_);
+    if (!IsBlank(line)) return RowFrom(lineNumber_, line, hasId_);
   }
   return std::nullopt;
 }

@@ -24,7 +24,8 @@ class CaseFileReader {
  public:
   explicit CaseFileReader(std::istream& in) : in_(in) {}
 
-  // Reads the header; the error when it is missing or not one of the two.
+  // Reads the header, after any blank lines; the error when it is missing or not one of the two.
+  // Blank lines hold nothing or only spaces and tabs; line numbers count every line of the file.
   std::optional<CaseFileError> ReadHeader();
   bool HasId() const { return hasId_; }
   // The next row, or nothing at the end. Blank lines are skipped. A line that cannot be split is

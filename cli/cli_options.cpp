@@ -153,5 +153,8 @@ std::string UsageText() {
          "  --version        show the version\n" +
          SampleUsageText() +
          "\n"
+         "Numbers are plain decimals: digits with at most one point and an optional leading\n"
+         "minus, such as 98.5 or -0.25; no exponent (1e3), no plus sign, no comma.\n"
+         "\n"
          "Exit status: 0 success, 1 rejected input, 2 usage error.\n";
 }

@@ -1,7 +1,10 @@
 #include "cli/cli_run.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "cli/case_batch.h"
@@ -43,10 +46,23 @@ std::optional<std::string> ControlSampleFault(const CliOptions& options) {
   return std::nullopt;
 }
 
+// Why a case file cannot be read, or nothing when it opened. A folder opens as a stream that
+// reads nothing, so it is caught first.
+std::optional<std::string> UnreadableBecause(const std::string& path, std::ifstream& stream) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "it is a folder";
+  stream.open(path, std::ios::binary);
+  if (stream) return std::nullopt;
+  if (errno == ENOENT) return "there is no such file";
+  if (errno == EACCES) return "permission denied";
+  return std::generic_category().message(errno);
+}
+
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  std::ifstream stream(*options.casesFile, std::ios::binary);
-  if (!stream) {
-    err << "quenlock-cli: cannot read '" << *options.casesFile << "'\n";
+  std::ifstream stream;
+  if (const auto reason = UnreadableBecause(*options.casesFile, stream)) {
+    err << "quenlock-cli: cannot read '" << PrintableText(*options.casesFile) << "': " << *reason
+        << '\n';
     return kExitUsage;
   }
   if (auto fault = ControlSampleFault(options)) {
@@ -55,7 +71,7 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   }
   CaseFileReader reader(stream);
   if (const auto error = reader.ReadHeader()) {
-    err << *options.casesFile << ": " << error->message << '\n';
+    err << PrintableText(*options.casesFile) << ": " << error->message << '\n';
     return kExitRejected;
   }
   CsvCaseSource source(reader, options.fields);
@@ -67,9 +83,14 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Nothing to analyse: what the program takes is the useful answer, not a missing field.
+  if (args.empty()) {
+    err << UsageText();
+    return kExitUsage;
+  }
   const auto parsed = ParseArguments(args);
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "quenlock-cli: " << usage->message << "\n" << UsageText();
+    err << "quenlock-cli: " << PrintableText(usage->message) << "\n" << UsageText();
     return kExitUsage;
   }
   const auto& options = std::get<CliOptions>(parsed);

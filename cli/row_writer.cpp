@@ -12,6 +12,13 @@ constexpr std::string_view kCsvHeader =
     "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
     "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper";
 
+// The entry as given, without the blanks around it that the reader skips.
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string Optional(const std::optional<long double>& value) {
   return value ? FormatRoundTrip(*value) : std::string();
 }
@@ -42,19 +49,19 @@ void JsonRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedC
   out << CaseJsonLine(record) << '\n';
 }
 
-void CsvRowWriter::Begin(std::ostream& out) { out << kCsvHeader << '\n'; }
+void CsvRowWriter::Begin(std::ostream& out) { out << kCsvHeader << '\n' << std::flush; }
 
 void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
   if (!analysed.outcome.results) return;
-  const CaseInputs& in = *analysed.outcome.inputs;
   const CaseResults& res = *analysed.outcome.results;
   const bool lower = limits_ != LimitsChoice::OneSidedUpper;
   const bool upper = limits_ != LimitsChoice::OneSidedLower;
   const std::vector<std::string> cells = {
       CsvField(job.id),
-      // The entries were read as doubles; printed as such they show as typed.
-      FormatRoundTrip(static_cast<double>(in.caseX)),
-      FormatRoundTrip(static_cast<double>(in.caseY)),
+      // The entries as given: the number read from "110.034" may be a last place away from the
+      // double nearest 110.034, and would print as 110.03400000000001.
+      CsvField(Trimmed(job.texts[kFieldCaseX - 1])),
+      CsvField(Trimmed(job.texts[kFieldCaseY - 1])),
       FormatRoundTrip(res.r),
       FormatRoundTrip(res.intercept),
       FormatRoundTrip(res.slope),
@@ -72,8 +79,10 @@ void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCa
       Optional(res.pctLower),
       Optional(res.pctUpper),
   };
-  for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << cells[i];
-  out << '\n';
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
+  // Whole rows only: an interrupted run leaves the rows written so far, none cut short.
+  out << line << '\n' << std::flush;
 }
 
 std::unique_ptr<RowWriter> WriterFor(const CliOptions& options) {

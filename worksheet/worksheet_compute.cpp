@@ -64,7 +64,8 @@ void TfrmTemplate::Compute() {
     if (state_.config.UseMatrix && !RunMatrixStep(dialogs_, this, state_.config.MatrixOrder,
                                                   state_.CorrMatrix, state_.PreviousDataLoaded))
       return false;
-    SaveCurrentData();
+    // The saved inputs only spare retyping: a failure to save them is shown, and the work goes on.
+    RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
     std::optional<GridSection> grid;
     if (state_.config.UseGrid) {
       grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,

@@ -17,6 +17,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "outputs/summary_sentence.h"
+#include "plot/plot_window.h"
 #include "results/memo_text.h"
 #include "results/text_printer.h"
 
@@ -106,6 +107,8 @@ void TfrmTemplateResults::BuildReportMenu() {
   mnuCopySummary = AddMenuItem(menu, "mnuCopySummary", QStringLiteral("Copy summary sentence"),
                                &TfrmTemplateResults::mnuCopySummaryClick);
   mnuCopySummary->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  mnuShowPlot = AddMenuItem(menu, "mnuShowPlot", QStringLiteral("Show plot\u2026"),
+                            &TfrmTemplateResults::mnuShowPlotClick);
   EnableReportItems();
 }
 
@@ -117,7 +120,9 @@ QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const Q
   return action;
 }
 
-void TfrmTemplateResults::EnableReportItems() { mnuCopySummary->setEnabled(!reports_.empty()); }
+void TfrmTemplateResults::EnableReportItems() {
+  for (QAction* item : {mnuCopySummary, mnuShowPlot}) item->setEnabled(!reports_.empty());
+}
 
 void TfrmTemplateResults::BuildControls() {
   auto* client = new QWidget(this);
@@ -269,5 +274,13 @@ void TfrmTemplateResults::mnuCopySummaryClick() {
     const SummarySentence sentence = SummarizeCase(reports_.back());
     dialogs_.CopyToClipboard(QString::fromStdString(sentence.plain),
                              QString::fromStdString(sentence.html));
+  });
+}
+
+void TfrmTemplateResults::mnuShowPlotClick() {
+  RunGuarded(dialogs_, this, [this] {
+    if (reports_.empty()) return;
+    auto* window = new PlotWindow(dialogs_, reports_.back(), this);
+    window->show();
   });
 }

@@ -53,6 +53,7 @@ class TfrmTemplateResults : public QMainWindow {
   void mnuPrintClick();
   void mnuPrintSelectionClick();
   void mnuCopySummaryClick();
+  void mnuShowPlotClick();
 
  private:
   void FormCreate();
@@ -78,4 +79,5 @@ class TfrmTemplateResults : public QMainWindow {
   QAction* mnuPrint = nullptr;
   QAction* mnuPrintSelection = nullptr;
   QAction* mnuCopySummary = nullptr;
+  QAction* mnuShowPlot = nullptr;
 };

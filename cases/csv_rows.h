@@ -5,13 +5,15 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "analysis/case_analysis.h"
 #include "cases/analysed_case.h"
 #include "cases/case_source.h"
 
-std::string_view CsvHeader();
+const std::string& CsvHeader();
+
+// An entry as given, without the blanks around it that the field checks skip.
+std::string EntryText(const std::string& text);
 
 // The case's row without its line end, or nothing for a case without results.
 std::optional<std::string> CsvRow(const CaseJob& job, const AnalysedCase& analysed,

@@ -22,8 +22,8 @@ BatchSettings SettingsFor(const CliOptions& options) {
   settings.analysis.limits = options.limits;
   settings.analysis.notes = options.notes;
   settings.analysis.sample = options.samples.identity;
-  settings.threads = options.jobs.value_or(
-      std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+  settings.threads =
+      options.jobs.value_or(std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
   settings.fileName = options.casesFile.value_or("");
   return settings;
 }
@@ -31,7 +31,8 @@ BatchSettings SettingsFor(const CliOptions& options) {
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const CaseJob job{0, "", options.fields, ""};
   const auto writer = WriterFor(options);
-  const AnalysedCase analysed = AnalyseJob(job, SettingsFor(options).analysis, writer->WantsReport());
+  const AnalysedCase analysed =
+      AnalyseJob(job, SettingsFor(options).analysis, writer->WantsReport());
   return WriteAnalysedCase(job, analysed, "", *writer, out, err) ? kExitSuccess : kExitRejected;
 }
 

@@ -2,8 +2,8 @@
 
 #include "analysis/report.h"
 #include "cases/csv_rows.h"
-#include "cli/terminal_text.h"
 #include "cli/summary_output.h"
+#include "cli/terminal_text.h"
 #include "outputs/case_json.h"
 
 void ReportRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {

@@ -10,6 +10,7 @@
 
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
+#include "cli/sample_options.h"
 
 // Json prints one JSON object a case; Summary the summary sentence alone, one line a case.
 enum class OutputFormat { Report, Csv, Json, Summary };
@@ -20,11 +21,17 @@ struct CliOptions {
   std::vector<std::string> notes;
   std::optional<std::string> casesFile;
   OutputFormat format = OutputFormat::Report;
-  bool summary = false;  // the summary sentence after each report
+  std::optional<int> jobs;  // threads for --cases; none: one per core
+  bool summary = false;     // the summary sentence after each report
   ProbabilityMode mode = ProbabilityMode::Default;
   bool help = false;
   bool version = false;
+  SampleOptions samples;  // the library of control samples and --rounding
 };
+
+// The most threads --jobs accepts: far beyond any machine's cores, short of what would only
+// exhaust the system.
+inline constexpr int kMaxJobs = 256;
 
 struct UsageError {
   std::string message;

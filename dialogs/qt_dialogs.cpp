@@ -1,8 +1,10 @@
 #include "dialogs/qt_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -43,8 +45,7 @@ void QtDialogs::ShowError(QWidget* parent, const QString& message) {
 
 void QtDialogs::Beep() { QApplication::beep(); }
 
-std::optional<QString> QtDialogs::AskSaveFileName(QWidget* parent,
-                                                  const SaveFileRequest& request) {
+std::optional<QString> QtDialogs::AskSaveFileName(QWidget* parent, const SaveFileRequest& request) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -61,4 +62,11 @@ std::unique_ptr<QPrinter> QtDialogs::DefaultPrinter() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return nullptr;
   return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+void QtDialogs::CopyToClipboard(const QString& plainText, const QString& html) {
+  auto* data = new QMimeData;
+  data->setText(plainText);
+  data->setHtml(html);
+  QGuiApplication::clipboard()->setMimeData(data);
 }

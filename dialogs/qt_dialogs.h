@@ -1,6 +1,6 @@
 #pragma once
 // Dialogs as a person sees them: Qt message boxes, Qt's save-file dialog, the system's default
-// printer and the desktop's beep.
+// printer, the system clipboard and the desktop's beep.
 
 #include "dialogs/dialogs.h"
 
@@ -13,6 +13,7 @@ class QtDialogs : public Dialogs {
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
+  void CopyToClipboard(const QString& plainText, const QString& html) override;
 };
 
 // Message texts use carriage returns as line breaks; Qt's boxes want line feeds.

@@ -16,8 +16,11 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "outputs/summary_sentence.h"
+#include "plot/plot_window.h"
 #include "results/memo_text.h"
 #include "results/text_printer.h"
+#include "results/viewer_export.h"
 
 namespace {
 
@@ -41,6 +44,9 @@ const QString kProposedFileName = QStringLiteral("results.txt");
 const QString kSaveFilter = QStringLiteral("*.txt");
 const QString kExitQuestion = QStringLiteral("Exit from program?");
 const QString kNoSelection = QStringLiteral("You have not selected any text.");
+const QString kReportMenuCaption = QStringLiteral("Report options...");
+const QString kProposedPdfName = QStringLiteral("results.pdf");
+const QString kProposedHtmlName = QStringLiteral("results.html");
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
@@ -94,6 +100,39 @@ void TfrmTemplateResults::BuildMenu() {
   connect(mnuPrint, &QAction::triggered, this, &TfrmTemplateResults::mnuPrintClick);
   connect(mnuPrintSelection, &QAction::triggered, this,
           &TfrmTemplateResults::mnuPrintSelectionClick);
+  BuildReportMenu();
+}
+
+// One line per item, so the menu grows by a line.
+void TfrmTemplateResults::BuildReportMenu() {
+  QMenu* menu = menuBar()->addMenu(kReportMenuCaption);
+  menu->setObjectName("mnuReportOptions");
+  mnuCopySummary = AddMenuItem(menu, "mnuCopySummary", QStringLiteral("Copy summary sentence"),
+                               &TfrmTemplateResults::mnuCopySummaryClick);
+  mnuCopySummary->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  mnuShowPlot = AddMenuItem(menu, "mnuShowPlot", QStringLiteral("Show plot\u2026"),
+                            &TfrmTemplateResults::mnuShowPlotClick);
+  mnuSaveAsPdf = AddMenuItem(menu, "mnuSaveAsPdf", QStringLiteral("Save as PDF\u2026"),
+                             &TfrmTemplateResults::mnuSaveAsPdfClick);
+  mnuSaveAsHtml = AddMenuItem(menu, "mnuSaveAsHtml", QStringLiteral("Save as HTML\u2026"),
+                              &TfrmTemplateResults::mnuSaveAsHtmlClick);
+  menu->addSeparator();  // the options below change what the items above produce
+  mnuPlotsInPdf =
+      AddMenuItem(menu, "mnuPlotsInPdf", QStringLiteral("Include plots in PDF"), nullptr);
+  mnuPlotsInPdf->setCheckable(true);
+}
+
+QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
+                                          void (TfrmTemplateResults::*handler)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  if (handler) connect(action, &QAction::triggered, this, handler);
+  return action;
+}
+
+void TfrmTemplateResults::EnableReportItems() {
+  for (QAction* item : {mnuCopySummary, mnuShowPlot}) item->setEnabled(!reports_.empty());
+  for (QAction* item : {mnuSaveAsPdf, mnuSaveAsHtml}) item->setEnabled(HasLines());
 }
 
 void TfrmTemplateResults::BuildControls() {
@@ -140,6 +179,9 @@ void TfrmTemplateResults::BuildControls() {
   cmdExit = makeButton("cmdExit", QStringLiteral("Exit"), kExitGeometry,
                        &TfrmTemplateResults::cmdExitClick);
 
+  // The exports follow the text, which the user may also type or clear by hand.
+  connect(memoResults, &QPlainTextEdit::textChanged, this, [this] { EnableReportItems(); });
+
   setTabOrder(memoResults, cmdSaveOutput);
   setTabOrder(cmdSaveOutput, cmdClearResults);
   setTabOrder(cmdClearResults, cmdReturn);
@@ -159,6 +201,12 @@ void TfrmTemplateResults::AppendLines(const QStringList& lines) {
   memoResults->ensureCursorVisible();
 }
 
+void TfrmTemplateResults::AppendReport(const QStringList& lines, const ReportedCase& reported) {
+  AppendLines(lines);
+  reports_.push_back(reported);
+  EnableReportItems();
+}
+
 bool TfrmTemplateResults::HasLines() const { return !memoResults->document()->isEmpty(); }
 
 void TfrmTemplateResults::showEvent(QShowEvent* event) {
@@ -176,7 +224,10 @@ void TfrmTemplateResults::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void TfrmTemplateResults::FormCreate() { memoResults->clear(); }
+void TfrmTemplateResults::FormCreate() {
+  memoResults->clear();
+  EnableReportItems();
+}
 
 void TfrmTemplateResults::FormShow() {
   raise();
@@ -192,7 +243,11 @@ void TfrmTemplateResults::cmdSaveOutputClick() {
   });
 }
 
-void TfrmTemplateResults::cmdClearResultsClick() { memoResults->clear(); }
+void TfrmTemplateResults::cmdClearResultsClick() {
+  memoResults->clear();
+  reports_.clear();
+  EnableReportItems();
+}
 
 void TfrmTemplateResults::cmdReturnClick() {
   RunGuarded(dialogs_, this, [this] {
@@ -225,7 +280,49 @@ void TfrmTemplateResults::mnuPrintSelectionClick() {
 void TfrmTemplateResults::PrintText(const QString& text) {
   const std::unique_ptr<QPrinter> printer = dialogs_.DefaultPrinter();
   if (!printer) throw PrinterError("No default printer is available");
+  PrintPlainText(*printer, PrintFont(), text + QChar('\n'));
+}
+
+QFont TfrmTemplateResults::PrintFont() const {
   QFont font = memoResults->font();
   font.setPointSize(kPrintFontPoints);
-  PrintPlainText(*printer, font, text + QChar('\n'));
+  return font;
+}
+
+std::optional<QString> TfrmTemplateResults::AskExportPath(const QString& proposedName) {
+  const QString filter = QStringLiteral("*.") + proposedName.section(QChar('.'), -1);
+  return dialogs_.AskSaveFileName(this, {proposedName, filter});
+}
+
+void TfrmTemplateResults::mnuCopySummaryClick() {
+  RunGuarded(dialogs_, this, [this] {
+    if (reports_.empty()) return;
+    const SummarySentence sentence = SummarizeCase(reports_.back());
+    dialogs_.CopyToClipboard(QString::fromStdString(sentence.plain),
+                             QString::fromStdString(sentence.html));
+  });
+}
+
+void TfrmTemplateResults::mnuShowPlotClick() {
+  RunGuarded(dialogs_, this, [this] {
+    if (reports_.empty()) return;
+    auto* window = new PlotWindow(dialogs_, reports_.back(), this);
+    window->show();
+  });
+}
+
+void TfrmTemplateResults::mnuSaveAsPdfClick() {
+  RunGuarded(dialogs_, this, [this] {
+    const auto path = AskExportPath(kProposedPdfName);
+    if (path)
+      SaveViewerPdf(*path, PrintFont(), memoResults->toPlainText(), reports_,
+                    mnuPlotsInPdf->isChecked());
+  });
+}
+
+void TfrmTemplateResults::mnuSaveAsHtmlClick() {
+  RunGuarded(dialogs_, this, [this] {
+    const auto path = AskExportPath(kProposedHtmlName);
+    if (path) SaveViewerHtml(*path, windowTitle(), memoResults->toPlainText(), reports_);
+  });
 }

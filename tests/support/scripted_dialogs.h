@@ -11,7 +11,7 @@
 #include "dialogs/dialogs.h"
 
 struct DialogEvent {
-  enum class Kind { Warning, Information, Confirm, Error, Beep, SaveFile, Print };
+  enum class Kind { Warning, Information, Confirm, Error, Beep, SaveFile, Print, Clipboard };
   Kind kind;
   QString text;
 };
@@ -33,6 +33,9 @@ class ScriptedDialogs : public Dialogs {
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
+  // Recorded as a Clipboard event with the plain text; the HTML form is kept beside it.
+  void CopyToClipboard(const QString& plainText, const QString& html) override;
+  const QString& ClipboardHtml() const { return clipboardHtml_; }
 
   const std::vector<DialogEvent>& Events() const { return events_; }
   // The texts shown of one kind, in order.
@@ -52,4 +55,5 @@ class ScriptedDialogs : public Dialogs {
   std::deque<SaveAnswer> saveAnswers_;
   std::optional<SaveFileRequest> lastSaveRequest_;
   std::optional<QString> pdfPath_;
+  QString clipboardHtml_;
 };

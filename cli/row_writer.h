@@ -1,0 +1,59 @@
+#pragma once
+// How quenlock-cli writes each analysed case to standard output: one writer per output format,
+// fed every case in file order.
+
+#include <memory>
+#include <ostream>
+
+#include "cases/analysed_case.h"
+#include "cases/case_source.h"
+#include "cli/cli_options.h"
+
+class RowWriter {
+ public:
+  virtual ~RowWriter() = default;
+  // Whether the analysis should compose the text report for each case.
+  virtual bool WantsReport() const { return false; }
+  virtual void Begin(std::ostream& /*out*/) {}
+  // Called for every case, rejected ones included (their error is set).
+  virtual void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) = 0;
+};
+
+// The reports one after another, each after the first opened by the separator line, and the
+// summary sentence after each when asked for; or, in the summary format, the sentences alone.
+class ReportRowWriter : public RowWriter {
+ public:
+  explicit ReportRowWriter(const CliOptions& options) : options_(options) {}
+  bool WantsReport() const override { return options_.format == OutputFormat::Report; }
+  void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
+
+ private:
+  const CliOptions& options_;
+  bool first_ = true;
+};
+
+// One JSON object a case on one line, rejected cases included.
+class JsonRowWriter : public RowWriter {
+ public:
+  JsonRowWriter(LimitsChoice limits, ProbabilityMode mode) : limits_(limits), mode_(mode) {}
+  void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
+
+ private:
+  LimitsChoice limits_;
+  ProbabilityMode mode_;
+};
+
+// A header, then one row of full-precision figures per reported case. Exact mode says so in a
+// last column; the default mode's rows stay as they always were.
+class CsvRowWriter : public RowWriter {
+ public:
+  CsvRowWriter(LimitsChoice limits, ProbabilityMode mode) : limits_(limits), mode_(mode) {}
+  void Begin(std::ostream& out) override;
+  void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
+
+ private:
+  LimitsChoice limits_;
+  ProbabilityMode mode_;
+};
+
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options);

@@ -1,0 +1,182 @@
+#include "cli/sample_commands.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/cli_run.h"
+#include "cli/terminal_text.h"
+#include "samples/library_location.h"
+#include "samples/sample_exchange.h"
+
+namespace {
+
+constexpr std::string_view kTool = "quenlock-cli: ";
+
+std::string Padded(const std::string& text, std::size_t width) {
+  const std::size_t shown = CharacterCount(text);
+  return text + std::string(width > shown ? width - shown : 0, ' ');
+}
+
+// Name, n, source and the time of the last change, in columns as wide as their widest entry.
+void WriteTable(std::ostream& out, const std::vector<ControlSample>& samples) {
+  constexpr std::size_t kGap = 2;
+  std::vector<std::array<std::string, 4>> rows = {{"Name", "n", "Source", "Updated"}};
+  for (const auto& sample : samples) {
+    std::string source = sample.source;
+    std::replace(source.begin(), source.end(), '\n', ' ');
+    source.erase(std::remove(source.begin(), source.end(), '\r'), source.end());
+    rows.push_back({sample.name, sample.stats[kFieldN - 1], source, sample.updated});
+  }
+  std::array<std::size_t, 4> widths{};
+  for (const auto& row : rows) {
+    for (std::size_t k = 0; k < row.size(); ++k)
+      widths[k] = std::max(widths[k], CharacterCount(row[k]));
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t k = 0; k + 1 < row.size(); ++k) line += Padded(row[k], widths[k] + kGap);
+    out << line << row.back() << '\n';
+  }
+}
+
+int List(SampleStore& store, const CliOptions& options, std::ostream& out) {
+  const auto samples = store.List();
+  if (options.format == OutputFormat::Csv) {
+    out << WriteSamplesText(samples, ExchangeFormat::Csv);
+  } else if (samples.empty()) {
+    out << "The library " << store.Path() << " holds no samples.\n";
+  } else {
+    WriteTable(out, samples);
+  }
+  return kExitSuccess;
+}
+
+int Save(SampleStore& store, const CliOptions& options, std::ostream& out) {
+  ControlSample sample;
+  sample.name = options.samples.commandValue;
+  std::copy_n(options.fields.begin(), kSampleStatCount, sample.stats.begin());
+  sample.source = options.samples.source.value_or("");
+  sample.labelX = options.samples.labelX.value_or("");
+  sample.labelY = options.samples.labelY.value_or("");
+  store.Add(sample);
+  out << "Saved '" << sample.name << "' in " << store.Path() << ".\n";
+  return kExitSuccess;
+}
+
+int Delete(SampleStore& store, const std::string& name, std::ostream& out, std::ostream& err) {
+  if (!store.Remove(name)) {
+    err << kTool << "there is no sample named '" << name << "' in " << store.Path() << '\n';
+    return kExitRejected;
+  }
+  out << "Deleted '" << name << "' from " << store.Path() << ".\n";
+  return kExitSuccess;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteImportSummary(std::ostream& out, const ImportSummary& summary) {
+  out << "Imported: " << summary.added << " added, " << summary.replaced << " replaced, "
+      << summary.renamed.size() << " renamed, " << summary.skipped
+      << " skipped (name already in the library).\n";
+  for (const auto& name : summary.renamed) out << "  stored as '" << name << "'\n";
+}
+
+int Import(SampleStore& store, const CliOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& file = options.samples.commandValue;
+  const auto text = ReadWholeFile(file);
+  if (!text) {
+    err << kTool << "cannot read '" << file << "'\n";
+    return kExitUsage;
+  }
+  ReadSamples read;
+  try {
+    read = ReadSamplesText(*text);
+  } catch (const ExchangeError& error) {
+    err << kTool << file << ": " << error.what() << "; nothing was imported.\n";
+    return kExitRejected;
+  }
+  if (!read.rejected.empty()) {
+    for (const auto& rejection : read.rejected)
+      err << file << " record " << rejection.number << ": " << ForTerminal(rejection.reason)
+          << '\n';
+    err << kTool << read.rejected.size() << " record(s) rejected; nothing was imported.\n";
+    return kExitRejected;
+  }
+  WriteImportSummary(out, store.Import(read.samples, options.samples.onClash));
+  return kExitSuccess;
+}
+
+int Export(SampleStore& store, const std::string& file, std::ostream& out, std::ostream& err) {
+  const auto samples = store.List();
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  stream << WriteSamplesText(samples, FormatForFileName(file));
+  stream.close();
+  if (!stream) {
+    err << kTool << "cannot write '" << file << "'\n";
+    return kExitRejected;
+  }
+  out << "Exported " << samples.size() << " sample(s) to " << file << ".\n";
+  return kExitSuccess;
+}
+
+int Dispatch(SampleStore& store, const CliOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& value = options.samples.commandValue;
+  switch (*options.samples.command) {
+    case SampleCommand::List:
+      return List(store, options, out);
+    case SampleCommand::Save:
+      return Save(store, options, out);
+    case SampleCommand::Delete:
+      return Delete(store, value, out, err);
+    case SampleCommand::Import:
+      return Import(store, options, out, err);
+    case SampleCommand::Export:
+      return Export(store, value, out, err);
+  }
+  return kExitUsage;
+}
+
+}  // namespace
+
+std::string LibraryPathFor(const SampleOptions& options) {
+  if (options.libraryPath) return *options.libraryPath;
+  return SamplesLibraryPath([](const char* name) { return std::getenv(name); });
+}
+
+int RunSampleCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  try {
+    SampleStore store(LibraryPathFor(options.samples));
+    return Dispatch(store, options, out, err);
+  } catch (const SampleStoreError& error) {
+    err << kTool << error.what() << '\n';
+  } catch (const SampleRejected& rejected) {
+    err << ForTerminal(rejected.what()) << '\n';
+  }
+  return kExitRejected;
+}
+
+bool UseLibrarySample(CliOptions& options, std::ostream& err) {
+  if (!options.samples.sampleName) return true;
+  const std::string& name = *options.samples.sampleName;
+  try {
+    SampleStore store(LibraryPathFor(options.samples));
+    const auto sample = store.Find(name);
+    if (!sample) {
+      err << kTool << "there is no sample named '" << name << "' in " << store.Path() << '\n';
+      return false;
+    }
+    std::copy(sample->stats.begin(), sample->stats.end(), options.fields.begin());
+    options.samples.identity = sample->Identity();
+    return true;
+  } catch (const SampleStoreError& error) {
+    err << kTool << error.what() << '\n';
+    return false;
+  }
+}

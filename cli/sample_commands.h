@@ -1,0 +1,17 @@
+#pragma once
+// The library commands of the command line and --sample: each opens the library file, does its
+// one thing and reports in a line or a table.
+
+#include <ostream>
+
+#include "cli/cli_options.h"
+
+// The library file: --samples-db, else QUENLOCK_SAMPLES_DB, else the default.
+std::string LibraryPathFor(const SampleOptions& options);
+
+// Runs the command options.samples.command names; the exit status.
+int RunSampleCommand(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// With --sample, fills fields 1-6 and the identity from the library. false (with a message on
+// err) when the library cannot be opened or has no such sample.
+bool UseLibrarySample(CliOptions& options, std::ostream& err);

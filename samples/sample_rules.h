@@ -1,0 +1,33 @@
+#pragma once
+// What a sample must satisfy to be stored: a usable name, and six statistics that a Compute
+// would accept, refused with the very message Compute would show.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "samples/control_sample.h"
+
+// Thrown by the store when a sample breaks these rules; what() is the message to show.
+class SampleRejected : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// nullopt when the name will do: 1 to 80 characters, not only spaces, no line breaks.
+std::optional<std::string> NameFault(std::string_view name);
+
+// The field checks of fields 1-6 and the impossible-t rule; nullopt when they pass.
+std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats);
+
+// NameFault, then StatisticsFault.
+std::optional<std::string> SampleFault(const ControlSample& sample);
+
+// Characters, not bytes, of a UTF-8 text.
+std::size_t CharacterCount(std::string_view text);
+// Removes the last UTF-8 character whole.
+void DropLastCharacter(std::string& text);
+
+// Names are compared without regard to case (ASCII letters, as the database compares them).
+std::string NameKey(std::string_view name);

@@ -1,0 +1,136 @@
+#include "samples/sample_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/case_analysis.h"
+#include "sample_fixtures.h"
+
+namespace {
+
+std::vector<ControlSample> Awkward() {
+  ControlSample first = AwkwardSample();
+  first.created = "2024-01-02T03:04:05Z";
+  first.updated = "2024-02-03T04:05:06Z";
+  return {first, ExampleSample("plain")};
+}
+
+void ExpectSame(const std::vector<ControlSample>& got, const std::vector<ControlSample>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    SCOPED_TRACE(want[k].name);
+    EXPECT_EQ(got[k].name, want[k].name);
+    EXPECT_EQ(got[k].stats, want[k].stats);
+    EXPECT_EQ(got[k].labelX, want[k].labelX);
+    EXPECT_EQ(got[k].labelY, want[k].labelY);
+    EXPECT_EQ(got[k].source, want[k].source);
+    EXPECT_EQ(got[k].notes, want[k].notes);
+    EXPECT_EQ(got[k].created, want[k].created);
+    EXPECT_EQ(got[k].updated, want[k].updated);
+  }
+}
+
+TEST(SampleExchange, BothFormatsRoundTripCharacterForCharacter) {
+  for (const ExchangeFormat format : {ExchangeFormat::Json, ExchangeFormat::Csv}) {
+    SCOPED_TRACE(format == ExchangeFormat::Json ? "json" : "csv");
+    const ReadSamples read = ReadSamplesText(WriteSamplesText(Awkward(), format));
+    EXPECT_TRUE(read.rejected.empty());
+    ExpectSame(read.samples, Awkward());
+  }
+}
+
+TEST(SampleExchange, TheDocumentedJsonReads) {
+  const std::string text = R"({
+    "format": "quenlock-samples", "version": 1,
+    "samples": [
+      {"name": "Typed", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12",
+       "t": "6.50", "n": "40", "label_x": "Vocabulary", "label_y": "Naming",
+       "source": "Table 2", "notes": ""},
+      {"name": "Numbers", "mean_x": 100, "sd_x": 15.25, "mean_y": 90, "sd_y": 12, "t": 6.5,
+       "n": 40}
+    ]})";
+  const ReadSamples read = ReadSamplesText(text);
+  ASSERT_TRUE(read.rejected.empty());
+  ASSERT_EQ(read.samples.size(), 2U);
+  EXPECT_EQ(read.samples[0].stats[4], "6.50");
+  EXPECT_EQ(read.samples[0].labelY, "Naming");
+  EXPECT_EQ(read.samples[1].stats,
+            (std::array<std::string, 6>{"100", "15.25", "90", "12", "6.5", "40"}));
+  EXPECT_EQ(read.samples[1].created, "");  // the store dates it on import
+}
+
+TEST(SampleExchange, EveryBadRecordIsListedByNumberWithItsReason) {
+  const std::string json = R"({"format": "quenlock-samples", "version": 1, "samples": [
+      {"name": "Good", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "t": "6.5", "n": "40"},
+      {"name": "No n", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "t": "6.5"},
+      {"name": "Bad t", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "t": "0.5", "n": "40"},
+      {"name": "Extra", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "t": "6.5", "n": "40", "colour": "red"},
+      {"name": ["list"], "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "t": "6.5", "n": "40"},
+      "text",
+      {"name": "Good too", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "t": "6.5", "n": "40"}
+    ]})";
+  const std::string csv =
+      "name,mean_x,sd_x,mean_y,sd_y,t,n\n"
+      "Good,100,15,90,12,6.5,40\n"
+      "Short,100,15\n"
+      "Bad t,100,15,90,12,0.5,40\n"
+      "\"\",100,15,90,12,6.5,40\n"
+      "Good too,100,15,90,12,6.5,40\n";
+  struct Row {
+    std::string text;
+    std::vector<int> numbers;
+    std::vector<std::string> reasons;
+  };
+  const std::vector<Row> rows = {
+      {json,
+       {2, 3, 4, 5, 6},
+       {"'n' is missing", std::string(kImpossibleTMessage), "unknown field 'colour'",
+        "'name' must be a text", "the record is not an object"}},
+      {csv,
+       {2, 3, 4},
+       {"line 3 has 3 fields, the header 7", std::string(kImpossibleTMessage),
+        "A sample needs a name."}},
+  };
+  for (const Row& row : rows) {
+    const ReadSamples read = ReadSamplesText(row.text);
+    ASSERT_EQ(read.rejected.size(), row.numbers.size());
+    for (std::size_t k = 0; k < row.numbers.size(); ++k) {
+      EXPECT_EQ(read.rejected[k].number, row.numbers[k]);
+      EXPECT_EQ(read.rejected[k].reason, row.reasons[k]);
+    }
+    EXPECT_EQ(read.samples.size(), 2U);
+  }
+}
+
+TEST(SampleExchange, AFileThatIsNotASamplesFileIsRefusedWhole) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"{\"format\": \"quenlock-samples\", ", "the file is not valid JSON"},
+      {R"({"format": "other", "version": 1, "samples": []})",
+       "the file is not a samples file (its \"format\" is not \"quenlock-samples\")"},
+      {R"({"format": "quenlock-samples", "version": 2, "samples": []})",
+       "the file's version is not one this program reads (it reads version 1)"},
+      {R"({"format": "quenlock-samples", "version": 1})", "the file has no \"samples\" list"},
+      {"", "the file is empty"},
+      {"name,mean_x,sd_x,mean_y,sd_y,t\n", "the header has no 'n' column"},
+      {"name,mean_x,sd_x,mean_y,sd_y,t,n,colour\n", "unknown column 'colour'"},
+      {"name,mean_x,sd_x,mean_y,sd_y,t,n,n\n", "column 'n' appears twice"},
+      {"name,mean_x,sd_x,mean_y,sd_y,t,n\n\"open,1,2,3,4,5,6\n", "line 2: a quote is not closed"},
+  };
+  for (const auto& [text, message] : rows) {
+    SCOPED_TRACE(text);
+    try {
+      ReadSamplesText(text);
+      ADD_FAILURE() << "read";
+    } catch (const ExchangeError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+}
+
+TEST(SampleExchange, TheFileNameChoosesTheFormat) {
+  EXPECT_EQ(FormatForFileName("norms.CSV"), ExchangeFormat::Csv);
+  EXPECT_EQ(FormatForFileName("norms.csv"), ExchangeFormat::Csv);
+  EXPECT_EQ(FormatForFileName("norms.json"), ExchangeFormat::Json);
+  EXPECT_EQ(FormatForFileName("csv"), ExchangeFormat::Json);
+}
+
+}  // namespace

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/case_file.h"
+#include "cases/case_file.h"
 #include "cli/printable_text.h"
 #include "fuzz/fuzz_check.h"
 

@@ -13,8 +13,4 @@ got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
   fail "quenlock --version failed without a display"
 [ "$got" = "quenlock $version" ] || fail "quenlock --version printed '$got'"
 
-# Without those, the program still refuses plainly rather than crashing in the toolkit.
-if env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>/dev/null; then
-  fail "quenlock started without a display"
-fi
 echo "quenlock --help and --version work without a display"

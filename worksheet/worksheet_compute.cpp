@@ -69,9 +69,10 @@ void TfrmTemplate::Compute() {
   const auto limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
   const AnalysisOutcome outcome = [&] {
     BusyCursor busy;
-    return AnalyseCase(inputs, limits, {[this, &busy](const std::string& warning) {
-      busy.Interrupt([&] { dialogs_.ShowWarning(this, QString::fromStdString(warning)); });
-    }});
+    return AnalyseCase(
+        inputs, limits, {[this, &busy](const std::string& warning) {
+          busy.Interrupt([&] { dialogs_.ShowWarning(this, QString::fromStdString(warning)); });
+        }});
   }();
   if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) return reject(*rejection);
   if (!viewer_) return;
@@ -90,6 +91,7 @@ void TfrmTemplate::Compute() {
   request.useMatrix = state_.config.UseMatrix;
   request.matrixSize = matrixUnit.MatrixSize;
   request.corrMatrix = &state_.CorrMatrix;
+  request.sample = SampleInFields();
   const ComposedReport report = ComposeReport(request);
 
   viewer_->show();

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kSeparator = "------------------------------------";
 constexpr std::string_view kNotesIndent = "               ";  // lines up under the first note
 
 // Neutral descriptions of the two published methods the program carries out.
@@ -27,7 +26,7 @@ using Lines = std::vector<std::string>;
 void Add(Lines& lines, std::string_view line) { lines.emplace_back(line); }
 
 void AddHeading(Lines& lines, bool viewerHoldsText) {
-  if (viewerHoldsText) Add(lines, kSeparator);
+  if (viewerHoldsText) Add(lines, kReportSeparator);
   Add(lines, "");
   Add(lines, ProgramTitle);
   Add(lines, "");
@@ -84,43 +83,6 @@ void AddInputs(Lines& lines, const CaseInputs& in, long double signedT) {
   lines.push_back(FormatLine(
       " Case's OBTAINED score on Y =                                           %7.3f", {in.caseY}));
   Add(lines, "");
-}
-
-void AddGrid(Lines& lines, std::vector<std::string>& messages, const GridSection& grid) {
-  constexpr int kTitleIndentPerColumn = 9;
-  lines.push_back(std::string(grid.cols * kTitleIndentPerColumn / 2, ' ') + grid.title);
-  std::string header = " Item ";
-  std::string rule = "         _";
-  for (int col = 1; col <= grid.cols; ++col) {
-    header += "   " + std::to_string(col) + "    ";
-    rule += "_______";
-  }
-  lines.push_back(header);
-  lines.push_back(rule);
-  for (int row = 0; row < grid.rows; ++row) {
-    std::string line = "  " + std::to_string(row) + ":";
-    for (int col = 1; col <= grid.cols; ++col) {
-      const bool present = row < static_cast<int>(grid.cells.size()) &&
-                           col <= static_cast<int>(grid.cells[row].size());
-      const ParsedNumber cell = ParseNumber(present ? grid.cells[row][col - 1] : std::string());
-      if (cell.inputError) messages.emplace_back(kInvalidEntryMessage);
-      line += "  " + FormatFixed(cell.value, 6, 3);
-    }
-    lines.push_back(line);
-  }
-  Add(lines, "");
-}
-
-void AddMatrix(Lines& lines, const ReportRequest& request) {
-  if (request.useMatrix) Add(lines, " Correlation matrix:");
-  if (request.corrMatrix == nullptr) return;
-  const int order = std::min(request.matrixSize, kCorrMatrixOrder);
-  for (int i = 1; i <= order; ++i) {
-    std::string line = " " + std::to_string(i) + ": ";
-    for (int j = 1; j <= i; ++j)
-      line += FormatLine("%6.3f ", {(*request.corrMatrix)[i][j]});
-    lines.push_back(line);
-  }
 }
 
 void AddOutputs(Lines& lines, const CaseInputs& in, const CaseResults& res) {
@@ -216,8 +178,7 @@ ComposedReport ComposeReport(const ReportRequest& request) {
   AddNotes(lines, request.notes, request.notesCaption);
   AddSample(lines, request.sample);
   AddInputs(lines, request.inputs, request.results.signedT);
-  if (request.grid) AddGrid(lines, report.messages, *request.grid);
-  AddMatrix(lines, request);
+  if (request.sections != nullptr) request.sections->AppendTo(lines, report.messages);
   AddOutputs(lines, request.inputs, request.results);
   AddEffectSize(lines, request.results, request.limits);
   AddSignificance(lines, request.results);

@@ -1,6 +1,7 @@
 #include "cli/case_file.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,9 @@ void DropCarriageReturn(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
+// A line of spaces and tabs only holds nothing, however it looks in an editor.
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
 CaseRow RowFrom(int lineNumber, std::string_view line, bool hasId) {
   CaseRow row;
   row.lineNumber = lineNumber;
@@ -63,32 +67,34 @@ CaseRow RowFrom(int lineNumber, std::string_view line, bool hasId) {
 
 }  // namespace
 
-std::variant<CaseFile, CaseFileError> ReadCaseFile(std::istream& in) {
+std::optional<CaseFileError> CaseFileReader::ReadHeader() {
   std::string line;
-  int lineNumber = 0;
-  CaseFile file;
-  bool headerSeen = false;
-  while (std::getline(in, line)) {
-    ++lineNumber;
+  do {
+    if (!std::getline(in_, line)) return CaseFileError{"the file is empty; it needs a header line"};
+    ++lineNumber_;
     DropCarriageReturn(line);
-    if (lineNumber == 1 && line.starts_with(kUtf8Bom)) line.erase(0, kUtf8Bom.size());
-    if (!headerSeen) {
-      const auto header = SplitCsvLine(line);
-      if (header == std::vector<std::string>{"case_x", "case_y"}) {
-        file.hasId = false;
-      } else if (header == std::vector<std::string>{"id", "case_x", "case_y"}) {
-        file.hasId = true;
-      } else {
-        return CaseFileError{"line 1: the header must be case_x,case_y or id,case_x,case_y"};
-      }
-      headerSeen = true;
-      continue;
-    }
-    if (line.empty()) continue;
-    file.rows.push_back(RowFrom(lineNumber, line, file.hasId));
+    if (lineNumber_ == 1 && line.starts_with(kUtf8Bom)) line.erase(0, kUtf8Bom.size());
+  } while (IsBlank(line));
+  const auto header = SplitCsvLine(line);
+  if (header == std::vector<std::string>{"case_x", "case_y"}) {
+    hasId_ = false;
+  } else if (header == std::vector<std::string>{"id", "case_x", "case_y"}) {
+    hasId_ = true;
+  } else {
+    return CaseFileError{"line " + std::to_string(lineNumber_) +
+                         ": the header must be case_x,case_y or id,case_x,case_y"};
   }
-  if (!headerSeen) return CaseFileError{"the file is empty; it needs a header line"};
-  return file;
+  return std::nullopt;
+}
+
+std::optional<CaseRow> CaseFileReader::Next() {
+  std::string line;
+  while (std::getline(in_, line)) {
+    ++lineNumber_;
+    DropCarriageReturn(line);
+    if (!IsBlank(line)) return RowFrom(lineNumber_, line, hasId_);
+  }
+  return std::nullopt;
 }
 
 std::string CsvField(const std::string& text) {

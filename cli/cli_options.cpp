@@ -23,6 +23,18 @@ std::optional<OutputFormat> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// A whole number from 1 to kMaxJobs, digits only.
+std::optional<int> JobsFrom(const std::string& value) {
+  constexpr std::size_t kMaxDigits = 3;
+  if (value.empty() || value.size() > kMaxDigits ||
+      value.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  const int jobs = std::stoi(value);
+  if (jobs < 1 || jobs > kMaxJobs) return std::nullopt;
+  return jobs;
+}
+
 int FieldIndexOf(std::string_view option) {
   for (int k = 0; k < NumFields; ++k) {
     if (kFieldOptions[k] == option) return k;
@@ -32,7 +44,8 @@ int FieldIndexOf(std::string_view option) {
 
 bool TakesValue(std::string_view option) {
   return FieldIndexOf(option) >= 0 || option == "--limits" || option == "--notes" ||
-         option == "--cases" || option == "--format" || TakesSampleValue(option);
+         option == "--cases" || option == "--format" || option == "--jobs" ||
+         TakesSampleValue(option);
 }
 
 // Stores one option's value; a message when the value is not one the option accepts.
@@ -51,6 +64,12 @@ std::optional<std::string> Apply(CliOptions& options, std::string_view option, s
     const auto format = FormatNamed(value);
     if (!format) return "--format takes report, csv, json or summary, not '" + value + "'";
     options.format = *format;
+  } else if (option == "--jobs") {
+    options.jobs = JobsFrom(value);
+    if (!options.jobs) {
+      return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" +
+             value + "'";
+    }
   } else {
     return ApplySampleOption(options.samples, option, std::move(value));
   }
@@ -96,6 +115,7 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
   if (options.format == OutputFormat::Csv && !options.casesFile && !listing) {
     return UsageError{"--format csv needs --cases or --list-samples"};
   }
+  if (options.jobs && !options.casesFile) return UsageError{"--jobs needs --cases"};
   const bool anyStatGiven = std::any_of(options.fields.begin(), options.fields.begin() + kFieldN,
                                         [](const std::string& text) { return !text.empty(); });
   if (auto fault = SampleOptionsFault(options.samples, anyStatGiven, options.casesFile.has_value()))
@@ -127,9 +147,14 @@ std::string UsageText() {
          "                   --cases), one JSON object per case (JSON Lines with --cases), or\n"
          "                   the summary sentence alone, one line per case\n"
          "  --summary        print the summary sentence after each report\n"
+         "  --jobs N         with --cases: analyse on N threads (default: one per core); the\n"
+         "                   output is the same for every N\n"
          "  --help           show this text\n"
          "  --version        show the version\n" +
          SampleUsageText() +
+         "\n"
+         "Numbers are plain decimals: digits with at most one point and an optional leading\n"
+         "minus, such as 98.5 or -0.25; no exponent (1e3), no plus sign, no comma.\n"
          "\n"
          "Exit status: 0 success, 1 rejected input, 2 usage error.\n";
 }

@@ -21,11 +21,16 @@ struct CliOptions {
   std::vector<std::string> notes;
   std::optional<std::string> casesFile;
   OutputFormat format = OutputFormat::Report;
+  std::optional<int> jobs;  // threads for --cases; none: one per core
   bool summary = false;  // the summary sentence after each report
   bool help = false;
   bool version = false;
   SampleOptions samples;  // the library of control samples and --rounding
 };
+
+// The most threads --jobs accepts: far beyond any machine's cores, short of what would only
+// exhaust the system.
+inline constexpr int kMaxJobs = 256;
 
 struct UsageError {
   std::string message;

@@ -1,139 +1,38 @@
 #include "cli/cli_run.h"
 
-#include <algorithm>
-#include <exception>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <system_error>
+#include <thread>
 
-#include "analysis/number_format.h"
-#include "analysis/report.h"
-#include "cli/case_file.h"
+#include "cli/case_batch.h"
 #include "cli/cli_options.h"
 #include "cli/rounding_output.h"
 #include "cli/sample_commands.h"
-#include "cli/summary_output.h"
 #include "cli/terminal_text.h"
-#include "outputs/case_json.h"
 
 namespace {
 
 constexpr int kControlFieldCount = 6;
-constexpr std::string_view kCsvHeader =
-    "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
-    "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper";
 
-// Each warning goes to the terminal as it arises and is kept for the case's JSON object.
-RunContext WarningsTo(std::ostream& err, std::vector<std::string>& kept) {
-  return {[&err, &kept](const std::string& message) {
-    err << "Warning: " << message << '\n';
-    kept.push_back(message);
-  }};
-}
-
-void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
-  for (const auto& line : lines) out << line << '\n';
-}
-
-std::string Optional(const std::optional<long double>& value) {
-  return value ? FormatRoundTrip(*value) : std::string();
-}
-
-void WriteCsvRow(std::ostream& out, const std::string& id, const CaseInputs& in,
-                 const CaseResults& res, LimitsChoice limits) {
-  const bool lower = limits != LimitsChoice::OneSidedUpper;
-  const bool upper = limits != LimitsChoice::OneSidedLower;
-  const std::vector<std::string> cells = {
-      CsvField(id),
-      // The entries were read as doubles; printed as such they show as typed.
-      FormatRoundTrip(static_cast<double>(in.caseX)),
-      FormatRoundTrip(static_cast<double>(in.caseY)),
-      FormatRoundTrip(res.r),
-      FormatRoundTrip(res.intercept),
-      FormatRoundTrip(res.slope),
-      FormatRoundTrip(res.seEst),
-      FormatRoundTrip(res.predicted),
-      FormatRoundTrip(res.discrepancy),
-      FormatRoundTrip(res.tDiscrepancy),
-      std::to_string(res.df),
-      FormatRoundTrip(res.pOneTailed),
-      FormatRoundTrip(res.pTwoTailed),
-      FormatRoundTrip(res.zop),
-      lower ? FormatRoundTrip(res.zLower) : std::string(),
-      upper ? FormatRoundTrip(res.zUpper) : std::string(),
-      FormatRoundTrip(res.pct),
-      Optional(res.pctLower),
-      Optional(res.pctUpper),
-  };
-  for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << cells[i];
-  out << '\n';
-}
-
-// The entries and results of one accepted case, or the message that rejected it.
-struct CaseOutcome {
-  CaseInputs inputs;
-  bool read = false;  // the field checks passed, so inputs holds the entries
-  std::optional<CaseResults> results;
-  std::string message;
-  std::vector<std::string> warnings;
-};
-
-CaseOutcome Analyse(const std::array<std::string, NumFields>& texts, LimitsChoice limits,
-                    std::ostream& err) {
-  CaseOutcome outcome;
-  const CheckedFields checked = CheckFields(texts, DefaultFieldLabels());
-  if (const auto* rejection = std::get_if<FieldRejection>(&checked)) {
-    outcome.message = rejection->message;
-    return outcome;
-  }
-  outcome.inputs = std::get<CaseInputs>(checked);
-  outcome.read = true;
-  try {
-    const AnalysisOutcome analysed =
-        AnalyseCase(outcome.inputs, limits, WarningsTo(err, outcome.warnings));
-    if (const auto* rejection = std::get_if<FieldRejection>(&analysed)) {
-      outcome.message = rejection->message;
-    } else {
-      outcome.results = std::get<CaseResults>(analysed);
-    }
-  } catch (const std::exception& error) {
-    outcome.message = std::string(error.what()) + ".";
-  }
-  return outcome;
-}
-
-ReportRequest RequestFor(const CliOptions& options, const CaseOutcome& outcome,
-                         bool viewerHoldsText) {
-  ReportRequest request;
-  request.inputs = outcome.inputs;
-  request.results = *outcome.results;
-  request.limits = options.limits;
-  request.notes = options.notes;
-  request.viewerHoldsText = viewerHoldsText;
-  request.sample = options.samples.identity;
-  return request;
-}
-
-void WriteJson(std::ostream& out, const CliOptions& options,
-               const std::optional<std::array<std::string, NumFields>>& texts,
-               const CaseOutcome& outcome, const CaseRow& row = {}) {
-  if (options.format != OutputFormat::Json) return;
-  CaseRecord record{row.id,          row.lineNumber,   texts,    std::nullopt, options.limits,
-                    outcome.results, outcome.warnings, row.fault};
-  if (outcome.read) record.read = outcome.inputs;
-  if (!outcome.message.empty()) record.error = ForTerminal(outcome.message);
-  out << CaseJsonLine(record) << '\n';
+BatchSettings SettingsFor(const CliOptions& options) {
+  BatchSettings settings;
+  settings.limits = options.limits;
+  settings.notes = options.notes;
+  settings.sample = options.samples.identity;
+  settings.threads = options.jobs.value_or(
+      std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+  settings.fileName = options.casesFile.value_or("");
+  return settings;
 }
 
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const CaseOutcome outcome = Analyse(options.fields, options.limits, err);
-  WriteJson(out, options, options.fields, outcome);
-  if (!outcome.results) {
-    err << ForTerminal(outcome.message) << '\n';
-    return kExitRejected;
-  }
-  if (options.format == OutputFormat::Report)
-    WriteLines(out, ComposeReport(RequestFor(options, outcome, false)).lines);
-  WriteSummary(out, options, std::string(), outcome.inputs, *outcome.results);
-  return kExitSuccess;
+  const CaseJob job{0, "", options.fields, ""};
+  const auto writer = WriterFor(options);
+  const AnalysedCase analysed = AnalyseJob(job, SettingsFor(options), writer->WantsReport());
+  return WriteAnalysedCase(job, analysed, "", *writer, out, err) ? kExitSuccess : kExitRejected;
 }
 
 // Fields 1-6 are shared by every case, so a fault in them is reported once, not once a row.
@@ -147,60 +46,51 @@ std::optional<std::string> ControlSampleFault(const CliOptions& options) {
   return std::nullopt;
 }
 
+// Why a case file cannot be read, or nothing when it opened. A folder opens as a stream that
+// reads nothing, so it is caught first.
+std::optional<std::string> UnreadableBecause(const std::string& path, std::ifstream& stream) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "it is a folder";
+  stream.open(path, std::ios::binary);
+  if (stream) return std::nullopt;
+  if (errno == ENOENT) return "there is no such file";
+  if (errno == EACCES) return "permission denied";
+  return std::generic_category().message(errno);
+}
+
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  std::ifstream stream(*options.casesFile, std::ios::binary);
-  if (!stream) {
-    err << "quenlock-cli: cannot read '" << *options.casesFile << "'\n";
+  std::ifstream stream;
+  if (const auto reason = UnreadableBecause(*options.casesFile, stream)) {
+    err << "quenlock-cli: cannot read '" << PrintableText(*options.casesFile) << "': " << *reason
+        << '\n';
     return kExitUsage;
   }
   if (auto fault = ControlSampleFault(options)) {
     err << ForTerminal(*fault) << '\n';
     return kExitRejected;
   }
-  const auto read = ReadCaseFile(stream);
-  if (const auto* error = std::get_if<CaseFileError>(&read)) {
-    err << *options.casesFile << ": " << error->message << '\n';
+  CaseFileReader reader(stream);
+  if (const auto error = reader.ReadHeader()) {
+    err << PrintableText(*options.casesFile) << ": " << error->message << '\n';
     return kExitRejected;
   }
-  if (options.format == OutputFormat::Csv) out << kCsvHeader << '\n';
-  bool anyFailed = false;
-  bool viewerHoldsText = false;
-  for (const CaseRow& row : std::get<CaseFile>(read).rows) {
-    const std::string where = *options.casesFile + " line " + std::to_string(row.lineNumber) + ": ";
-    if (!row.fault.empty()) {
-      WriteJson(out, options, std::nullopt, {}, row);
-      err << where << row.fault << '\n';
-      anyFailed = true;
-      continue;
-    }
-    auto texts = options.fields;
-    texts[kFieldCaseX - 1] = row.caseX;
-    texts[kFieldCaseY - 1] = row.caseY;
-    const CaseOutcome outcome = Analyse(texts, options.limits, err);
-    WriteJson(out, options, texts, outcome, row);
-    if (!outcome.results) {
-      err << where << ForTerminal(outcome.message) << '\n';
-      anyFailed = true;
-    } else if (options.format == OutputFormat::Json) {
-      continue;
-    } else if (options.format == OutputFormat::Csv) {
-      WriteCsvRow(out, row.id, outcome.inputs, *outcome.results, options.limits);
-    } else {
-      if (options.format == OutputFormat::Report)
-        WriteLines(out, ComposeReport(RequestFor(options, outcome, viewerHoldsText)).lines);
-      WriteSummary(out, options, row.id, outcome.inputs, *outcome.results);
-      viewerHoldsText = true;
-    }
-  }
-  return anyFailed ? kExitRejected : kExitSuccess;
+  CsvCaseSource source(reader, options.fields);
+  const auto writer = WriterFor(options);
+  return RunCaseBatch(source, *writer, SettingsFor(options), out, err) ? kExitSuccess
+                                                                       : kExitRejected;
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Nothing to analyse: what the program takes is the useful answer, not a missing field.
+  if (args.empty()) {
+    err << UsageText();
+    return kExitUsage;
+  }
   const auto parsed = ParseArguments(args);
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "quenlock-cli: " << usage->message << "\n" << UsageText();
+    err << "quenlock-cli: " << PrintableText(usage->message) << "\n" << UsageText();
     return kExitUsage;
   }
   const auto& options = std::get<CliOptions>(parsed);

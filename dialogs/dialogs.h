@@ -1,7 +1,7 @@
 #pragma once
 // The one door through which the windows reach modal message boxes, the save-file dialog, the
-// default printer and the beep. Production passes QtDialogs; tests pass a scripted fake that
-// answers at once and records what was asked, so no test ever waits on a person.
+// default printer, the clipboard and the beep. Production passes QtDialogs; tests pass a scripted
+// fake that answers at once and records what was asked, so no test ever waits on a person.
 
 #include <QString>
 #include <QStringList>
@@ -57,4 +57,6 @@ class Dialogs {
                                              const std::vector<FormField>& fields) = 0;
   // The default printer, ready for a job, or nullptr when the system has none.
   virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
+  // Puts one text on the clipboard in two forms; a program pasting it takes the richer it can.
+  virtual void CopyToClipboard(const QString& plainText, const QString& html) = 0;
 };

@@ -1,11 +1,13 @@
 #include "dialogs/qt_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -114,4 +116,11 @@ std::unique_ptr<QPrinter> QtDialogs::DefaultPrinter() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return nullptr;
   return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+void QtDialogs::CopyToClipboard(const QString& plainText, const QString& html) {
+  auto* data = new QMimeData;
+  data->setText(plainText);
+  data->setHtml(html);
+  QGuiApplication::clipboard()->setMimeData(data);
 }

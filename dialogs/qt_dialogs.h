@@ -1,6 +1,6 @@
 #pragma once
 // Dialogs as a person sees them: Qt message boxes, Qt's save-file dialog, the system's default
-// printer and the desktop's beep.
+// printer, the system clipboard and the desktop's beep.
 
 #include "dialogs/dialogs.h"
 
@@ -18,6 +18,7 @@ class QtDialogs : public Dialogs {
   std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
                                      const std::vector<FormField>& fields) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
+  void CopyToClipboard(const QString& plainText, const QString& html) override;
 };
 
 // Message texts use carriage returns as line breaks; Qt's boxes want line feeds.

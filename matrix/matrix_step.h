@@ -2,7 +2,7 @@
 // The matrix step of Compute: the user confirms or edits the correlation matrix on the matrix
 // form before the inputs are saved and analysed.
 
-#include "analysis/correlation_matrix.h"
+#include "matrix/correlation_matrix.h"
 
 class Dialogs;
 class QWidget;

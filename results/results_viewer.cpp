@@ -16,6 +16,8 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "outputs/summary_sentence.h"
+#include "plot/plot_window.h"
 #include "results/memo_text.h"
 #include "results/text_printer.h"
 
@@ -41,6 +43,7 @@ const QString kProposedFileName = QStringLiteral("results.txt");
 const QString kSaveFilter = QStringLiteral("*.txt");
 const QString kExitQuestion = QStringLiteral("Exit from program?");
 const QString kNoSelection = QStringLiteral("You have not selected any text.");
+const QString kReportMenuCaption = QStringLiteral("Report options...");
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
@@ -94,6 +97,31 @@ void TfrmTemplateResults::BuildMenu() {
   connect(mnuPrint, &QAction::triggered, this, &TfrmTemplateResults::mnuPrintClick);
   connect(mnuPrintSelection, &QAction::triggered, this,
           &TfrmTemplateResults::mnuPrintSelectionClick);
+  BuildReportMenu();
+}
+
+// One line per item, so the menu grows by a line.
+void TfrmTemplateResults::BuildReportMenu() {
+  QMenu* menu = menuBar()->addMenu(kReportMenuCaption);
+  menu->setObjectName("mnuReportOptions");
+  mnuCopySummary = AddMenuItem(menu, "mnuCopySummary", QStringLiteral("Copy summary sentence"),
+                               &TfrmTemplateResults::mnuCopySummaryClick);
+  mnuCopySummary->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  mnuShowPlot = AddMenuItem(menu, "mnuShowPlot", QStringLiteral("Show plot\u2026"),
+                            &TfrmTemplateResults::mnuShowPlotClick);
+  EnableReportItems();
+}
+
+QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
+                                          void (TfrmTemplateResults::*handler)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  if (handler) connect(action, &QAction::triggered, this, handler);
+  return action;
+}
+
+void TfrmTemplateResults::EnableReportItems() {
+  for (QAction* item : {mnuCopySummary, mnuShowPlot}) item->setEnabled(!reports_.empty());
 }
 
 void TfrmTemplateResults::BuildControls() {
@@ -159,6 +187,12 @@ void TfrmTemplateResults::AppendLines(const QStringList& lines) {
   memoResults->ensureCursorVisible();
 }
 
+void TfrmTemplateResults::AppendReport(const QStringList& lines, const ReportedCase& reported) {
+  AppendLines(lines);
+  reports_.push_back(reported);
+  EnableReportItems();
+}
+
 bool TfrmTemplateResults::HasLines() const { return !memoResults->document()->isEmpty(); }
 
 void TfrmTemplateResults::showEvent(QShowEvent* event) {
@@ -192,7 +226,11 @@ void TfrmTemplateResults::cmdSaveOutputClick() {
   });
 }
 
-void TfrmTemplateResults::cmdClearResultsClick() { memoResults->clear(); }
+void TfrmTemplateResults::cmdClearResultsClick() {
+  memoResults->clear();
+  reports_.clear();
+  EnableReportItems();
+}
 
 void TfrmTemplateResults::cmdReturnClick() {
   RunGuarded(dialogs_, this, [this] {
@@ -228,4 +266,21 @@ void TfrmTemplateResults::PrintText(const QString& text) {
   QFont font = memoResults->font();
   font.setPointSize(kPrintFontPoints);
   PrintPlainText(*printer, font, text + QChar('\n'));
+}
+
+void TfrmTemplateResults::mnuCopySummaryClick() {
+  RunGuarded(dialogs_, this, [this] {
+    if (reports_.empty()) return;
+    const SummarySentence sentence = SummarizeCase(reports_.back());
+    dialogs_.CopyToClipboard(QString::fromStdString(sentence.plain),
+                             QString::fromStdString(sentence.html));
+  });
+}
+
+void TfrmTemplateResults::mnuShowPlotClick() {
+  RunGuarded(dialogs_, this, [this] {
+    if (reports_.empty()) return;
+    auto* window = new PlotWindow(dialogs_, reports_.back(), this);
+    window->show();
+  });
 }

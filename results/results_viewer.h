@@ -2,15 +2,21 @@
 // The output window. The worksheet appends each report's lines to the memo, shows this window and
 // hides itself; from here the user reads, edits, saves, clears or prints the collected reports,
 // goes back to the worksheet or ends the program. Printing lays the text out with TextPrinter
-// (results/text_printer.h); every box, the save dialog and the printer come through Dialogs.
+// (results/text_printer.h); every box, the save dialog, the printer and the clipboard come through
+// Dialogs. Beside the text the window keeps the values behind each report it was given, so the
+// "Report options..." menu can summarise the latest report.
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "outputs/reported_case.h"
 
 class Dialogs;
 class QAction;
 class QFrame;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -22,6 +28,8 @@ class TfrmTemplateResults : public QMainWindow {
 
   // Adds the lines after whatever the memo already holds.
   void AppendLines(const QStringList& lines);
+  // Adds a report's lines and keeps the values they were written from.
+  void AppendReport(const QStringList& lines, const ReportedCase& reported);
   // True when the memo holds at least one line (an empty memo holds none).
   bool HasLines() const;
 
@@ -44,16 +52,24 @@ class TfrmTemplateResults : public QMainWindow {
   void cmdExitClick();
   void mnuPrintClick();
   void mnuPrintSelectionClick();
+  void mnuCopySummaryClick();
+  void mnuShowPlotClick();
 
  private:
   void FormCreate();
   void FormShow();
   void BuildMenu();
+  void BuildReportMenu();
+  QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
+                       void (TfrmTemplateResults::*handler)());
+  // Items that act on the latest report are available only while the window holds one.
+  void EnableReportItems();
   void BuildControls();
   void PrintText(const QString& text);
 
   Dialogs& dialogs_;
   QString lastSavePath_;
+  std::vector<ReportedCase> reports_;  // in the order their reports were appended
   QFrame* Panel1 = nullptr;
   QFrame* Panel2 = nullptr;
   QPushButton* cmdSaveOutput = nullptr;
@@ -62,4 +78,6 @@ class TfrmTemplateResults : public QMainWindow {
   QPushButton* cmdExit = nullptr;
   QAction* mnuPrint = nullptr;
   QAction* mnuPrintSelection = nullptr;
+  QAction* mnuCopySummary = nullptr;
+  QAction* mnuShowPlot = nullptr;
 };

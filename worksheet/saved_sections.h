@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/correlation_matrix.h"
+#include "matrix/correlation_matrix.h"
 #include "worksheet/saved_inputs_format.h"
 
 // A field whose text should be a whole number and is not; what() is the error box's text.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "analysis/correlation_matrix.h"
+#include "matrix/correlation_matrix.h"
 
 struct TemplateConfig {
   std::int32_t NumInputs = 8;       // fields shown and checked

@@ -5,9 +5,7 @@
 #include <QPlainTextEdit>
 #include <variant>
 
-#include "analysis/case_analysis.h"
-#include "analysis/input_checks.h"
-#include "analysis/report.h"
+#include "analysis/case_pipeline.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "matrix/matrix_entry.h"
@@ -16,6 +14,7 @@
 #include "worksheet/busy_cursor.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/radio_group.h"
+#include "worksheet/template_sections.h"
 #include "worksheet/worksheet_form.h"
 
 namespace {
@@ -42,10 +41,6 @@ void TfrmTemplate::cmdComputeClick() {
 }
 
 void TfrmTemplate::Compute() {
-  std::array<std::string, NumFields> labels;
-  for (int index = 0; index < NumFields; ++index)
-    labels[index] = labels_[index]->text().toStdString();
-
   const auto reject = [this](const FieldRejection& rejection) {
     const QString text = QString::fromStdString(rejection.message);
     if (rejection.kind == MessageKind::Information)
@@ -55,49 +50,53 @@ void TfrmTemplate::Compute() {
     FocusField(rejection.field);
   };
 
-  const CheckedFields checked = CheckFields(FieldTexts(), labels, state_.config.NumInputs);
-  if (const auto* rejection = std::get_if<FieldRejection>(&checked)) return reject(*rejection);
-  const CaseInputs& inputs = std::get<CaseInputs>(checked);
+  CaseRequest request;
+  request.texts = FieldTexts();
+  for (int index = 0; index < NumFields; ++index)
+    request.labels[index] = labels_[index]->text().toStdString();
+  request.numInputs = state_.config.NumInputs;
+  request.limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
 
-  // Returning from the matrix form abandons this Compute: nothing is saved or computed.
-  if (state_.config.UseMatrix && !RunMatrixStep(dialogs_, this, state_.config.MatrixOrder,
-                                                state_.CorrMatrix, state_.PreviousDataLoaded))
-    return;
+  // Made once the matrix step is over, as the matrix section lists what it left.
+  TemplateSections sections;
+  request.beforeAnalysis = [this, &sections](const CaseInputs&) {
+    // Returning from the matrix form abandons this Compute: nothing is saved or computed.
+    if (state_.config.UseMatrix && !RunMatrixStep(dialogs_, this, state_.config.MatrixOrder,
+                                                  state_.CorrMatrix, state_.PreviousDataLoaded))
+      return false;
+    // The saved inputs only spare retyping: a failure to save them is shown, and the work goes on.
+    RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
+    std::optional<GridSection> grid;
+    if (state_.config.UseGrid) {
+      grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,
+                         state_.GridRows, GridCellTexts()};
+    }
+    sections = TemplateSections(grid, state_.config.UseMatrix, matrixUnit.MatrixSize,
+                                state_.CorrMatrix);
+    return true;
+  };
 
-  SaveCurrentData();
+  ReportRequest& report = request.report.emplace();
+  report.notes = MemoLines(*memoComments);
+  report.notesCaption = lblComments->text().toStdString();
+  report.viewerHoldsText = viewer_ != nullptr && viewer_->HasLines();
+  report.sections = &sections;
+  report.sample = SampleInFields();
 
-  const auto limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
-  const AnalysisOutcome outcome = [&] {
+  const CaseOutcome outcome = [&] {
     BusyCursor busy;
-    return AnalyseCase(
-        inputs, limits, {[this, &busy](const std::string& warning) {
-          busy.Interrupt([&] { dialogs_.ShowWarning(this, QString::fromStdString(warning)); });
-        }});
+    return RunCase(request, {[this, &busy](const std::string& warning) {
+                     busy.Interrupt(
+                         [&] { dialogs_.ShowWarning(this, QString::fromStdString(warning)); });
+                   }});
   }();
-  if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) return reject(*rejection);
-  if (!viewer_) return;
-
-  ReportRequest request;
-  request.inputs = inputs;
-  request.results = std::get<CaseResults>(outcome);
-  request.limits = limits;
-  request.notes = MemoLines(*memoComments);
-  request.notesCaption = lblComments->text().toStdString();
-  request.viewerHoldsText = viewer_->HasLines();
-  if (state_.config.UseGrid) {
-    request.grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,
-                               state_.GridRows, GridCellTexts()};
-  }
-  request.useMatrix = state_.config.UseMatrix;
-  request.matrixSize = matrixUnit.MatrixSize;
-  request.corrMatrix = &state_.CorrMatrix;
-  request.sample = SampleInFields();
-  const ComposedReport report = ComposeReport(request);
+  if (outcome.rejection) return reject(*outcome.rejection);
+  if (outcome.abandoned || !viewer_) return;
 
   viewer_->show();
   hide();
   viewer_->setWindowTitle(QStringLiteral("Results viewer: ") + Latin1(ProgramTitle));
-  for (const auto& message : report.messages)
+  for (const auto& message : outcome.report.messages)
     dialogs_.ShowWarning(viewer_, QString::fromStdString(message));
-  viewer_->AppendLines(ToQStringList(report.lines));
+  viewer_->AppendReport(ToQStringList(outcome.report.lines), ReportedCaseOf(*outcome.reported));
 }

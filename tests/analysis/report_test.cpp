@@ -172,35 +172,29 @@ TEST_F(ReportTest, ReferenceLinesFitTheirLayout) {
   }
 }
 
-TEST_F(ReportTest, TemplateSectionsListGridAndMatrix) {
-  ReportRequest request = WorkedExampleRequest(LimitsChoice::TwoSided);
-  request.grid = GridSection{"Column names", 2, 2, {{"1.5", "x"}, {"-2"}}};
-  request.useMatrix = true;
-  CorrelationMatrix matrix{};
-  matrix[1][1] = 1;
-  matrix[2][1] = 0.5;
-  matrix[2][2] = 1;
-  request.matrixSize = 2;
-  request.corrMatrix = &matrix;
-  const ComposedReport report = ComposeReport(request);
-  const Lines section = {
-      "         Column names",
-      " Item    1       2    ",
-      "         _______________",
-      "  0:   1.500   0.000",
-      "  1:  -2.000   0.000",
-      "",
-      " Correlation matrix:",
-      " 1:  1.000 ",
-      " 2:  0.500  1.000 ",
-      "",
-      " OUTPUTS:",
+// Sections come formatted; the report puts them between the inputs and the outputs as they are
+// and passes their messages on.
+TEST_F(ReportTest, SectionsGoBetweenTheInputsAndTheOutputs) {
+  class TwoLines : public ReportSections {
+   public:
+    void AppendTo(Lines& lines, Lines& messages) const override {
+      lines.insert(lines.end(), {" first section line", ""});
+      messages.emplace_back("a message");
+    }
   };
-  const auto start = std::find(report.lines.begin(), report.lines.end(), section.front());
-  ASSERT_NE(start, report.lines.end());
-  ExpectSameLines(Lines(start, start + section.size()), section);
-  // One message for the cell "x"; the missing cell reads as an empty text, which is no fault.
-  EXPECT_EQ(report.messages, Lines{std::string(kInvalidEntryMessage)});
+  const TwoLines sections;
+  ReportRequest request = WorkedExampleRequest(LimitsChoice::TwoSided);
+  const Lines plain = ComposeReport(request).lines;
+  request.sections = &sections;
+  const ComposedReport report = ComposeReport(request);
+  const auto outputs = std::find(plain.begin(), plain.end(), " OUTPUTS:");
+  ASSERT_NE(outputs, plain.end());
+  // The outputs block opens with an empty line.
+  Lines expected(plain.begin(), outputs - 1);
+  expected.insert(expected.end(), {" first section line", ""});
+  expected.insert(expected.end(), outputs - 1, plain.end());
+  ExpectSameLines(report.lines, expected);
+  EXPECT_EQ(report.messages, Lines{"a message"});
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ std::unique_ptr<QPrinter> ScriptedDialogs::DefaultPrinter() {
   return printer;
 }
 
+void ScriptedDialogs::CopyToClipboard(const QString& plainText, const QString& html) {
+  events_.push_back({DialogEvent::Kind::Clipboard, plainText});
+  clipboardHtml_ = html;
+}
+
 std::vector<QString> ScriptedDialogs::Texts(DialogEvent::Kind kind) const {
   std::vector<QString> texts;
   for (const auto& event : events_)

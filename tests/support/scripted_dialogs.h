@@ -19,6 +19,7 @@ struct DialogEvent {
     Beep,
     SaveFile,
     Print,
+    Clipboard,
     OpenFile,
     Choice,
     Form
@@ -60,6 +61,9 @@ class ScriptedDialogs : public Dialogs {
   std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
                                      const std::vector<FormField>& fields) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
+  // Recorded as a Clipboard event with the plain text; the HTML form is kept beside it.
+  void CopyToClipboard(const QString& plainText, const QString& html) override;
+  const QString& ClipboardHtml() const { return clipboardHtml_; }
 
   const std::vector<DialogEvent>& Events() const { return events_; }
   // The texts shown of one kind, in order.
@@ -95,4 +99,5 @@ class ScriptedDialogs : public Dialogs {
   std::vector<FormField> lastFormFields_;
   QStringList lastChoices_;
   std::optional<QString> pdfPath_;
+  QString clipboardHtml_;
 };

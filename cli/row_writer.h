@@ -1,0 +1,66 @@
+#pragma once
+// How quenlock-cli writes each analysed case to standard output: one writer per output format,
+// fed every case in file order.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/case_pipeline.h"
+#include "cli/case_source.h"
+#include "cli/cli_options.h"
+
+// One job after the analysis; what goes to the terminal's error stream travels with it, so that
+// it comes out in file order too.
+struct AnalysedCase {
+  CaseOutcome outcome;
+  std::vector<std::string> warnings;  // in the order raised
+  std::string error;                  // why the case has no results; empty when it has them
+};
+
+class RowWriter {
+ public:
+  virtual ~RowWriter() = default;
+  // Whether the analysis should compose the text report for each case.
+  virtual bool WantsReport() const { return false; }
+  virtual void Begin(std::ostream& /*out*/) {}
+  // Called for every case, rejected ones included (their error is set).
+  virtual void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) = 0;
+};
+
+// The reports one after another, each after the first opened by the separator line, and the
+// summary sentence after each when asked for; or, in the summary format, the sentences alone.
+class ReportRowWriter : public RowWriter {
+ public:
+  explicit ReportRowWriter(const CliOptions& options) : options_(options) {}
+  bool WantsReport() const override { return options_.format == OutputFormat::Report; }
+  void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
+
+ private:
+  const CliOptions& options_;
+  bool first_ = true;
+};
+
+// One JSON object a case on one line, rejected cases included.
+class JsonRowWriter : public RowWriter {
+ public:
+  explicit JsonRowWriter(LimitsChoice limits) : limits_(limits) {}
+  void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
+
+ private:
+  LimitsChoice limits_;
+};
+
+// A header, then one row of full-precision figures per reported case.
+class CsvRowWriter : public RowWriter {
+ public:
+  explicit CsvRowWriter(LimitsChoice limits) : limits_(limits) {}
+  void Begin(std::ostream& out) override;
+  void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
+
+ private:
+  LimitsChoice limits_;
+};
+
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options);

@@ -1,0 +1,74 @@
+#include "analysis/case_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "worked_example.h"
+
+namespace {
+
+CaseRequest WorkedExampleRequest() {
+  CaseRequest request;
+  request.texts = WorkedExampleTexts();
+  request.limits = LimitsChoice::OneSidedLower;
+  request.report.emplace().notes = {"a note"};
+  return request;
+}
+
+TEST(RunCase, ReportsWhatTheAnalysisAndTheReportGiveApart) {
+  std::setlocale(LC_ALL, "C");
+  const CaseOutcome outcome = RunCase(WorkedExampleRequest(), {});
+  ASSERT_FALSE(outcome.rejection);
+  ASSERT_TRUE(outcome.results);
+
+  ReportRequest apart;
+  apart.inputs = WorkedExampleInputs();
+  apart.results = std::get<CaseResults>(AnalyseCase(apart.inputs, LimitsChoice::OneSidedLower, {}));
+  apart.limits = LimitsChoice::OneSidedLower;
+  apart.notes = {"a note"};
+  EXPECT_TRUE(*outcome.results == apart.results);
+  EXPECT_EQ(outcome.report.lines, ComposeReport(apart).lines);
+}
+
+TEST(RunCase, TheHookRunsOnlyAfterTheChecksPassAndCanAbandon) {
+  struct Row {
+    std::string sampleSize;
+    bool proceed;
+    bool hookRuns;
+    const char* source;
+  };
+  const Row rows[] = {
+      {"40", true, true, "accepted: hook, analysis and report"},
+      {"40", false, true, "the hook says no: nothing is analysed"},
+      {"3", true, false, "a field check fails: the hook never runs"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    CaseRequest request = WorkedExampleRequest();
+    request.texts[kFieldN - 1] = row.sampleSize;
+    bool hookRan = false;
+    request.beforeAnalysis = [&](const CaseInputs& inputs) {
+      EXPECT_EQ(inputs.n, 40);
+      hookRan = true;
+      return row.proceed;
+    };
+    const CaseOutcome outcome = RunCase(request, {});
+    EXPECT_EQ(hookRan, row.hookRuns);
+    EXPECT_EQ(outcome.inputs.has_value(), row.hookRuns);
+    EXPECT_EQ(outcome.abandoned, row.hookRuns && !row.proceed);
+    EXPECT_EQ(outcome.rejection.has_value(), !row.hookRuns);
+    EXPECT_EQ(outcome.results.has_value(), row.proceed && row.hookRuns);
+    EXPECT_EQ(outcome.report.lines.empty(), !outcome.results);
+  }
+}
+
+TEST(RunCase, WithoutAReportRequestOnlyTheFiguresComeBack) {
+  CaseRequest request = WorkedExampleRequest();
+  request.report.reset();
+  const CaseOutcome outcome = RunCase(request, {});
+  EXPECT_TRUE(outcome.results);
+  EXPECT_TRUE(outcome.report.lines.empty());
+}
+
+}  // namespace

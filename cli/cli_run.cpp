@@ -19,11 +19,11 @@ constexpr int kControlFieldCount = 6;
 
 BatchSettings SettingsFor(const CliOptions& options) {
   BatchSettings settings;
-  settings.limits = options.limits;
-  settings.notes = options.notes;
-  settings.sample = options.samples.identity;
-  settings.threads = options.jobs.value_or(
-      std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+  settings.analysis.limits = options.limits;
+  settings.analysis.notes = options.notes;
+  settings.analysis.sample = options.samples.identity;
+  settings.threads =
+      options.jobs.value_or(std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
   settings.fileName = options.casesFile.value_or("");
   return settings;
 }
@@ -31,7 +31,8 @@ BatchSettings SettingsFor(const CliOptions& options) {
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const CaseJob job{0, "", options.fields, ""};
   const auto writer = WriterFor(options);
-  const AnalysedCase analysed = AnalyseJob(job, SettingsFor(options), writer->WantsReport());
+  const AnalysedCase analysed =
+      AnalyseJob(job, SettingsFor(options).analysis, writer->WantsReport());
   return WriteAnalysedCase(job, analysed, "", *writer, out, err) ? kExitSuccess : kExitRejected;
 }
 

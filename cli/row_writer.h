@@ -4,20 +4,10 @@
 
 #include <memory>
 #include <ostream>
-#include <string>
-#include <vector>
 
-#include "analysis/case_pipeline.h"
-#include "cli/case_source.h"
+#include "cases/analysed_case.h"
+#include "cases/case_source.h"
 #include "cli/cli_options.h"
-
-// One job after the analysis; what goes to the terminal's error stream travels with it, so that
-// it comes out in file order too.
-struct AnalysedCase {
-  CaseOutcome outcome;
-  std::vector<std::string> warnings;  // in the order raised
-  std::string error;                  // why the case has no results; empty when it has them
-};
 
 class RowWriter {
  public:

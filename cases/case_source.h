@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analysis/program_identity.h"
-#include "cli/case_file.h"
+#include "cases/case_file.h"
 
 struct CaseJob {
   int lineNumber = 0;  // where the row stands in its file, for messages

@@ -1,4 +1,4 @@
-#include "cli/case_file.h"
+#include "cases/case_file.h"
 
 #include <optional>
 #include <vector>

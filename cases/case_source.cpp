@@ -1,4 +1,4 @@
-#include "cli/case_source.h"
+#include "cases/case_source.h"
 
 std::optional<CaseJob> CsvCaseSource::Next() {
   std::optional<CaseRow> row = reader_.Next();

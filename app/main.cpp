@@ -7,6 +7,7 @@
 #include "app/display_check.h"
 #include "dialogs/qt_dialogs.h"
 #include "results/results_viewer.h"
+#include "sample_window/desktop_library_path.h"
 #include "worksheet/saved_inputs_file.h"
 #include "worksheet/worksheet_form.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   WorksheetSetup setup;
   setup.savedInputsPath = SavedInputsPath();
   setup.quitApplication = [] { QApplication::quit(); };
+  setup.samplesLibraryPath = DesktopSamplesLibraryPath();
 
   TfrmTemplate frmTemplate(dialogs, setup);
   TfrmTemplateResults frmTemplateResults(dialogs);

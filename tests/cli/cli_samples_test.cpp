@@ -98,8 +98,8 @@ TEST_F(CliSamplesTest, ImportListsEveryRejectedRecordAndStoresNone) {
   EXPECT_EQ(RunWith(Library({"--list-samples"})).out,
             "The library " + library + " holds no samples.\n");
 
-  const std::string good = WriteFile(
-      "cli-samples/good.csv", "name,mean_x,sd_x,mean_y,sd_y,t,n\nGood,100,15,90,12,6.5,40\n");
+  const std::string good =
+      WriteFile(Local("good.csv"), "name,mean_x,sd_x,mean_y,sd_y,t,n\nGood,100,15,90,12,6.5,40\n");
   EXPECT_EQ(RunWith(Library({"--import-samples", good})).status, kExitSuccess);
   const CliRun again = RunWith(Library({"--import-samples", good, "--on-clash", "rename"}));
   EXPECT_EQ(again.out,

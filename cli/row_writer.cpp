@@ -39,20 +39,21 @@ constexpr std::string_view kExactValue = ",exact";
 }  // namespace
 
 void CsvRowWriter::Begin(std::ostream& out) {
-  out << CsvHeader() << (mode_ == ProbabilityMode::Exact ? kExactColumn : "") << '\n'
+  out << CsvHeader(withControls_) << (mode_ == ProbabilityMode::Exact ? kExactColumn : "") << '\n'
       << std::flush;
 }
 
 void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
-  const auto row = CsvRow(job, analysed, limits_);
+  const auto row = CsvRow(job, analysed, limits_, withControls_);
   // Whole rows only: an interrupted run leaves the rows written so far, none cut short.
-  if (row) out << *row << (mode_ == ProbabilityMode::Exact ? kExactValue : "") << '\n' << std::flush;
+  if (row)
+    out << *row << (mode_ == ProbabilityMode::Exact ? kExactValue : "") << '\n' << std::flush;
 }
 
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options) {
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls) {
   switch (options.format) {
     case OutputFormat::Csv:
-      return std::make_unique<CsvRowWriter>(options.limits, options.mode);
+      return std::make_unique<CsvRowWriter>(options.limits, rowControls, options.mode);
     case OutputFormat::Json:
       return std::make_unique<JsonRowWriter>(options.limits, options.mode);
     case OutputFormat::Report:

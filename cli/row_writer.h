@@ -43,17 +43,21 @@ class JsonRowWriter : public RowWriter {
   ProbabilityMode mode_;
 };
 
-// A header, then one row of full-precision figures per reported case. Exact mode says so in a
-// last column; the default mode's rows stay as they always were.
+// A header, then one row of full-precision figures per reported case; withControls adds the six
+// control statistics each case used. Exact mode says so in a last column; the default mode's rows
+// stay as they always were.
 class CsvRowWriter : public RowWriter {
  public:
-  CsvRowWriter(LimitsChoice limits, ProbabilityMode mode) : limits_(limits), mode_(mode) {}
+  CsvRowWriter(LimitsChoice limits, bool withControls, ProbabilityMode mode)
+      : limits_(limits), withControls_(withControls), mode_(mode) {}
   void Begin(std::ostream& out) override;
   void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
 
  private:
   LimitsChoice limits_;
+  bool withControls_;
   ProbabilityMode mode_;
 };
 
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options);
+// rowControls: the cases file gives rows their own control samples.
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls = false);

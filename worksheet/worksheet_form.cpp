@@ -46,6 +46,8 @@ TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetSetup setup, QWidget* pare
   FormCreate();
 }
 
+TfrmTemplate::~TfrmTemplate() { disconnect(focusWatch_); }
+
 void TfrmTemplate::SetResultsViewer(TfrmTemplateResults* viewer) {
   viewer_ = viewer;
   connect(viewer_, &TfrmTemplateResults::returnToWorksheet, this, [this] { show(); });
@@ -58,7 +60,8 @@ void TfrmTemplate::ConnectHandlers() {
   connect(DescripFld, &QPlainTextEdit::textChanged, this, &TfrmTemplate::DescripFldChange);
   connect(cmdHelp, &QPushButton::clicked, this, &TfrmTemplate::cmdHelpClick);
   connect(cmdReturn, &QPushButton::clicked, this, &TfrmTemplate::cmdReturnClick);
-  connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
+  connect(btnSamples, &QPushButton::clicked, this, &TfrmTemplate::btnSamplesClick);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);
 }
 

@@ -1,6 +1,6 @@
 // One-off count, outside the test suite: the printed digits of the report's results that differ
 // from a 50-digit computation, in exact mode and in the default mode, over many random cases.
-// Usage: exact_digit_count CASES SEED
+// Usage: exact_digit_count CASES SEED [exact|default]
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,9 @@
 int main(int argc, char** argv) {
   const std::size_t cases = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10000;
   const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
+  const std::string only = argc > 3 ? argv[3] : "";
   for (const ProbabilityMode mode : {ProbabilityMode::Exact, ProbabilityMode::Default}) {
+    if (only == (mode == ProbabilityMode::Exact ? "default" : "exact")) continue;
     int digits = 0;
     int reports = 0;
     std::map<std::string, int> byField;

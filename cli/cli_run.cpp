@@ -47,6 +47,11 @@ std::optional<std::string> ControlSampleFault(const CliOptions& options) {
   return std::nullopt;
 }
 
+bool AnyControlGiven(const CliOptions& options) {
+  return std::any_of(options.fields.begin(), options.fields.begin() + kControlFieldCount,
+                     [](const std::string& text) { return !text.empty(); });
+}
+
 // Why a case file cannot be read, or nothing when it opened. A folder opens as a stream that
 // reads nothing, so it is caught first.
 std::optional<std::string> UnreadableBecause(const std::string& path, std::ifstream& stream) {
@@ -66,17 +71,28 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
         << '\n';
     return kExitUsage;
   }
-  if (auto fault = ControlSampleFault(options)) {
-    err << ForTerminal(*fault) << '\n';
-    return kExitRejected;
-  }
   CaseFileReader reader(stream);
-  if (const auto error = reader.ReadHeader()) {
-    err << PrintableText(*options.casesFile) << ": " << error->message << '\n';
+  const auto headerError = reader.ReadHeader();
+  // Rows with controls of their own need none from the command line; given ones are still
+  // checked once here.
+  if (headerError || !reader.HasRowControls() || AnyControlGiven(options)) {
+    if (auto fault = ControlSampleFault(options)) {
+      err << ForTerminal(*fault) << '\n';
+      return kExitRejected;
+    }
+  }
+  if (headerError) {
+    err << PrintableText(*options.casesFile) << ": " << headerError->message << '\n';
     return kExitRejected;
   }
-  CsvCaseSource source(reader, options.fields);
-  const auto writer = WriterFor(options);
+  SampleLookup lookup;
+  if (reader.HasSampleColumn()) {
+    auto opened = OpenSampleLookup(options.samples, err);
+    if (!opened) return kExitRejected;
+    lookup = std::move(*opened);
+  }
+  CsvCaseSource source(reader, options.fields, std::move(lookup));
+  const auto writer = WriterFor(options, reader.HasRowControls());
   return RunCaseBatch(source, *writer, SettingsFor(options), out, err) ? kExitSuccess
                                                                        : kExitRejected;
 }

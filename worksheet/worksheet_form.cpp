@@ -46,6 +46,8 @@ TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetSetup setup, QWidget* pare
   FormCreate();
 }
 
+TfrmTemplate::~TfrmTemplate() { disconnect(focusWatch_); }
+
 void TfrmTemplate::SetResultsViewer(TfrmTemplateResults* viewer) {
   viewer_ = viewer;
   connect(viewer_, &TfrmTemplateResults::returnToWorksheet, this, [this] { show(); });
@@ -59,7 +61,7 @@ void TfrmTemplate::ConnectHandlers() {
   connect(cmdHelp, &QPushButton::clicked, this, &TfrmTemplate::cmdHelpClick);
   connect(cmdReturn, &QPushButton::clicked, this, &TfrmTemplate::cmdReturnClick);
   connect(btnSamples, &QPushButton::clicked, this, &TfrmTemplate::btnSamplesClick);
-  connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);
 }
 

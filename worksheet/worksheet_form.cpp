@@ -79,6 +79,7 @@ void TfrmTemplate::FormCreate() {
     DescripFld->setPlainText(Latin1(kDescription));
     for (int index = 0; index < NumFields; ++index)
       labels_[index]->setText(Latin1(kFieldPrompts[index]));
+    DescribeForScreenReaders();
     Label9->setText(QStringLiteral("Input 8 :"));
     state_.config = setup_.config;
     state_.GridCols = state_.config.GridCols;

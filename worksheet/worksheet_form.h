@@ -113,6 +113,8 @@ class TfrmTemplate : public QWidget {
   void BuildInputs();
   void BuildGridControls();
   void BuildHelpControls();
+  // Names from the prompts the fields stand beside, descriptions of what each button does.
+  void DescribeForScreenReaders();
   void BuildButtons();
   void SetTabOrder();
   void ConnectHandlers();

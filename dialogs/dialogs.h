@@ -36,8 +36,12 @@ class Dialogs {
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<QString> AskSaveFileName(QWidget* parent,
                                                  const SaveFileRequest& request) = 0;
+  // The chosen existing file, or nothing when the user cancels.
+  virtual std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) = 0;
   // The default printer, ready for a job, or nullptr when the system has none.
   virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
   // Puts one text on the clipboard in two forms; a program pasting it takes the richer it can.
   virtual void CopyToClipboard(const QString& plainText, const QString& html) = 0;
+  // The clipboard's plain text; empty when it holds none.
+  virtual QString ClipboardText() = 0;
 };

@@ -58,6 +58,12 @@ std::optional<QString> QtDialogs::AskSaveFileName(QWidget* parent, const SaveFil
   return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtDialogs::AskOpenFileName(QWidget* parent, const QString& filter) {
+  const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 std::unique_ptr<QPrinter> QtDialogs::DefaultPrinter() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return nullptr;
@@ -70,3 +76,5 @@ void QtDialogs::CopyToClipboard(const QString& plainText, const QString& html) {
   data->setHtml(html);
   QGuiApplication::clipboard()->setMimeData(data);
 }
+
+QString QtDialogs::ClipboardText() { return QGuiApplication::clipboard()->text(); }

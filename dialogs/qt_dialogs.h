@@ -1,5 +1,5 @@
 #pragma once
-// Dialogs as a person sees them: Qt message boxes, Qt's save-file dialog, the system's default
+// Dialogs as a person sees them: Qt message boxes, Qt's save-file and open-file dialogs, the system's default
 // printer, the system clipboard and the desktop's beep.
 
 #include "dialogs/dialogs.h"
@@ -12,8 +12,10 @@ class QtDialogs : public Dialogs {
   void ShowError(QWidget* parent, const QString& message) override;
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+  std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
   void CopyToClipboard(const QString& plainText, const QString& html) override;
+  QString ClipboardText() override;
 };
 
 // Message texts use carriage returns as line breaks; Qt's boxes want line feeds.

@@ -7,7 +7,8 @@
 // - template_config.h: the template's configuration and the state its handlers share.
 // - worksheet_layout.cpp: the controls, their places and settings; worksheet_form.*: creation,
 //   showing, Exit, Clear Data and the notes memo; worksheet_saved_inputs.cpp: LoadPreviousData and
-//   SaveCurrentData; worksheet_compute.cpp: the Compute button.
+//   SaveCurrentData; worksheet_compute.cpp: the Compute button; worksheet_case_series.cpp: the
+//   Case series... button, which opens the case series window (case_series/).
 // - worksheet_grid.cpp and worksheet_help.cpp: the template's options, the data grid and the
 //   guidance on matrix files; saved_sections.*: their sections of the saved-inputs file;
 //   matrix_help_texts.h: the guidance's texts.
@@ -17,6 +18,7 @@
 // - radio_group.*, text_limit.*, latin1_text.h: small helpers the form is built from.
 // Every handler runs through RunGuarded, so errors reach the error box and the program goes on.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -27,6 +29,7 @@
 #include "analysis/program_identity.h"
 #include "worksheet/template_config.h"
 
+class CaseSeriesWindow;
 class Dialogs;
 class NumericEdit;
 class QFrame;
@@ -79,6 +82,7 @@ class TfrmTemplate : public QWidget {
   QPushButton* cmdCompute = nullptr;
   QPushButton* btnclearData = nullptr;
   QPushButton* ExitBtn = nullptr;
+  QPushButton* cmdCaseSeries = nullptr;
   QPushButton* cmdHelp = nullptr;
   QGroupBox* pnlHelp = nullptr;
   QPlainTextEdit* memoHelp = nullptr;
@@ -98,6 +102,7 @@ class TfrmTemplate : public QWidget {
   void DescripFldChange();
   void cmdHelpClick();
   void cmdReturnClick();
+  void cmdCaseSeriesClick();
 
  private:
   void BuildControls();
@@ -128,6 +133,8 @@ class TfrmTemplate : public QWidget {
   void LoadMatrixSection(SavedNumberReader& reader);
 
   void Compute();
+  // The notes memo's lines, as a report lists them.
+  std::vector<std::string> NotesLines() const;
   void FocusField(int k);
   void ReadInputsSection(SavedNumberReader& reader);
   std::array<std::string, NumFields> FieldTexts() const;
@@ -136,6 +143,7 @@ class TfrmTemplate : public QWidget {
   WorksheetSetup setup_;
   TemplateState state_;
   TfrmTemplateResults* viewer_ = nullptr;
+  QPointer<CaseSeriesWindow> caseSeries_;  // while open; it deletes itself when closed
   std::array<NumericEdit*, NumFields> fields_{};
   std::array<QLabel*, NumFields> labels_{};
 };

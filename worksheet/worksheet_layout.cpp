@@ -229,6 +229,14 @@ void TfrmTemplate::BuildButtons() {
   btnclearData->setGeometry(220, 506, 161, 37);
   ExitBtn = MakeButton(this, "ExitBtn", "Exit", true);
   ExitBtn->setGeometry(603, 506, 161, 37);
+  cmdCaseSeries = MakeButton(this, "cmdCaseSeries", "Case series...", true);
+  cmdCaseSeries->setGeometry(496, 506, 95, 37);
+  // The numeric fields let Ctrl+K pass (see NumericEdit), so the shortcut works from any of them
+  // without a warning from the keystroke filter.
+  cmdCaseSeries->setShortcut(QKeySequence(kCaseSeriesKey));
+  // Out of the Tab order and never taking the focus, so the worksheet's own order and the checks
+  // that run when a field loses the focus stay as they were.
+  cmdCaseSeries->setFocusPolicy(Qt::NoFocus);
   cmdHelp = MakeButton(this, "cmdHelp", "Help with matrix...", false);
   cmdHelp->setGeometry(16, 472, 177, 25);
   cmdHelp->setFont(PixelFont(font().family(), kHelpButtonFontPixels));

@@ -32,12 +32,22 @@ void ScriptedDialogs::Beep() { events_.push_back({DialogEvent::Kind::Beep, QStri
 std::optional<QString> ScriptedDialogs::AskSaveFileName(QWidget*, const SaveFileRequest& request) {
   events_.push_back({DialogEvent::Kind::SaveFile, request.proposedPath});
   lastSaveRequest_ = request;
-  if (saveAnswers_.empty()) {
-    ADD_FAILURE() << "Unexpected save-file dialog";
+  return NextFileAnswer(saveAnswers_, "save-file dialog");
+}
+
+std::optional<QString> ScriptedDialogs::AskOpenFileName(QWidget*, const QString& filter) {
+  events_.push_back({DialogEvent::Kind::OpenFile, filter});
+  return NextFileAnswer(openAnswers_, "open-file dialog");
+}
+
+std::optional<QString> ScriptedDialogs::NextFileAnswer(std::deque<FileAnswer>& answers,
+                                                       const char* what) {
+  if (answers.empty()) {
+    ADD_FAILURE() << "Unexpected " << what;
     return std::nullopt;
   }
-  const SaveAnswer answer = saveAnswers_.front();
-  saveAnswers_.pop_front();
+  const FileAnswer answer = answers.front();
+  answers.pop_front();
   if (answer.cancel) return std::nullopt;
   return answer.path;
 }
@@ -54,6 +64,7 @@ std::unique_ptr<QPrinter> ScriptedDialogs::DefaultPrinter() {
 void ScriptedDialogs::CopyToClipboard(const QString& plainText, const QString& html) {
   events_.push_back({DialogEvent::Kind::Clipboard, plainText});
   clipboardHtml_ = html;
+  clipboardText_ = plainText;
 }
 
 std::vector<QString> ScriptedDialogs::Texts(DialogEvent::Kind kind) const {

@@ -11,7 +11,17 @@
 #include "dialogs/dialogs.h"
 
 struct DialogEvent {
-  enum class Kind { Warning, Information, Confirm, Error, Beep, SaveFile, Print, Clipboard };
+  enum class Kind {
+    Warning,
+    Information,
+    Confirm,
+    Error,
+    Beep,
+    SaveFile,
+    Print,
+    Clipboard,
+    OpenFile
+  };
   Kind kind;
   QString text;
 };
@@ -23,6 +33,12 @@ class ScriptedDialogs : public Dialogs {
   void AnswerNextSaveFile(std::optional<QString> path) {
     saveAnswers_.push_back({!path.has_value(), path.value_or(QString())});
   }
+  // nullopt answers with Cancel.
+  void AnswerNextOpenFile(std::optional<QString> path) {
+    openAnswers_.push_back({!path.has_value(), path.value_or(QString())});
+  }
+  // What a paste finds on the clipboard.
+  void SetClipboardText(const QString& text) { clipboardText_ = text; }
   // Printing goes to this PDF file; without it the system has no default printer.
   void PrintToPdf(const QString& path) { pdfPath_ = path; }
 
@@ -32,10 +48,12 @@ class ScriptedDialogs : public Dialogs {
   void ShowError(QWidget* parent, const QString& message) override;
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+  std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
   // Recorded as a Clipboard event with the plain text; the HTML form is kept beside it.
   void CopyToClipboard(const QString& plainText, const QString& html) override;
   const QString& ClipboardHtml() const { return clipboardHtml_; }
+  QString ClipboardText() override { return clipboardText_; }
 
   const std::vector<DialogEvent>& Events() const { return events_; }
   // The texts shown of one kind, in order.
@@ -48,12 +66,16 @@ class ScriptedDialogs : public Dialogs {
  private:
   std::vector<DialogEvent> events_;
   std::deque<bool> confirmAnswers_;
-  struct SaveAnswer {
+  struct FileAnswer {
     bool cancel;
     QString path;
   };
-  std::deque<SaveAnswer> saveAnswers_;
+  // The next queued answer; an unexpected dialog fails the test and is cancelled.
+  static std::optional<QString> NextFileAnswer(std::deque<FileAnswer>& answers, const char* what);
+  std::deque<FileAnswer> saveAnswers_;
+  std::deque<FileAnswer> openAnswers_;
   std::optional<SaveFileRequest> lastSaveRequest_;
   std::optional<QString> pdfPath_;
   QString clipboardHtml_;
+  QString clipboardText_;
 };

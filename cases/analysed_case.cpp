@@ -28,7 +28,7 @@ AnalysedCase AnalyseJob(const CaseJob& job, const CaseSettings& settings, bool w
   if (wantsReport) {
     ReportRequest& report = request.report.emplace();
     report.notes = settings.notes;
-    report.sample = settings.sample;
+    report.sample = job.ownControls ? job.sample : settings.sample;
   }
   const RunContext context{
       [&analysed](const std::string& warning) { analysed.warnings.push_back(warning); }, cancel};

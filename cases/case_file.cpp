@@ -1,5 +1,6 @@
 #include "cases/case_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -46,23 +47,41 @@ void DropCarriageReturn(std::string& line) {
 // A line of spaces and tabs only holds nothing, however it looks in an editor.
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
-CaseRow RowFrom(int lineNumber, std::string_view line, bool hasId) {
-  CaseRow row;
-  row.lineNumber = lineNumber;
-  const auto fields = SplitCsvLine(line);
-  const std::size_t expected = hasId ? 3 : 2;
-  if (!fields) {
-    row.fault = "a quoted field is not closed properly";
-  } else if (fields->size() != expected) {
-    row.fault =
-        "expected " + std::to_string(expected) + " fields, found " + std::to_string(fields->size());
-  } else {
-    const std::size_t first = hasId ? 1 : 0;
-    if (hasId) row.id = (*fields)[0];
-    row.caseX = (*fields)[first];
-    row.caseY = (*fields)[first + 1];
+bool IsControlColumn(const std::string& name) {
+  return name == "sample" ||
+         std::find(kControlColumns.begin(), kControlColumns.end(), name) != kControlColumns.end();
+}
+
+bool NamesRowControls(const std::vector<std::string>& header) {
+  return std::any_of(header.begin(), header.end(), IsControlColumn);
+}
+
+// Places each named column; a message when a column is unknown, doubled or missing.
+std::optional<std::string> ReadControlsHeader(const std::vector<std::string>& header,
+                                              CaseFileReader::Layout& layout) {
+  layout = CaseFileReader::Layout{
+      -1, -1, -1, {-1, -1, -1, -1, -1, -1}, -1, static_cast<int>(header.size())};
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string& name = header[i];
+    int* slot = nullptr;
+    if (name == "id") slot = &layout.id;
+    if (name == "case_x") slot = &layout.caseX;
+    if (name == "case_y") slot = &layout.caseY;
+    if (name == "sample") slot = &layout.sample;
+    for (int k = 0; k < kControlColumnCount; ++k) {
+      if (name == kControlColumns[k]) slot = &layout.controls[k];
+    }
+    if (slot == nullptr) return "unknown column '" + name + "'";
+    if (*slot >= 0) return "the column '" + name + "' appears twice";
+    *slot = static_cast<int>(i);
   }
-  return row;
+  if (layout.caseX < 0 || layout.caseY < 0)
+    return std::string("the header needs case_x and case_y");
+  const auto given = std::count_if(layout.controls.begin(), layout.controls.end(),
+                                   [](int column) { return column >= 0; });
+  if (given != 0 && given != kControlColumnCount)
+    return std::string("the header needs all six of mean_x, sd_x, mean_y, sd_y, t and n, or none");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -76,13 +95,15 @@ std::optional<CaseFileError> CaseFileReader::ReadHeader() {
     if (lineNumber_ == 1 && line.starts_with(kUtf8Bom)) line.erase(0, kUtf8Bom.size());
   } while (IsBlank(line));
   const auto header = SplitCsvLine(line);
+  const std::string where = "line " + std::to_string(lineNumber_) + ": ";
   if (header == std::vector<std::string>{"case_x", "case_y"}) {
-    hasId_ = false;
+    layout_ = Layout{};
   } else if (header == std::vector<std::string>{"id", "case_x", "case_y"}) {
-    hasId_ = true;
-  } else {
-    return CaseFileError{"line " + std::to_string(lineNumber_) +
-                         ": the header must be case_x,case_y or id,case_x,case_y"};
+    layout_ = Layout{0, 1, 2, {-1, -1, -1, -1, -1, -1}, -1, 3};
+  } else if (!header || !NamesRowControls(*header)) {
+    return CaseFileError{where + "the header must be case_x,case_y or id,case_x,case_y"};
+  } else if (auto fault = ReadControlsHeader(*header, layout_)) {
+    return CaseFileError{where + *fault};
   }
   return std::nullopt;
 }
@@ -92,9 +113,34 @@ std::optional<CaseRow> CaseFileReader::Next() {
   while (std::getline(in_, line)) {
     ++lineNumber_;
     DropCarriageReturn(line);
-    if (!IsBlank(line)) return RowFrom(lineNumber_, line, hasId_);
+    if (!IsBlank(line)) return RowFrom(lineNumber_, line);
   }
   return std::nullopt;
+}
+
+CaseRow CaseFileReader::RowFrom(int lineNumber, std::string_view line) const {
+  CaseRow row;
+  row.lineNumber = lineNumber;
+  const auto fields = SplitCsvLine(line);
+  const auto expected = static_cast<std::size_t>(layout_.columns);
+  if (!fields) {
+    row.fault = "a quoted field is not closed properly";
+    return row;
+  }
+  if (fields->size() != expected) {
+    row.fault =
+        "expected " + std::to_string(expected) + " fields, found " + std::to_string(fields->size());
+    return row;
+  }
+  const auto field = [&fields](int column) {
+    return column >= 0 ? (*fields)[static_cast<std::size_t>(column)] : std::string();
+  };
+  row.id = field(layout_.id);
+  row.caseX = field(layout_.caseX);
+  row.caseY = field(layout_.caseY);
+  for (int k = 0; k < kControlColumnCount; ++k) row.controls[k] = field(layout_.controls[k]);
+  row.sample = field(layout_.sample);
+  return row;
 }
 
 std::string CsvField(const std::string& text) {

@@ -7,17 +7,22 @@
 
 namespace {
 
-std::string HeaderOf() {
-  std::string header = "id,case_x,case_y";
+std::string HeaderOf(bool withControls) {
+  std::string header = "id";
+  if (withControls) {
+    for (const char* column : kControlColumns) (header += ',') += column;
+  }
+  header += ",case_x,case_y";
   for (const ResultColumn& column : ResultColumns()) (header += ',') += column.name;
   return header;
 }
 
 }  // namespace
 
-const std::string& CsvHeader() {
-  static const std::string header = HeaderOf();
-  return header;
+const std::string& CsvHeader(bool withControls) {
+  static const std::string header = HeaderOf(false);
+  static const std::string headerWithControls = HeaderOf(true);
+  return withControls ? headerWithControls : header;
 }
 
 std::string EntryText(const std::string& text) {
@@ -27,15 +32,17 @@ std::string EntryText(const std::string& text) {
 }
 
 std::optional<std::string> CsvRow(const CaseJob& job, const AnalysedCase& analysed,
-                                  LimitsChoice limits) {
+                                  LimitsChoice limits, bool withControls) {
   if (!analysed.outcome.results) return std::nullopt;
-  std::vector<std::string> cells = {
-      CsvField(job.id),
-      // The entries as given: the number read from "110.034" may be a last place away from the
-      // double nearest 110.034, and would print as 110.03400000000001.
-      CsvField(EntryText(job.texts[kFieldCaseX - 1])),
-      CsvField(EntryText(job.texts[kFieldCaseY - 1])),
-  };
+  std::vector<std::string> cells = {CsvField(job.id)};
+  // The entries as given: the number read from "110.034" may be a last place away from the
+  // double nearest 110.034, and would print as 110.03400000000001.
+  if (withControls) {
+    for (int k = 0; k < kControlColumnCount; ++k)
+      cells.push_back(CsvField(EntryText(job.texts[k])));
+  }
+  cells.push_back(CsvField(EntryText(job.texts[kFieldCaseX - 1])));
+  cells.push_back(CsvField(EntryText(job.texts[kFieldCaseY - 1])));
   for (const ResultColumn& column : ResultColumns())
     cells.push_back(FullPrecisionText(column, *analysed.outcome.results, limits));
   std::string line;

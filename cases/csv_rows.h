@@ -10,11 +10,13 @@
 #include "cases/analysed_case.h"
 #include "cases/case_source.h"
 
-const std::string& CsvHeader();
+// withControls: the six control columns follow id, for files whose rows carry their own.
+const std::string& CsvHeader(bool withControls = false);
 
 // An entry as given, without the blanks around it that the field checks skip.
 std::string EntryText(const std::string& text);
 
-// The case's row without its line end, or nothing for a case without results.
+// The case's row without its line end, or nothing for a case without results. withControls
+// repeats the six control statistics used, as given, after id.
 std::optional<std::string> CsvRow(const CaseJob& job, const AnalysedCase& analysed,
-                                  LimitsChoice limits);
+                                  LimitsChoice limits, bool withControls = false);

@@ -1,5 +1,6 @@
 #include "cli/cli_run.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -12,6 +13,8 @@
 #include "cli/terminal_text.h"
 
 namespace {
+
+constexpr int kControlFieldCount = 6;
 
 BatchSettings SettingsFor(const CliOptions& options) {
   BatchSettings settings;
@@ -32,6 +35,11 @@ int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& er
   return WriteAnalysedCase(job, analysed, "", *writer, out, err) ? kExitSuccess : kExitRejected;
 }
 
+bool AnyControlGiven(const CliOptions& options) {
+  return std::any_of(options.fields.begin(), options.fields.begin() + kControlFieldCount,
+                     [](const std::string& text) { return !text.empty(); });
+}
+
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   std::ifstream stream;
   if (const auto reason = OpenCaseFile(*options.casesFile, stream)) {
@@ -39,17 +47,28 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
         << '\n';
     return kExitUsage;
   }
-  if (const auto rejection = ControlSampleRejection(options.fields)) {
-    err << ForTerminal(rejection->message) << '\n';
-    return kExitRejected;
-  }
   CaseFileReader reader(stream);
-  if (const auto error = reader.ReadHeader()) {
-    err << PrintableText(*options.casesFile) << ": " << error->message << '\n';
+  const auto headerError = reader.ReadHeader();
+  // Rows with controls of their own need none from the command line; given ones are still
+  // checked once here.
+  if (headerError || !reader.HasRowControls() || AnyControlGiven(options)) {
+    if (const auto rejection = ControlSampleRejection(options.fields)) {
+      err << ForTerminal(rejection->message) << '\n';
+      return kExitRejected;
+    }
+  }
+  if (headerError) {
+    err << PrintableText(*options.casesFile) << ": " << headerError->message << '\n';
     return kExitRejected;
   }
-  CsvCaseSource source(reader, options.fields);
-  const auto writer = WriterFor(options);
+  SampleLookup lookup;
+  if (reader.HasSampleColumn()) {
+    auto opened = OpenSampleLookup(options.samples, err);
+    if (!opened) return kExitRejected;
+    lookup = std::move(*opened);
+  }
+  CsvCaseSource source(reader, options.fields, std::move(lookup));
+  const auto writer = WriterFor(options, reader.HasRowControls());
   return RunCaseBatch(source, *writer, SettingsFor(options), out, err) ? kExitSuccess
                                                                        : kExitRejected;
 }

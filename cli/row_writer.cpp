@@ -30,18 +30,20 @@ void JsonRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedC
   out << CaseJsonLine(record) << '\n';
 }
 
-void CsvRowWriter::Begin(std::ostream& out) { out << CsvHeader() << '\n' << std::flush; }
+void CsvRowWriter::Begin(std::ostream& out) {
+  out << CsvHeader(withControls_) << '\n' << std::flush;
+}
 
 void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
-  const auto row = CsvRow(job, analysed, limits_);
+  const auto row = CsvRow(job, analysed, limits_, withControls_);
   // Whole rows only: an interrupted run leaves the rows written so far, none cut short.
   if (row) out << *row << '\n' << std::flush;
 }
 
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options) {
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls) {
   switch (options.format) {
     case OutputFormat::Csv:
-      return std::make_unique<CsvRowWriter>(options.limits);
+      return std::make_unique<CsvRowWriter>(options.limits, rowControls);
     case OutputFormat::Json:
       return std::make_unique<JsonRowWriter>(options.limits);
     case OutputFormat::Report:

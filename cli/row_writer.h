@@ -42,15 +42,19 @@ class JsonRowWriter : public RowWriter {
   LimitsChoice limits_;
 };
 
-// A header, then one row of full-precision figures per reported case.
+// A header, then one row of full-precision figures per reported case; withControls adds the six
+// control statistics each case used.
 class CsvRowWriter : public RowWriter {
  public:
-  explicit CsvRowWriter(LimitsChoice limits) : limits_(limits) {}
+  CsvRowWriter(LimitsChoice limits, bool withControls)
+      : limits_(limits), withControls_(withControls) {}
   void Begin(std::ostream& out) override;
   void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
 
  private:
   LimitsChoice limits_;
+  bool withControls_;
 };
 
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options);
+// rowControls: the cases file gives rows their own control samples.
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls = false);

@@ -1,5 +1,5 @@
 #pragma once
-// Dialogs as a person sees them: Qt message boxes, Qt's save-file and open-file dialogs, the system's default
+// Dialogs as a person sees them: Qt message boxes, Qt's save-file dialog, the system's default
 // printer, the system clipboard and the desktop's beep.
 
 #include "dialogs/dialogs.h"
@@ -13,6 +13,10 @@ class QtDialogs : public Dialogs {
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
   std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) override;
+  std::optional<int> AskChoice(QWidget* parent, const QString& text,
+                               const QStringList& choices) override;
+  std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
+                                     const std::vector<FormField>& fields) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
   void CopyToClipboard(const QString& plainText, const QString& html) override;
   QString ClipboardText() override;

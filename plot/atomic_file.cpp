@@ -13,3 +13,7 @@ void WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
     throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, reason).toStdString());
   }
 }
+
+void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+  WriteFileAtomically(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}

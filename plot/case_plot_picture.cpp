@@ -1,11 +1,13 @@
 #include "plot/case_plot_picture.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <stdexcept>
 
 #include "plot/atomic_file.h"
 #include "plot/case_charts.h"
@@ -23,14 +25,15 @@ void Place(QGraphicsScene& scene, std::unique_ptr<QChart> chart, const QRectF& w
   scene.addItem(chart.release());
 }
 
-// Runs draw on a painter over the device; a painter that cannot start leaves the file unwritten.
+// Runs draw on a painter over the device; a painter that cannot start or finish leaves the file
+// unwritten.
 template <typename Draw>
-bool Paint(QPaintDevice& device, Draw draw) {
+void Paint(QPaintDevice& device, Draw draw) {
   QPainter painter;
-  if (!painter.begin(&device)) return false;
+  if (!painter.begin(&device)) throw std::runtime_error("The plot could not be drawn");
   painter.setRenderHint(QPainter::Antialiasing);
   draw(painter);
-  return painter.end();
+  if (!painter.end()) throw std::runtime_error("The plot could not be finished");
 }
 
 }  // namespace
@@ -58,19 +61,24 @@ void SavePlotPng(const ReportedCase& reported, const QString& path) {
   WriteFileAtomically(path, [&](QIODevice& file) { return image.save(&file, "PNG"); });
 }
 
-void SavePlotSvg(const ReportedCase& reported, const QString& path) {
+QByteArray PlotSvg(const ReportedCase& reported) {
   CasePlotPicture picture(reported);
-  WriteFileAtomically(path, [&](QIODevice& file) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setResolution(kSvgResolution);
-    svg.setSize(CasePlotPicture::kSize);
-    svg.setViewBox(QRect(QPoint(0, 0), CasePlotPicture::kSize));
-    svg.setTitle(kPictureTitle);
-    return Paint(svg, [&](QPainter& painter) {
-      picture.Render(painter, QRectF(QPointF(0, 0), CasePlotPicture::kSize));
-    });
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setResolution(kSvgResolution);
+  svg.setSize(CasePlotPicture::kSize);
+  svg.setViewBox(QRect(QPoint(0, 0), CasePlotPicture::kSize));
+  svg.setTitle(kPictureTitle);
+  Paint(svg, [&](QPainter& painter) {
+    picture.Render(painter, QRectF(QPointF(0, 0), CasePlotPicture::kSize));
   });
+  return buffer.data();
+}
+
+void SavePlotSvg(const ReportedCase& reported, const QString& path) {
+  WriteFileAtomically(path, PlotSvg(reported));
 }
 
 void SavePlotPdf(const ReportedCase& reported, const QString& path) {
@@ -80,7 +88,7 @@ void SavePlotPdf(const ReportedCase& reported, const QString& path) {
     pdf.setResolution(kPdfResolution);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setTitle(kPictureTitle);
-    return Paint(pdf,
-                 [&](QPainter& painter) { picture.Render(painter, QRectF(painter.viewport())); });
+    Paint(pdf, [&](QPainter& painter) { picture.Render(painter, QRectF(painter.viewport())); });
+    return true;
   });
 }

@@ -27,6 +27,9 @@ class CasePlotPicture {
   QGraphicsScene scene_;
 };
 
+// The picture as an SVG document.
+QByteArray PlotSvg(const ReportedCase& reported);
+
 // Each writes the whole file or nothing (plot/atomic_file.h) and throws std::runtime_error when
 // it cannot.
 void SavePlotPng(const ReportedCase& reported, const QString& path);

@@ -71,6 +71,7 @@ void TfrmTemplate::Compute() {
   report.notesCaption = lblComments->text().toStdString();
   report.viewerHoldsText = viewer_ != nullptr && viewer_->HasLines();
   report.sections = &sections;
+  report.sample = SampleInFields();
 
   const CaseOutcome outcome = [&] {
     BusyCursor busy;

@@ -15,6 +15,8 @@
 // - keystroke_checks.*, numeric_edit.*: what typing into the numeric fields may do.
 // - saved_inputs_format.*, restored_text.*: the saved-inputs file's content, free of any window;
 //   saved_inputs_file.*: its place on disk and the reading and replacing of it.
+// - worksheet_samples.cpp: the Samples... button, which opens the library's dialog
+//   (sample_window/) and takes a sample from it.
 // - radio_group.*, text_limit.*, latin1_text.h: small helpers the form is built from.
 // Every handler runs through RunGuarded, so errors reach the error box and the program goes on.
 
@@ -23,10 +25,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/program_identity.h"
+#include "analysis/sample_identity.h"
+#include "samples/control_sample.h"
 #include "worksheet/template_config.h"
 
 class CaseSeriesWindow;
@@ -46,6 +51,7 @@ struct WorksheetSetup {
   TemplateConfig config;    // assigned by FormCreate
   QString savedInputsPath;  // the saved-inputs file; loading, saving and Clear Data share it
   std::function<void()> quitApplication;  // what a confirmed Exit does
+  QString samplesLibraryPath = {};  // the library of control samples the Samples... button opens
 };
 
 class TfrmTemplate : public QWidget {
@@ -53,6 +59,7 @@ class TfrmTemplate : public QWidget {
 
  public:
   TfrmTemplate(Dialogs& dialogs, WorksheetSetup setup, QWidget* parent = nullptr);
+  ~TfrmTemplate() override;
 
   // The viewer is created after the worksheet; Compute writes into it and it returns here.
   void SetResultsViewer(TfrmTemplateResults* viewer);
@@ -83,6 +90,7 @@ class TfrmTemplate : public QWidget {
   QPushButton* btnclearData = nullptr;
   QPushButton* ExitBtn = nullptr;
   QPushButton* cmdCaseSeries = nullptr;
+  QPushButton* btnSamples = nullptr;
   QPushButton* cmdHelp = nullptr;
   QGroupBox* pnlHelp = nullptr;
   QPlainTextEdit* memoHelp = nullptr;
@@ -103,12 +111,15 @@ class TfrmTemplate : public QWidget {
   void cmdHelpClick();
   void cmdReturnClick();
   void cmdCaseSeriesClick();
+  void btnSamplesClick();
 
  private:
   void BuildControls();
   void BuildInputs();
   void BuildGridControls();
   void BuildHelpControls();
+  // Names from the prompts the fields stand beside, descriptions of what each button does.
+  void DescribeForScreenReaders();
   void BuildButtons();
   void SetTabOrder();
   void ConnectHandlers();
@@ -138,6 +149,9 @@ class TfrmTemplate : public QWidget {
   void FocusField(int k);
   void ReadInputsSection(SavedNumberReader& reader);
   std::array<std::string, NumFields> FieldTexts() const;
+  void UseSample(const ControlSample& sample);
+  // The sample last taken by Use, while fields 1-6 still hold its texts unchanged.
+  std::optional<SampleIdentity> SampleInFields() const;
 
   Dialogs& dialogs_;
   WorksheetSetup setup_;
@@ -146,4 +160,13 @@ class TfrmTemplate : public QWidget {
   QPointer<CaseSeriesWindow> caseSeries_;  // while open; it deletes itself when closed
   std::array<NumericEdit*, NumFields> fields_{};
   std::array<QLabel*, NumFields> labels_{};
+  struct UsedSample {
+    std::array<std::string, kSampleStatCount> stats;  // fields 1-6 as Use filled them
+    SampleIdentity identity;
+  };
+  std::optional<UsedSample> usedSample_;
+  // The application-wide focus signal: ended in the destructor, since QObject would end it only
+  // after QWidget's destructor has moved the focus off children that are being deleted, calling
+  // WatchFocus on what is by then no longer a worksheet.
+  QMetaObject::Connection focusWatch_;
 };

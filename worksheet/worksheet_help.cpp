@@ -24,6 +24,7 @@ void TfrmTemplate::cmdHelpClick() {
     btnclearData->hide();
     cmdCaseSeries->hide();
     ExitBtn->hide();
+    btnSamples->hide();
     cmdReturn->show();
   });
 }
@@ -37,5 +38,6 @@ void TfrmTemplate::cmdReturnClick() {
     btnclearData->show();
     cmdCaseSeries->show();
     ExitBtn->show();
+    btnSamples->show();
   });
 }

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -229,8 +230,15 @@ void TfrmTemplate::BuildButtons() {
   btnclearData->setGeometry(220, 506, 161, 37);
   ExitBtn = MakeButton(this, "ExitBtn", "Exit", true);
   ExitBtn->setGeometry(603, 506, 161, 37);
+  // Samples... and Case series... share the free space between Clear Data and Exit, where Close
+  // Help stands while help is shown.
+  btnSamples = MakeButton(this, "btnSamples", "Samples...", true);
+  btnSamples->setGeometry(390, 506, 100, 37);
+  // A button's shortcut is taken before the focused field sees the key, so the numeric fields'
+  // keystroke filter never meets Ctrl+L; a hidden button's shortcut does nothing.
+  btnSamples->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   cmdCaseSeries = MakeButton(this, "cmdCaseSeries", "Case series...", true);
-  cmdCaseSeries->setGeometry(496, 506, 95, 37);
+  cmdCaseSeries->setGeometry(497, 506, 100, 37);
   // The numeric fields let Ctrl+K pass (see NumericEdit), so the shortcut works from any of them
   // without a warning from the keystroke filter.
   cmdCaseSeries->setShortcut(QKeySequence(kCaseSeriesKey));
@@ -290,7 +298,8 @@ void TfrmTemplate::SetTabOrder() {
     order.push_back(RadioGroup1->Item(index));
   for (QWidget* widget : {static_cast<QWidget*>(memoComments), static_cast<QWidget*>(cmdReturn),
                           static_cast<QWidget*>(cmdCompute), static_cast<QWidget*>(btnclearData),
-                          static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn)})
+                          static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn),
+                          static_cast<QWidget*>(btnSamples)})
     order.push_back(widget);
   for (std::size_t index = 1; index < order.size(); ++index)
     QWidget::setTabOrder(order[index - 1], order[index]);

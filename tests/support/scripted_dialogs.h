@@ -20,7 +20,9 @@ struct DialogEvent {
     SaveFile,
     Print,
     Clipboard,
-    OpenFile
+    OpenFile,
+    Choice,
+    Form
   };
   Kind kind;
   QString text;
@@ -37,8 +39,13 @@ class ScriptedDialogs : public Dialogs {
   void AnswerNextOpenFile(std::optional<QString> path) {
     openAnswers_.push_back({!path.has_value(), path.value_or(QString())});
   }
-  // What a paste finds on the clipboard.
-  void SetClipboardText(const QString& text) { clipboardText_ = text; }
+  void AnswerNextChoice(std::optional<int> index) {
+    choiceAnswers_.push_back({!index.has_value(), index.value_or(0)});
+  }
+  // The texts the form returns; nullopt cancels it.
+  void AnswerNextForm(std::optional<QStringList> texts) {
+    formAnswers_.push_back({!texts.has_value(), texts.value_or(QStringList())});
+  }
   // Printing goes to this PDF file; without it the system has no default printer.
   void PrintToPdf(const QString& path) { pdfPath_ = path; }
 
@@ -49,10 +56,16 @@ class ScriptedDialogs : public Dialogs {
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
   std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) override;
+  std::optional<int> AskChoice(QWidget* parent, const QString& text,
+                               const QStringList& choices) override;
+  std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
+                                     const std::vector<FormField>& fields) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
   // Recorded as a Clipboard event with the plain text; the HTML form is kept beside it.
   void CopyToClipboard(const QString& plainText, const QString& html) override;
   const QString& ClipboardHtml() const { return clipboardHtml_; }
+  // What a paste finds on the clipboard; a copy puts its plain text there too.
+  void SetClipboardText(const QString& text) { clipboardText_ = text; }
   QString ClipboardText() override { return clipboardText_; }
 
   const std::vector<DialogEvent>& Events() const { return events_; }
@@ -62,19 +75,32 @@ class ScriptedDialogs : public Dialogs {
   void ClearEvents() { events_.clear(); }
   // The last save-file request, for checking what the dialog proposed.
   const std::optional<SaveFileRequest>& LastSaveRequest() const { return lastSaveRequest_; }
+  // The fields of the last form, as the window offered them.
+  const std::vector<FormField>& LastFormFields() const { return lastFormFields_; }
+  // The choices of the last AskChoice.
+  const QStringList& LastChoices() const { return lastChoices_; }
 
  private:
+  // Held as a flag and a value, not as optionals, which g++ misreads when copied.
+  template <class Value>
+  struct Answer {
+    bool cancel;
+    Value value;
+  };
+
   std::vector<DialogEvent> events_;
   std::deque<bool> confirmAnswers_;
-  struct FileAnswer {
+  struct SaveAnswer {
     bool cancel;
     QString path;
   };
-  // The next queued answer; an unexpected dialog fails the test and is cancelled.
-  static std::optional<QString> NextFileAnswer(std::deque<FileAnswer>& answers, const char* what);
-  std::deque<FileAnswer> saveAnswers_;
-  std::deque<FileAnswer> openAnswers_;
+  std::deque<SaveAnswer> saveAnswers_;
   std::optional<SaveFileRequest> lastSaveRequest_;
+  std::deque<Answer<QString>> openAnswers_;
+  std::deque<Answer<int>> choiceAnswers_;
+  std::deque<Answer<QStringList>> formAnswers_;
+  std::vector<FormField> lastFormFields_;
+  QStringList lastChoices_;
   std::optional<QString> pdfPath_;
   QString clipboardHtml_;
   QString clipboardText_;

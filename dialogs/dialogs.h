@@ -4,6 +4,7 @@
 // fake that answers at once and records what was asked, so no test ever waits on a person.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,12 @@ class QWidget;
 struct SaveFileRequest {
   QString proposedPath;
   QString filter;
+};
+
+// An open progress window; destroying it closes the window.
+class ProgressWindow {
+ public:
+  virtual ~ProgressWindow() = default;
 };
 
 class Dialogs {
@@ -40,4 +47,8 @@ class Dialogs {
   virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
   // Puts one text on the clipboard in two forms; a program pasting it takes the richer it can.
   virtual void CopyToClipboard(const QString& plainText, const QString& html) = 0;
+  // A modal window saying that work is under way, with a Cancel button; it does not wait. A press
+  // of Cancel calls onCancel from the event loop; the window stays until the handle goes.
+  virtual std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
+                                                       std::function<void()> onCancel) = 0;
 };

@@ -2,26 +2,39 @@
 // and hidden; then the event loop runs until the worksheet is closed or an Exit is confirmed.
 
 #include <QApplication>
+#include <QIcon>
 #include <iostream>
 
 #include "app/display_check.h"
+#include "app/program_options.h"
 #include "dialogs/qt_dialogs.h"
 #include "results/results_viewer.h"
+#include "sample_window/desktop_library_path.h"
 #include "worksheet/saved_inputs_file.h"
 #include "worksheet/worksheet_form.h"
 
 int main(int argc, char** argv) {
+  if (const auto information = InformationRequested(argc, argv)) {
+    std::cout << *information;
+    return 0;
+  }
   if (!HasGraphicalDisplay()) {
     std::cerr << kNoDisplayMessage;
     return 1;
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quenlock"));
+  QApplication::setApplicationVersion(QStringLiteral(QUENLOCK_VERSION));
+  // The installed desktop entry's name, so Wayland compositors pair the windows with its icon.
+  QApplication::setDesktopFileName(QStringLiteral("quenlock"));
+  // Built in, so the icon shows from the build tree too; drawing it needs Qt's SVG plug-ins.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quenlock.svg")));
 
   QtDialogs dialogs;
   WorksheetSetup setup;
   setup.savedInputsPath = SavedInputsPath();
   setup.quitApplication = [] { QApplication::quit(); };
+  setup.samplesLibraryPath = DesktopSamplesLibraryPath();
 
   TfrmTemplate frmTemplate(dialogs, setup);
   TfrmTemplateResults frmTemplateResults(dialogs);

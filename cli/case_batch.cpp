@@ -1,8 +1,6 @@
 #include "cli/case_batch.h"
 
-#include <exception>
-
-#include "cli/ordered_runner.h"
+#include "cases/ordered_runner.h"
 #include "cli/terminal_text.h"
 
 namespace {
@@ -12,31 +10,6 @@ namespace {
 constexpr std::size_t kJobsInFlightPerThread = 64;
 
 }  // namespace
-
-AnalysedCase AnalyseJob(const CaseJob& job, const BatchSettings& settings, bool wantsReport) {
-  AnalysedCase analysed;
-  if (!job.fault.empty()) {
-    analysed.error = job.fault;
-    return analysed;
-  }
-  CaseRequest request;
-  request.texts = job.texts;
-  request.limits = settings.limits;
-  if (wantsReport) {
-    ReportRequest& report = request.report.emplace();
-    report.notes = settings.notes;
-    report.sample = settings.sample;
-  }
-  const RunContext context{
-      [&analysed](const std::string& warning) { analysed.warnings.push_back(warning); }};
-  try {
-    analysed.outcome = RunCase(request, context);
-    if (analysed.outcome.rejection) analysed.error = analysed.outcome.rejection->message;
-  } catch (const std::exception& error) {
-    analysed.error = std::string(error.what()) + ".";
-  }
-  return analysed;
-}
 
 bool WriteAnalysedCase(const CaseJob& job, const AnalysedCase& analysed, const std::string& where,
                        RowWriter& writer, std::ostream& out, std::ostream& err) {
@@ -55,10 +28,10 @@ bool RunCaseBatch(CaseSource& source, RowWriter& writer, const BatchSettings& se
   RunInOrder<CaseJob, AnalysedCase>(
       settings.threads, kJobsInFlightPerThread * static_cast<std::size_t>(settings.threads),
       [&source] { return source.Next(); },
-      [&](const CaseJob& job) { return AnalyseJob(job, settings, wantsReport); },
+      [&](const CaseJob& job) { return AnalyseJob(job, settings.analysis, wantsReport); },
       [&](const CaseJob& job, const AnalysedCase& analysed) {
         const std::string where =
-            settings.fileName + " line " + std::to_string(job.lineNumber) + ": ";
+            PrintableText(settings.fileName) + " line " + std::to_string(job.lineNumber) + ": ";
         allWritten = WriteAnalysedCase(job, analysed, where, writer, out, err) && allWritten;
       });
   return allWritten;

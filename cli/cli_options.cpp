@@ -142,7 +142,9 @@ std::string UsageText() {
          "  --case-y TEXT    the case's obtained score on Y\n"
          "  --limits two-sided|lower|upper   95% limits to report (default two-sided)\n"
          "  --notes TEXT     a line of notes for the report (repeatable)\n"
-         "  --cases FILE     CSV of cases with header case_x,case_y or id,case_x,case_y\n"
+         "  --cases FILE     CSV of cases with header case_x,case_y or id,case_x,case_y; rows may\n"
+         "                   bring their own controls in columns mean_x,sd_x,mean_y,sd_y,t,n or\n"
+         "                   sample (a library sample's name)\n"
          "  --format report|csv|json|summary  reports (default), one CSV row per case (with\n"
          "                   --cases), one JSON object per case (JSON Lines with --cases), or\n"
          "                   the summary sentence alone, one line per case\n"
@@ -152,6 +154,9 @@ std::string UsageText() {
          "  --help           show this text\n"
          "  --version        show the version\n" +
          SampleUsageText() +
+         "\n"
+         "Numbers are plain decimals: digits with at most one point and an optional leading\n"
+         "minus, such as 98.5 or -0.25; no exponent (1e3), no plus sign, no comma.\n"
          "\n"
          "Exit status: 0 success, 1 rejected input, 2 usage error.\n";
 }

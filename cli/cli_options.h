@@ -22,7 +22,7 @@ struct CliOptions {
   std::optional<std::string> casesFile;
   OutputFormat format = OutputFormat::Report;
   std::optional<int> jobs;  // threads for --cases; none: one per core
-  bool summary = false;  // the summary sentence after each report
+  bool summary = false;     // the summary sentence after each report
   bool help = false;
   bool version = false;
   SampleOptions samples;  // the library of control samples and --rounding

@@ -1,7 +1,10 @@
 #include "cli/cli_run.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "cli/case_batch.h"
@@ -16,11 +19,11 @@ constexpr int kControlFieldCount = 6;
 
 BatchSettings SettingsFor(const CliOptions& options) {
   BatchSettings settings;
-  settings.limits = options.limits;
-  settings.notes = options.notes;
-  settings.sample = options.samples.identity;
-  settings.threads = options.jobs.value_or(
-      std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+  settings.analysis.limits = options.limits;
+  settings.analysis.notes = options.notes;
+  settings.analysis.sample = options.samples.identity;
+  settings.threads =
+      options.jobs.value_or(std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
   settings.fileName = options.casesFile.value_or("");
   return settings;
 }
@@ -28,7 +31,8 @@ BatchSettings SettingsFor(const CliOptions& options) {
 int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const CaseJob job{0, "", options.fields, ""};
   const auto writer = WriterFor(options);
-  const AnalysedCase analysed = AnalyseJob(job, SettingsFor(options), writer->WantsReport());
+  const AnalysedCase analysed =
+      AnalyseJob(job, SettingsFor(options).analysis, writer->WantsReport());
   return WriteAnalysedCase(job, analysed, "", *writer, out, err) ? kExitSuccess : kExitRejected;
 }
 
@@ -43,23 +47,52 @@ std::optional<std::string> ControlSampleFault(const CliOptions& options) {
   return std::nullopt;
 }
 
+bool AnyControlGiven(const CliOptions& options) {
+  return std::any_of(options.fields.begin(), options.fields.begin() + kControlFieldCount,
+                     [](const std::string& text) { return !text.empty(); });
+}
+
+// Why a case file cannot be read, or nothing when it opened. A folder opens as a stream that
+// reads nothing, so it is caught first.
+std::optional<std::string> UnreadableBecause(const std::string& path, std::ifstream& stream) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "it is a folder";
+  stream.open(path, std::ios::binary);
+  if (stream) return std::nullopt;
+  if (errno == ENOENT) return "there is no such file";
+  if (errno == EACCES) return "permission denied";
+  return std::generic_category().message(errno);
+}
+
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  std::ifstream stream(*options.casesFile, std::ios::binary);
-  if (!stream) {
-    err << "quenlock-cli: cannot read '" << *options.casesFile << "'\n";
+  std::ifstream stream;
+  if (const auto reason = UnreadableBecause(*options.casesFile, stream)) {
+    err << "quenlock-cli: cannot read '" << PrintableText(*options.casesFile) << "': " << *reason
+        << '\n';
     return kExitUsage;
   }
-  if (auto fault = ControlSampleFault(options)) {
-    err << ForTerminal(*fault) << '\n';
-    return kExitRejected;
-  }
   CaseFileReader reader(stream);
-  if (const auto error = reader.ReadHeader()) {
-    err << *options.casesFile << ": " << error->message << '\n';
+  const auto headerError = reader.ReadHeader();
+  // Rows with controls of their own need none from the command line; given ones are still
+  // checked once here.
+  if (headerError || !reader.HasRowControls() || AnyControlGiven(options)) {
+    if (auto fault = ControlSampleFault(options)) {
+      err << ForTerminal(*fault) << '\n';
+      return kExitRejected;
+    }
+  }
+  if (headerError) {
+    err << PrintableText(*options.casesFile) << ": " << headerError->message << '\n';
     return kExitRejected;
   }
-  CsvCaseSource source(reader, options.fields);
-  const auto writer = WriterFor(options);
+  SampleLookup lookup;
+  if (reader.HasSampleColumn()) {
+    auto opened = OpenSampleLookup(options.samples, err);
+    if (!opened) return kExitRejected;
+    lookup = std::move(*opened);
+  }
+  CsvCaseSource source(reader, options.fields, std::move(lookup));
+  const auto writer = WriterFor(options, reader.HasRowControls());
   return RunCaseBatch(source, *writer, SettingsFor(options), out, err) ? kExitSuccess
                                                                        : kExitRejected;
 }
@@ -67,9 +100,14 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Nothing to analyse: what the program takes is the useful answer, not a missing field.
+  if (args.empty()) {
+    err << UsageText();
+    return kExitUsage;
+  }
   const auto parsed = ParseArguments(args);
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "quenlock-cli: " << usage->message << "\n" << UsageText();
+    err << "quenlock-cli: " << PrintableText(usage->message) << "\n" << UsageText();
     return kExitUsage;
   }
   const auto& options = std::get<CliOptions>(parsed);

@@ -1,22 +1,10 @@
 #include "cli/row_writer.h"
 
-#include "analysis/number_format.h"
 #include "analysis/report.h"
-#include "cli/terminal_text.h"
+#include "cases/csv_rows.h"
 #include "cli/summary_output.h"
+#include "cli/terminal_text.h"
 #include "outputs/case_json.h"
-
-namespace {
-
-constexpr std::string_view kCsvHeader =
-    "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
-    "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper";
-
-std::string Optional(const std::optional<long double>& value) {
-  return value ? FormatRoundTrip(*value) : std::string();
-}
-
-}  // namespace
 
 void ReportRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
   if (!analysed.outcome.results) return;
@@ -42,44 +30,20 @@ void JsonRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedC
   out << CaseJsonLine(record) << '\n';
 }
 
-void CsvRowWriter::Begin(std::ostream& out) { out << kCsvHeader << '\n'; }
-
-void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
-  if (!analysed.outcome.results) return;
-  const CaseInputs& in = *analysed.outcome.inputs;
-  const CaseResults& res = *analysed.outcome.results;
-  const bool lower = limits_ != LimitsChoice::OneSidedUpper;
-  const bool upper = limits_ != LimitsChoice::OneSidedLower;
-  const std::vector<std::string> cells = {
-      CsvField(job.id),
-      // The entries were read as doubles; printed as such they show as typed.
-      FormatRoundTrip(static_cast<double>(in.caseX)),
-      FormatRoundTrip(static_cast<double>(in.caseY)),
-      FormatRoundTrip(res.r),
-      FormatRoundTrip(res.intercept),
-      FormatRoundTrip(res.slope),
-      FormatRoundTrip(res.seEst),
-      FormatRoundTrip(res.predicted),
-      FormatRoundTrip(res.discrepancy),
-      FormatRoundTrip(res.tDiscrepancy),
-      std::to_string(res.df),
-      FormatRoundTrip(res.pOneTailed),
-      FormatRoundTrip(res.pTwoTailed),
-      FormatRoundTrip(res.zop),
-      lower ? FormatRoundTrip(res.zLower) : std::string(),
-      upper ? FormatRoundTrip(res.zUpper) : std::string(),
-      FormatRoundTrip(res.pct),
-      Optional(res.pctLower),
-      Optional(res.pctUpper),
-  };
-  for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << cells[i];
-  out << '\n';
+void CsvRowWriter::Begin(std::ostream& out) {
+  out << CsvHeader(withControls_) << '\n' << std::flush;
 }
 
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options) {
+void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
+  const auto row = CsvRow(job, analysed, limits_, withControls_);
+  // Whole rows only: an interrupted run leaves the rows written so far, none cut short.
+  if (row) out << *row << '\n' << std::flush;
+}
+
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls) {
   switch (options.format) {
     case OutputFormat::Csv:
-      return std::make_unique<CsvRowWriter>(options.limits);
+      return std::make_unique<CsvRowWriter>(options.limits, rowControls);
     case OutputFormat::Json:
       return std::make_unique<JsonRowWriter>(options.limits);
     case OutputFormat::Report:

@@ -4,20 +4,10 @@
 
 #include <memory>
 #include <ostream>
-#include <string>
-#include <vector>
 
-#include "analysis/case_pipeline.h"
-#include "cli/case_source.h"
+#include "cases/analysed_case.h"
+#include "cases/case_source.h"
 #include "cli/cli_options.h"
-
-// One job after the analysis; what goes to the terminal's error stream travels with it, so that
-// it comes out in file order too.
-struct AnalysedCase {
-  CaseOutcome outcome;
-  std::vector<std::string> warnings;  // in the order raised
-  std::string error;                  // why the case has no results; empty when it has them
-};
 
 class RowWriter {
  public:
@@ -52,15 +42,19 @@ class JsonRowWriter : public RowWriter {
   LimitsChoice limits_;
 };
 
-// A header, then one row of full-precision figures per reported case.
+// A header, then one row of full-precision figures per reported case; withControls adds the six
+// control statistics each case used.
 class CsvRowWriter : public RowWriter {
  public:
-  explicit CsvRowWriter(LimitsChoice limits) : limits_(limits) {}
+  CsvRowWriter(LimitsChoice limits, bool withControls)
+      : limits_(limits), withControls_(withControls) {}
   void Begin(std::ostream& out) override;
   void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
 
  private:
   LimitsChoice limits_;
+  bool withControls_;
 };
 
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options);
+// rowControls: the cases file gives rows their own control samples.
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls = false);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "cli/cli_run.h"
@@ -160,6 +162,27 @@ int RunSampleCommand(const CliOptions& options, std::ostream& out, std::ostream&
     err << ForTerminal(rejected.what()) << '\n';
   }
   return kExitRejected;
+}
+
+std::optional<SampleLookup> OpenSampleLookup(const SampleOptions& options, std::ostream& err) {
+  std::shared_ptr<SampleStore> store;
+  try {
+    store = std::make_shared<SampleStore>(LibraryPathFor(options));
+  } catch (const SampleStoreError& error) {
+    err << kTool << error.what() << '\n';
+    return std::nullopt;
+  }
+  // Rows are read on one thread only, so the cache needs no lock.
+  auto cache = std::make_shared<std::map<std::string, std::optional<LibrarySample>>>();
+  return [store, cache](const std::string& name) -> std::optional<LibrarySample> {
+    const auto cached = cache->find(name);
+    if (cached != cache->end()) return cached->second;
+    std::optional<LibrarySample> found;
+    if (const auto sample = store->Find(name))
+      found = LibrarySample{sample->stats, sample->Identity()};
+    cache->emplace(name, found);
+    return found;
+  };
 }
 
 bool UseLibrarySample(CliOptions& options, std::ostream& err) {

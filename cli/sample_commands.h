@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "cases/case_source.h"
 #include "cli/cli_options.h"
 
 // The library file: --samples-db, else QUENLOCK_SAMPLES_DB, else the default.
@@ -15,3 +16,7 @@ int RunSampleCommand(const CliOptions& options, std::ostream& out, std::ostream&
 // With --sample, fills fields 1-6 and the identity from the library. false (with a message on
 // err) when the library cannot be opened or has no such sample.
 bool UseLibrarySample(CliOptions& options, std::ostream& err);
+
+// For a cases file's sample column: finds samples in the library, each name read once. Nothing
+// (with a message on err) when the library cannot be opened.
+std::optional<SampleLookup> OpenSampleLookup(const SampleOptions& options, std::ostream& err);

@@ -6,7 +6,8 @@ void WriteSummary(std::ostream& out, const CliOptions& options, const std::strin
                   const CaseInputs& inputs, const CaseResults& results) {
   const bool alone = options.format == OutputFormat::Summary;
   if (!alone && !options.summary) return;
-  const std::string sentence = SummarizeCase({inputs, results, options.limits, {}}).plain;
+  const std::string sentence =
+      SummarizeCase({inputs, results, options.limits, LabelsOf(options.samples.identity)}).plain;
   if (alone) {
     out << (id.empty() ? "" : id + ": ") << sentence << '\n';
   } else {

@@ -4,9 +4,11 @@
 // fake that answers at once and records what was asked, so no test ever waits on a person.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -22,6 +24,13 @@ struct SaveFileRequest {
 class ProgressWindow {
  public:
   virtual ~ProgressWindow() = default;
+};
+
+// One labelled entry of a small form; text is what it shows first.
+struct FormField {
+  QString label;
+  QString text;
+  bool multiLine = false;
 };
 
 class Dialogs {
@@ -43,6 +52,16 @@ class Dialogs {
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<QString> AskSaveFileName(QWidget* parent,
                                                  const SaveFileRequest& request) = 0;
+  // The chosen existing file, or nothing when the user cancels.
+  virtual std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) = 0;
+  // Question icon, caption "Confirm", a button for each choice and Cancel; the index of the
+  // chosen one, or nothing for Cancel.
+  virtual std::optional<int> AskChoice(QWidget* parent, const QString& text,
+                                       const QStringList& choices) = 0;
+  // A form of labelled text entries with OK and Cancel: the texts as edited, in order, or nothing
+  // when the user cancels.
+  virtual std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
+                                             const std::vector<FormField>& fields) = 0;
   // The default printer, ready for a job, or nullptr when the system has none.
   virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
   // Puts one text on the clipboard in two forms; a program pasting it takes the richer it can.

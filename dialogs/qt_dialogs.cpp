@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -57,6 +63,54 @@ std::optional<QString> QtDialogs::AskSaveFileName(QWidget* parent, const SaveFil
   dialog.setOption(QFileDialog::ReadOnly, false);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::AskOpenFileName(QWidget* parent, const QString& filter) {
+  const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+std::optional<int> QtDialogs::AskChoice(QWidget* parent, const QString& text,
+                                        const QStringList& choices) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), DisplayText(text),
+                  QMessageBox::Cancel, parent);
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& choice : choices)
+    buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+  box.exec();
+  for (std::size_t k = 0; k < buttons.size(); ++k) {
+    if (box.clickedButton() == buttons[k]) return static_cast<int>(k);
+  }
+  return std::nullopt;
+}
+
+std::optional<QStringList> QtDialogs::AskForm(QWidget* parent, const QString& title,
+                                              const std::vector<FormField>& fields) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(title);
+  auto* layout = new QFormLayout(&dialog);
+  std::vector<std::function<QString()>> readers;
+  for (const FormField& field : fields) {
+    if (field.multiLine) {
+      auto* edit = new QPlainTextEdit(field.text, &dialog);
+      edit->setTabChangesFocus(true);
+      layout->addRow(field.label, edit);
+      readers.emplace_back([edit] { return edit->toPlainText(); });
+    } else {
+      auto* edit = new QLineEdit(field.text, &dialog);
+      layout->addRow(field.label, edit);
+      readers.emplace_back([edit] { return edit->text(); });
+    }
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QStringList texts;
+  for (const auto& read : readers) texts.push_back(read());
+  return texts;
 }
 
 std::unique_ptr<QPrinter> QtDialogs::DefaultPrinter() {

@@ -12,6 +12,11 @@ class QtDialogs : public Dialogs {
   void ShowError(QWidget* parent, const QString& message) override;
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+  std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) override;
+  std::optional<int> AskChoice(QWidget* parent, const QString& text,
+                               const QStringList& choices) override;
+  std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
+                                     const std::vector<FormField>& fields) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
   void CopyToClipboard(const QString& plainText, const QString& html) override;
   std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,

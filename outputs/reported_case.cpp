@@ -1,10 +1,12 @@
 #include "outputs/reported_case.h"
 
+VariableLabels LabelsOf(const std::optional<SampleIdentity>& sample) {
+  VariableLabels labels;
+  if (sample && !sample->labelX.empty()) labels.x = sample->labelX;
+  if (sample && !sample->labelY.empty()) labels.y = sample->labelY;
+  return labels;
+}
+
 ReportedCase ReportedCaseOf(const ReportRequest& request) {
-  ReportedCase reported{request.inputs, request.results, request.limits, {}};
-  if (request.sample) {
-    if (!request.sample->labelX.empty()) reported.labels.x = request.sample->labelX;
-    if (!request.sample->labelY.empty()) reported.labels.y = request.sample->labelY;
-  }
-  return reported;
+  return {request.inputs, request.results, request.limits, LabelsOf(request.sample)};
 }

@@ -17,8 +17,10 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "outputs/summary_sentence.h"
+#include "plot/plot_window.h"
 #include "results/memo_text.h"
 #include "results/text_printer.h"
+#include "results/viewer_export.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ const QString kSaveFilter = QStringLiteral("*.txt");
 const QString kExitQuestion = QStringLiteral("Exit from program?");
 const QString kNoSelection = QStringLiteral("You have not selected any text.");
 const QString kReportMenuCaption = QStringLiteral("Report options...");
+const QString kProposedPdfName = QStringLiteral("results.pdf");
+const QString kProposedHtmlName = QStringLiteral("results.html");
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
@@ -106,7 +110,16 @@ void TfrmTemplateResults::BuildReportMenu() {
   mnuCopySummary = AddMenuItem(menu, "mnuCopySummary", QStringLiteral("Copy summary sentence"),
                                &TfrmTemplateResults::mnuCopySummaryClick);
   mnuCopySummary->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  EnableReportItems();
+  mnuShowPlot = AddMenuItem(menu, "mnuShowPlot", QStringLiteral("Show plot\u2026"),
+                            &TfrmTemplateResults::mnuShowPlotClick);
+  mnuSaveAsPdf = AddMenuItem(menu, "mnuSaveAsPdf", QStringLiteral("Save as PDF\u2026"),
+                             &TfrmTemplateResults::mnuSaveAsPdfClick);
+  mnuSaveAsHtml = AddMenuItem(menu, "mnuSaveAsHtml", QStringLiteral("Save as HTML\u2026"),
+                              &TfrmTemplateResults::mnuSaveAsHtmlClick);
+  menu->addSeparator();  // the options below change what the items above produce
+  mnuPlotsInPdf =
+      AddMenuItem(menu, "mnuPlotsInPdf", QStringLiteral("Include plots in PDF"), nullptr);
+  mnuPlotsInPdf->setCheckable(true);
 }
 
 QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
@@ -117,7 +130,10 @@ QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const Q
   return action;
 }
 
-void TfrmTemplateResults::EnableReportItems() { mnuCopySummary->setEnabled(!reports_.empty()); }
+void TfrmTemplateResults::EnableReportItems() {
+  for (QAction* item : {mnuCopySummary, mnuShowPlot}) item->setEnabled(!reports_.empty());
+  for (QAction* item : {mnuSaveAsPdf, mnuSaveAsHtml}) item->setEnabled(HasLines());
+}
 
 void TfrmTemplateResults::BuildControls() {
   auto* client = new QWidget(this);
@@ -163,6 +179,9 @@ void TfrmTemplateResults::BuildControls() {
   cmdExit = makeButton("cmdExit", QStringLiteral("Exit"), kExitGeometry,
                        &TfrmTemplateResults::cmdExitClick);
 
+  // The exports follow the text, which the user may also type or clear by hand.
+  connect(memoResults, &QPlainTextEdit::textChanged, this, [this] { EnableReportItems(); });
+
   setTabOrder(memoResults, cmdSaveOutput);
   setTabOrder(cmdSaveOutput, cmdClearResults);
   setTabOrder(cmdClearResults, cmdReturn);
@@ -205,7 +224,10 @@ void TfrmTemplateResults::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void TfrmTemplateResults::FormCreate() { memoResults->clear(); }
+void TfrmTemplateResults::FormCreate() {
+  memoResults->clear();
+  EnableReportItems();
+}
 
 void TfrmTemplateResults::FormShow() {
   raise();
@@ -258,9 +280,18 @@ void TfrmTemplateResults::mnuPrintSelectionClick() {
 void TfrmTemplateResults::PrintText(const QString& text) {
   const std::unique_ptr<QPrinter> printer = dialogs_.DefaultPrinter();
   if (!printer) throw PrinterError("No default printer is available");
+  PrintPlainText(*printer, PrintFont(), text + QChar('\n'));
+}
+
+QFont TfrmTemplateResults::PrintFont() const {
   QFont font = memoResults->font();
   font.setPointSize(kPrintFontPoints);
-  PrintPlainText(*printer, font, text + QChar('\n'));
+  return font;
+}
+
+std::optional<QString> TfrmTemplateResults::AskExportPath(const QString& proposedName) {
+  const QString filter = QStringLiteral("*.") + proposedName.section(QChar('.'), -1);
+  return dialogs_.AskSaveFileName(this, {proposedName, filter});
 }
 
 void TfrmTemplateResults::mnuCopySummaryClick() {
@@ -269,5 +300,29 @@ void TfrmTemplateResults::mnuCopySummaryClick() {
     const SummarySentence sentence = SummarizeCase(reports_.back());
     dialogs_.CopyToClipboard(QString::fromStdString(sentence.plain),
                              QString::fromStdString(sentence.html));
+  });
+}
+
+void TfrmTemplateResults::mnuShowPlotClick() {
+  RunGuarded(dialogs_, this, [this] {
+    if (reports_.empty()) return;
+    auto* window = new PlotWindow(dialogs_, reports_.back(), this);
+    window->show();
+  });
+}
+
+void TfrmTemplateResults::mnuSaveAsPdfClick() {
+  RunGuarded(dialogs_, this, [this] {
+    const auto path = AskExportPath(kProposedPdfName);
+    if (path)
+      SaveViewerPdf(*path, PrintFont(), memoResults->toPlainText(), reports_,
+                    mnuPlotsInPdf->isChecked());
+  });
+}
+
+void TfrmTemplateResults::mnuSaveAsHtmlClick() {
+  RunGuarded(dialogs_, this, [this] {
+    const auto path = AskExportPath(kProposedHtmlName);
+    if (path) SaveViewerHtml(*path, windowTitle(), memoResults->toPlainText(), reports_);
   });
 }

@@ -6,9 +6,11 @@
 // Dialogs. Beside the text the window keeps the values behind each report it was given, so the
 // "Report options..." menu can summarise the latest report.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "outputs/reported_case.h"
@@ -53,6 +55,9 @@ class TfrmTemplateResults : public QMainWindow {
   void mnuPrintClick();
   void mnuPrintSelectionClick();
   void mnuCopySummaryClick();
+  void mnuShowPlotClick();
+  void mnuSaveAsPdfClick();
+  void mnuSaveAsHtmlClick();
 
  private:
   void FormCreate();
@@ -65,6 +70,9 @@ class TfrmTemplateResults : public QMainWindow {
   void EnableReportItems();
   void BuildControls();
   void PrintText(const QString& text);
+  QFont PrintFont() const;
+  // The path the user chose for an export, or nothing when the dialog was cancelled.
+  std::optional<QString> AskExportPath(const QString& proposedName);
 
   Dialogs& dialogs_;
   QString lastSavePath_;
@@ -78,4 +86,8 @@ class TfrmTemplateResults : public QMainWindow {
   QAction* mnuPrint = nullptr;
   QAction* mnuPrintSelection = nullptr;
   QAction* mnuCopySummary = nullptr;
+  QAction* mnuShowPlot = nullptr;
+  QAction* mnuSaveAsPdf = nullptr;
+  QAction* mnuSaveAsHtml = nullptr;
+  QAction* mnuPlotsInPdf = nullptr;  // checked: Save as PDF adds each report's plot
 };

@@ -88,6 +88,13 @@ TextLayout LayOutText(const QString& text, const CharAdvance& advance, double pa
 TextLayout PrintPlainText(QPrinter& printer, const QFont& font, const QString& text) {
   QPainter painter;
   if (!painter.begin(&printer)) throw PrinterError("The printer could not be used");
+  TextLayout layout = PaintPlainText(painter, printer, font, text);
+  if (!painter.end()) throw PrinterError("The printer could not finish the job");
+  return layout;
+}
+
+TextLayout PaintPlainText(QPainter& painter, QPagedPaintDevice& device, const QFont& font,
+                          const QString& text) {
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QFontMetricsF metrics(painter.font(), painter.device());
@@ -98,16 +105,16 @@ TextLayout PrintPlainText(QPrinter& printer, const QFont& font, const QString& t
       painter.device()->width(), linesPerPage);
 
   for (std::size_t page = 0; page < layout.pages.size(); ++page) {
-    if (page > 0 && !printer.newPage()) {
-      painter.end();
-      throw PrinterError("The printer could not start a new page");
-    }
+    if (page > 0) StartNewPage(device);
     double baseline = metrics.ascent();
     for (const QString& line : layout.pages[page]) {
       painter.drawText(QPointF(0, baseline), line);
       baseline += lineHeight;
     }
   }
-  if (!painter.end()) throw PrinterError("The printer could not finish the job");
   return layout;
+}
+
+void StartNewPage(QPagedPaintDevice& device) {
+  if (!device.newPage()) throw PrinterError("The printer could not start a new page");
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 class QFont;
+class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 // A printer that cannot start the job or a new page.
@@ -41,3 +43,11 @@ TextLayout LayOutText(const QString& text, const CharAdvance& advance, double pa
 // Prints the text in the font as one job and returns how it was laid out. Throws PrinterError
 // when the printer cannot be used.
 TextLayout PrintPlainText(QPrinter& printer, const QFont& font, const QString& text);
+
+// The same layout, painted from the top of the current page onwards by a painter already active
+// on device, for a job that adds pages of its own. Throws PrinterError when a page cannot start.
+TextLayout PaintPlainText(QPainter& painter, QPagedPaintDevice& device, const QFont& font,
+                          const QString& text);
+
+// Starts the next page of a job, or throws PrinterError.
+void StartNewPage(QPagedPaintDevice& device);

@@ -36,12 +36,17 @@ std::optional<std::string> NameFault(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats) {
+std::optional<FieldRejection> StatisticsRejection(
+    const std::array<std::string, kSampleStatCount>& stats) {
   std::array<std::string, NumFields> texts;
   std::copy(stats.begin(), stats.end(), texts.begin());
   const CheckedFields checked = CheckFields(texts, DefaultFieldLabels(), kSampleStatCount);
-  if (const auto* rejection = std::get_if<FieldRejection>(&checked)) return rejection->message;
-  if (auto rejection = CheckControlSample(std::get<CaseInputs>(checked))) return rejection->message;
+  if (const auto* rejection = std::get_if<FieldRejection>(&checked)) return *rejection;
+  return CheckControlSample(std::get<CaseInputs>(checked));
+}
+
+std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats) {
+  if (auto rejection = StatisticsRejection(stats)) return rejection->message;
   return std::nullopt;
 }
 

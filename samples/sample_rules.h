@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/input_checks.h"
 #include "samples/control_sample.h"
 
 // Thrown by the store when a sample breaks these rules; what() is the message to show.
@@ -18,7 +19,12 @@ class SampleRejected : public std::runtime_error {
 // nullopt when the name will do: 1 to 80 characters, not only spaces, no line breaks.
 std::optional<std::string> NameFault(std::string_view name);
 
-// The field checks of fields 1-6 and the impossible-t rule; nullopt when they pass.
+// The field checks of fields 1-6 and the impossible-t rule, as Compute meets them: the field to
+// focus, the message and whether it warns or informs. nullopt when they pass.
+std::optional<FieldRejection> StatisticsRejection(
+    const std::array<std::string, kSampleStatCount>& stats);
+
+// The message of StatisticsRejection alone.
 std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats);
 
 // NameFault, then StatisticsFault.

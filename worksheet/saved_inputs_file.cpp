@@ -1,16 +1,15 @@
 #include "worksheet/saved_inputs_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
-#include <cstdio>
 
 #include "analysis/program_identity.h"
 #include "worksheet/latin1_text.h"
@@ -19,14 +18,13 @@
 namespace {
 
 constexpr char kFileAccessDenied[] = "File access denied";
-constexpr mode_t kFileMode = 0644;
 constexpr std::size_t kReadChunk = 4096;
 
 [[noreturn]] void ThrowFileError(int errorNumber) {
   throw EInOutError(FileErrorMessage(errorNumber));
 }
 
-// Closes the descriptor on every path out of a read or write.
+// Closes the descriptor on every path out of a read.
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -36,44 +34,22 @@ class FileDescriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   int Get() const { return fd_; }
-  // Closes now and reports the result, since a failed close can lose written data.
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
 
  private:
   int fd_;
 };
 
-void WriteAll(int fd, const std::string& content) {
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t count = ::write(fd, content.data() + written, content.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError(errno);
-    }
-    written += static_cast<std::size_t>(count);
-  }
+// A file the user has made read-only is theirs to keep, even where the folder would let it be
+// replaced, or where the program runs with the rights to write it anyway.
+bool IsReadOnlyFile(const QFileInfo& info) {
+  return info.isFile() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
 }
 
-// Writes a temporary file beside the target; returns its path once it is complete on disk.
-std::string WriteTemporaryBeside(const std::string& target, const std::string& content) {
-  std::string temporary = target + ".XXXXXX";
-  FileDescriptor fd(::mkstemp(temporary.data()));
-  if (fd.Get() < 0) ThrowFileError(errno);
-  try {
-    if (::fchmod(fd.Get(), kFileMode) != 0) ThrowFileError(errno);
-    WriteAll(fd.Get(), content);
-    if (::fsync(fd.Get()) != 0) ThrowFileError(errno);
-    if (fd.Close() != 0) ThrowFileError(errno);
-  } catch (...) {
-    ::unlink(temporary.c_str());
-    throw;
-  }
-  return temporary;
+// The system's error number of the step that failed, taken before anything else can change it;
+// Qt names the failure but keeps no number.
+[[noreturn]] void ThrowLastError() {
+  const int errorNumber = errno;
+  ThrowFileError(errorNumber != 0 ? errorNumber : EIO);
 }
 
 }  // namespace
@@ -116,13 +92,19 @@ std::string ReadWholeFile(const QString& path) {
 }
 
 void ReplaceFileContent(const QString& path, const std::string& content) {
-  const std::string target = QFile::encodeName(path).toStdString();
-  const std::string temporary = WriteTemporaryBeside(target, content);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int errorNumber = errno;
-    ::unlink(temporary.c_str());
-    ThrowFileError(errorNumber);
-  }
+  const QFileInfo target(path);
+  if (IsReadOnlyFile(target)) ThrowFileError(EACCES);
+  if (target.isDir()) ThrowFileError(EISDIR);
+  // QSaveFile writes beside the target, syncs, and renames over it only when all went well; a
+  // replaced file keeps its permissions.
+  QSaveFile file(path);
+  errno = 0;
+  // Unbuffered, so that a short write shows in write()'s count: a buffered one would surface only
+  // when commit() flushes, and a partial flush there goes unnoticed.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) ThrowLastError();
+  const auto size = static_cast<qint64>(content.size());
+  if (file.write(content.data(), size) != size) ThrowLastError();
+  if (!file.commit()) ThrowLastError();
 }
 
 void DeleteFileQuietly(const QString& path) { QFile::remove(path); }

@@ -20,7 +20,8 @@ bool SavedFileExists(const QString& path);
 std::string ReadWholeFile(const QString& path);
 
 // Writes the content beside the old file and renames it over the old one only when complete, so
-// a failed write leaves the previous file as it was.
+// a failed write leaves the previous file as it was; the replaced file keeps its permissions. A
+// read-only file is never replaced: that fails as "File access denied", as a refused write would.
 void ReplaceFileContent(const QString& path, const std::string& content);
 
 // Removes the file if it is there; a failure is not reported.

@@ -47,7 +47,8 @@ bool TfrmTemplate::PrepareAnalysis(TemplateSections& sections) {
   if (state_.config.UseMatrix && !RunMatrixStep(dialogs_, this, state_.config.MatrixOrder,
                                                 state_.CorrMatrix, state_.PreviousDataLoaded))
     return false;
-  SaveCurrentData();
+  // The saved inputs only spare retyping: a failure to save them is shown, and the work goes on.
+  RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
   std::optional<GridSection> grid;
   if (state_.config.UseGrid) {
     grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,
@@ -90,6 +91,7 @@ void TfrmTemplate::Compute() {
   report.notesCaption = lblComments->text().toStdString();
   report.viewerHoldsText = viewer_ != nullptr && viewer_->HasLines();
   report.sections = &sections;
+  report.sample = SampleInFields();
 
   CaseOutcome outcome;
   // A cancelled analysis leaves the worksheet as it was.

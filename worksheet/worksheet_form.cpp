@@ -58,6 +58,7 @@ void TfrmTemplate::ConnectHandlers() {
   connect(DescripFld, &QPlainTextEdit::textChanged, this, &TfrmTemplate::DescripFldChange);
   connect(cmdHelp, &QPushButton::clicked, this, &TfrmTemplate::cmdHelpClick);
   connect(cmdReturn, &QPushButton::clicked, this, &TfrmTemplate::cmdReturnClick);
+  connect(btnSamples, &QPushButton::clicked, this, &TfrmTemplate::btnSamplesClick);
   connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);
 }

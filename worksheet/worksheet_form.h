@@ -14,6 +14,8 @@
 // - keystroke_checks.*, numeric_edit.*: what typing into the numeric fields may do.
 // - saved_inputs_format.*, restored_text.*: the saved-inputs file's content, free of any window;
 //   saved_inputs_file.*: its place on disk and the reading and replacing of it.
+// - worksheet_samples.cpp: the Samples... button, which opens the library's dialog
+//   (sample_window/) and takes a sample from it.
 // - radio_group.*, text_limit.*, latin1_text.h: small helpers the form is built from.
 // Every handler runs through RunGuarded, so errors reach the error box and the program goes on.
 
@@ -21,10 +23,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/program_identity.h"
+#include "analysis/sample_identity.h"
+#include "samples/control_sample.h"
 #include "worksheet/template_config.h"
 
 class Dialogs;
@@ -44,6 +49,7 @@ struct WorksheetSetup {
   TemplateConfig config;    // assigned by FormCreate
   QString savedInputsPath;  // the saved-inputs file; loading, saving and Clear Data share it
   std::function<void()> quitApplication;  // what a confirmed Exit does
+  QString samplesLibraryPath = {};  // the library of control samples the Samples... button opens
 };
 
 class TfrmTemplate : public QWidget {
@@ -80,6 +86,7 @@ class TfrmTemplate : public QWidget {
   QPushButton* cmdCompute = nullptr;
   QPushButton* btnclearData = nullptr;
   QPushButton* ExitBtn = nullptr;
+  QPushButton* btnSamples = nullptr;
   QPushButton* cmdHelp = nullptr;
   QGroupBox* pnlHelp = nullptr;
   QPlainTextEdit* memoHelp = nullptr;
@@ -99,6 +106,7 @@ class TfrmTemplate : public QWidget {
   void DescripFldChange();
   void cmdHelpClick();
   void cmdReturnClick();
+  void btnSamplesClick();
 
  private:
   void BuildControls();
@@ -135,6 +143,9 @@ class TfrmTemplate : public QWidget {
   void FocusField(int k);
   void ReadInputsSection(SavedNumberReader& reader);
   std::array<std::string, NumFields> FieldTexts() const;
+  void UseSample(const ControlSample& sample);
+  // The sample last taken by Use, while fields 1-6 still hold its texts unchanged.
+  std::optional<SampleIdentity> SampleInFields() const;
 
   Dialogs& dialogs_;
   WorksheetSetup setup_;
@@ -142,4 +153,9 @@ class TfrmTemplate : public QWidget {
   TfrmTemplateResults* viewer_ = nullptr;
   std::array<NumericEdit*, NumFields> fields_{};
   std::array<QLabel*, NumFields> labels_{};
+  struct UsedSample {
+    std::array<std::string, kSampleStatCount> stats;  // fields 1-6 as Use filled them
+    SampleIdentity identity;
+  };
+  std::optional<UsedSample> usedSample_;
 };

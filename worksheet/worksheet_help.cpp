@@ -23,6 +23,7 @@ void TfrmTemplate::cmdHelpClick() {
     cmdCompute->hide();
     btnclearData->hide();
     ExitBtn->hide();
+    btnSamples->hide();
     cmdReturn->show();
   });
 }
@@ -35,5 +36,6 @@ void TfrmTemplate::cmdReturnClick() {
     cmdCompute->show();
     btnclearData->show();
     ExitBtn->show();
+    btnSamples->show();
   });
 }

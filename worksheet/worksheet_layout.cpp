@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -229,6 +230,12 @@ void TfrmTemplate::BuildButtons() {
   btnclearData->setGeometry(220, 506, 161, 37);
   ExitBtn = MakeButton(this, "ExitBtn", "Exit", true);
   ExitBtn->setGeometry(603, 506, 161, 37);
+  // In the free space between Clear Data and Exit, where Close Help stands while help is shown.
+  btnSamples = MakeButton(this, "btnSamples", "Samples...", true);
+  btnSamples->setGeometry(412, 506, 161, 37);
+  // A button's shortcut is taken before the focused field sees the key, so the numeric fields'
+  // keystroke filter never meets Ctrl+L; a hidden button's shortcut does nothing.
+  btnSamples->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   cmdHelp = MakeButton(this, "cmdHelp", "Help with matrix...", false);
   cmdHelp->setGeometry(16, 472, 177, 25);
   cmdHelp->setFont(PixelFont(font().family(), kHelpButtonFontPixels));
@@ -282,7 +289,8 @@ void TfrmTemplate::SetTabOrder() {
     order.push_back(RadioGroup1->Item(index));
   for (QWidget* widget : {static_cast<QWidget*>(memoComments), static_cast<QWidget*>(cmdReturn),
                           static_cast<QWidget*>(cmdCompute), static_cast<QWidget*>(btnclearData),
-                          static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn)})
+                          static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn),
+                          static_cast<QWidget*>(btnSamples)})
     order.push_back(widget);
   for (std::size_t index = 1; index < order.size(); ++index)
     QWidget::setTabOrder(order[index - 1], order[index]);

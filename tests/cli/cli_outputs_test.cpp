@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/cli_harness.h"
@@ -39,11 +40,29 @@ TEST_F(CliOutputsTest, SummaryOfCasesLeadsWithEachRowsId) {
   EXPECT_TRUE(lines[1].starts_with("B: The case's obtained score on Y (112.00) was 15.90 above"));
 }
 
-TEST_F(CliOutputsTest, SummaryDoesNotGoWithCsv) {
-  const CliRun run =
-      RunWith(With(kControlSample, {"--cases", "x.csv", "--format", "csv", "--summary"}));
-  EXPECT_EQ(run.status, kExitUsage);
-  EXPECT_TRUE(run.err.starts_with("quenlock-cli: --summary goes with the report")) << run.err;
+TEST_F(CliOutputsTest, SummaryNamesWhatALibrarySamplesScoresMeasure) {
+  const std::string library = ::testing::TempDir() + "cli-outputs-labels.sqlite";
+  std::remove(library.c_str());
+  const CliRun saved =
+      RunWith(With(kControlSample, {"--samples-db", library, "--save-sample", "Norms", "--label-x",
+                                    "Vocabulary", "--label-y", "Reading"}));
+  ASSERT_EQ(saved.status, kExitSuccess) << saved.err;
+  const CliRun run = RunWith(
+      With(kWorkedCase, {"--samples-db", library, "--sample", "Norms", "--format", "summary"}));
+  ASSERT_EQ(run.status, kExitSuccess) << run.err;
+  EXPECT_TRUE(
+      run.out.starts_with("The case's obtained score on Reading (80.00) was 16.10 below "
+                          "the score predicted from Vocabulary (96.10)"))
+      << run.out;
+}
+
+TEST_F(CliOutputsTest, SummaryGoesWithTheReportOnly) {
+  for (const char* format : {"csv", "json"}) {
+    const CliRun run =
+        RunWith(With(kControlSample, {"--cases", "x.csv", "--format", format, "--summary"}));
+    EXPECT_EQ(run.status, kExitUsage) << format;
+    EXPECT_TRUE(run.err.starts_with("quenlock-cli: --summary goes with the report")) << run.err;
+  }
 }
 
 using nlohmann::json;

@@ -98,8 +98,8 @@ TEST_F(CliSamplesTest, ImportListsEveryRejectedRecordAndStoresNone) {
   EXPECT_EQ(RunWith(Library({"--list-samples"})).out,
             "The library " + library + " holds no samples.\n");
 
-  const std::string good = WriteFile(
-      "cli-samples/good.csv", "name,mean_x,sd_x,mean_y,sd_y,t,n\nGood,100,15,90,12,6.5,40\n");
+  const std::string good =
+      WriteFile(Local("good.csv"), "name,mean_x,sd_x,mean_y,sd_y,t,n\nGood,100,15,90,12,6.5,40\n");
   EXPECT_EQ(RunWith(Library({"--import-samples", good})).status, kExitSuccess);
   const CliRun again = RunWith(Library({"--import-samples", good, "--on-clash", "rename"}));
   EXPECT_EQ(again.out,
@@ -171,6 +171,72 @@ TEST_F(CliSamplesTest, RoundingShowsTheIntervalOfRAndTheCornersRanges) {
       2);
   EXPECT_LT(least, -2.0084);
   EXPECT_GT(greatest, -2.0084);
+}
+
+TEST_F(CliSamplesTest, RowsWithTheirOwnControlsMixWithRowsThatUseTheCommandLines) {
+  ASSERT_EQ(RunWith(Library({"--mean-x", "50.2", "--sd-x", "9.8", "--mean-y", "48.7", "--sd-y",
+                             "10.1", "--t", "2.31", "--n", "25", "--save-sample", "Young",
+                             "--source", "Appendix B"}))
+                .status,
+            kExitSuccess);
+  const std::string file = WriteFile(Local("rows.csv"),
+                                     "id,case_x,case_y,mean_x,sd_x,mean_y,sd_y,t,n,sample\n"
+                                     "plain,110,80,,,,,,,\n"
+                                     "own,55,40,50.2,9.8,48.7,10.1,2.31,25,\n"
+                                     "bad,110,80,100,-15,90,12,6.5,40,\n"
+                                     "named,55,40,,,,,,,young\n"
+                                     "half,110,80,100,15,,12,6.5,40,\n"
+                                     "unknown,110,80,,,,,,,Nobody\n");
+  const CliRun csv = RunWith(Library(With(kControlSample, {"--cases", file, "--format", "csv"})));
+  EXPECT_EQ(csv.status, kExitRejected);
+  const auto lines = SplitLines(csv.out);
+  ASSERT_EQ(lines.size(), 4U) << csv.err;
+  EXPECT_TRUE(lines[0].starts_with("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
+  EXPECT_TRUE(lines[1].starts_with("plain,100,15,90,12,6.5,40,110,80,0.7620"));
+  EXPECT_TRUE(lines[2].starts_with("own,50.2,9.8,48.7,10.1,2.31,25,55,40,"));
+  EXPECT_TRUE(lines[3].starts_with("named,50.2,9.8,48.7,10.1,2.31,25,55,40,"));
+  // The row's own sample gives the same figures whichever way it came.
+  EXPECT_EQ(lines[2].substr(lines[2].find(",55,40,")), lines[3].substr(lines[3].find(",55,40,")));
+  EXPECT_EQ(csv.err,
+            file +
+                " line 4: INPUT ERROR\n(  Standard deviation for predictor variable (X) "
+                "in sample:  -15.000  )\nStandard deviations must have a positive value.\n" +
+                file +
+                " line 6: the row leaves mean_y empty; give all six of mean_x, sd_x, "
+                "mean_y, sd_y, t and n, or none\n" +
+                file + " line 7: there is no sample named 'Nobody' in the library\n");
+
+  const CliRun reports = RunWith(Library({"--cases", file}));
+  const auto all = SplitLines(reports.out);
+  EXPECT_EQ(std::count(all.begin(), all.end(),
+                       " Control sample from the library: Young; source: Appendix B"),
+            1);
+  EXPECT_TRUE(reports.err.starts_with(
+      file + " line 2: the row has no control sample, and none was given on the command line\n"))
+      << reports.err;
+}
+
+TEST_F(CliSamplesTest, TodaysCaseFilesKeepTodaysCsvHeader) {
+  const std::string file = WriteFile(Local("plain.csv"), "id,case_x,case_y\nA,110,80\n");
+  const CliRun run = RunWith(With(kControlSample, {"--cases", file, "--format", "csv"}));
+  EXPECT_TRUE(run.out.starts_with("id,case_x,case_y,r,")) << run.out;
+}
+
+TEST_F(CliSamplesTest, AHeaderWithControlColumnsMustBeWhole) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"case_x,case_y,mean_x,sd_x\n",
+       "the header needs all six of mean_x, sd_x, mean_y, sd_y, t "
+       "and n, or none"},
+      {"case_x,case_y,sample,colour\n", "unknown column 'colour'"},
+      {"case_x,sample,sample\n", "the column 'sample' appears twice"},
+      {"id,sample,case_x\n", "the header needs case_x and case_y"},
+  };
+  for (const auto& [header, message] : rows) {
+    const std::string file = WriteFile(Local("header.csv"), header);
+    const CliRun run = RunWith(Library(With(kControlSample, {"--cases", file})));
+    EXPECT_EQ(run.status, kExitRejected);
+    EXPECT_EQ(run.err, file + ": line 1: " + message + "\n");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <sys/wait.h>
 
+#include "cli/cli_options.h"
+#include "cli/printable_text.h"
 #include "tests/cli/cli_harness.h"
 
 namespace {
@@ -184,6 +186,108 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
   }
   EXPECT_EQ(RunWith({"--help"}).status, kExitSuccess);
   EXPECT_TRUE(RunWith({"--version"}).out.starts_with("quenlock-cli "));
+}
+
+// "110.034" reads as a double one place off the one nearest 110.034; the row echoes the text.
+TEST_F(CliTest, CsvRowsEchoTheEntriesAsGiven) {
+  const std::string path = WriteFile("echo.csv", "case_x,case_y\n110.034, 80 \n");
+  const CliRun run = RunWith(With(kControlSample, {"--cases", path, "--format", "csv"}));
+  ASSERT_EQ(run.status, kExitSuccess) << run.err;
+  const auto lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].starts_with(",110.034,80,")) << lines[1];
+}
+
+// The header may follow blank lines, a line of blanks is blank anywhere, and every message counts
+// lines as an editor does.
+TEST_F(CliTest, BlankLinesAreSkippedAndCounted) {
+  const std::string good =
+      WriteFile("blanks.csv", "\n  \ncase_x,case_y\n110,80\n \t \n110,80\nabc,1\n");
+  const CliRun run = RunWith(With(kControlSample, {"--cases", good, "--format", "csv"}));
+  EXPECT_EQ(SplitLines(run.out).size(), 3u) << run.err;
+  EXPECT_TRUE(run.err.starts_with(good + " line 7: INPUT ERROR")) << run.err;
+
+  const std::string bad = WriteFile("no_header.csv", "\n\n110,80\n");
+  const CliRun refused = RunWith(With(kControlSample, {"--cases", bad}));
+  EXPECT_EQ(refused.status, kExitRejected);
+  EXPECT_EQ(refused.err,
+            bad + ": line 3: the header must be case_x,case_y or id,case_x,case_y\n");
+}
+
+TEST_F(CliTest, CaseFileBytesThatAreNotTextAreShownEscaped) {
+  const std::string path = WriteFile("binary.csv", "case_x,case_y\n\x01\x1B[31m\xFF\xC3\xA9,80\n");
+  const CliRun run = RunWith(With(kControlSample, {"--cases", path}));
+  EXPECT_EQ(run.status, kExitRejected);
+  EXPECT_NE(run.err.find(":  \\x01\\x1B[31m\\xFF\xC3\xA9  )"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\x1B'), std::string::npos);
+}
+
+TEST(PrintableText, EscapesControlCharactersAndBytesThatAreNotUtf8) {
+  struct Row {
+    std::string text;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"plain, 110.5\tand\n", "plain, 110.5\tand\n"},
+      {std::string("\r\x7F\0", 3), "\\x0D\\x7F\\x00"},
+      {"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+      {"\xC3", "\\xC3"},                      // cut short at the end
+      {"\xC0\xAF", "\\xC0\\xAF"},              // overlong '/'
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},      // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"}, // beyond U+10FFFF
+  };
+  for (const Row& row : rows) EXPECT_EQ(PrintableText(row.text), row.expected);
+}
+
+TEST_F(CliTest, CaseFilesThatCannotBeReadSayWhyWithStatusTwo) {
+  struct Row {
+    std::string path;
+    std::string reason;
+  };
+  const Row rows[] = {
+      {::testing::TempDir(), "it is a folder"},
+      {::testing::TempDir() + "missing.csv", "there is no such file"},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunWith(With(kControlSample, {"--cases", row.path}));
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.err, "quenlock-cli: cannot read '" + row.path + "': " + row.reason + "\n");
+  }
+}
+
+TEST_F(CliTest, NoArgumentsShowTheUsageWhichExplainsNumbers) {
+  const CliRun run = RunWith({});
+  EXPECT_EQ(run.status, kExitUsage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, UsageText());
+  EXPECT_NE(UsageText().find("Numbers are plain decimals"), std::string::npos);
+  EXPECT_NE(UsageText().find("no exponent (1e3), no plus sign"), std::string::npos);
+}
+
+// Records what the stream holds at each flush; rows must reach it whole, one flush each.
+class FlushRecorder : public std::stringbuf {
+ public:
+  std::vector<std::string> atFlush;
+
+ protected:
+  int sync() override {
+    atFlush.push_back(str());
+    return 0;
+  }
+};
+
+TEST_F(CliTest, CsvRowsAreWrittenWhole) {
+  const std::string path = WriteFile("whole.csv", "case_x,case_y\n110,80\n100,90\n");
+  FlushRecorder recorder;
+  std::ostream out(&recorder);
+  std::ostringstream err;
+  ASSERT_EQ(RunCli(With(kControlSample, {"--cases", path, "--format", "csv"}), out, err),
+            kExitSuccess);
+  ASSERT_EQ(recorder.atFlush.size(), 3u) << "the header and each row";
+  for (std::size_t k = 0; k < recorder.atFlush.size(); ++k) {
+    EXPECT_EQ(SplitLines(recorder.atFlush[k]).size(), k + 1);
+    EXPECT_EQ(recorder.atFlush[k].back(), '\n');
+  }
 }
 
 TEST_F(CliTest, ExecutableReturnsTheStatus) {

@@ -11,9 +11,8 @@ namespace {
 const std::string M = "\xE2\x88\x92";
 
 ReportedCase Analysed(const CaseInputs& inputs, LimitsChoice limits) {
-  const RunContext noWarnings{[](const std::string& warning) {
-    ADD_FAILURE() << "unexpected warning: " << warning;
-  }};
+  const RunContext noWarnings{
+      [](const std::string& warning) { ADD_FAILURE() << "unexpected warning: " << warning; }};
   const AnalysisOutcome outcome = AnalyseCase(inputs, limits, noWarnings);
   EXPECT_TRUE(std::holds_alternative<CaseResults>(outcome));
   return {inputs, std::get<CaseResults>(outcome), limits, {}};

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTextCursor>
 
-#include "tests/results/pdf_pages.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace {

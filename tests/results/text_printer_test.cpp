@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "tests/results/pdf_pages.h"
+#include "tests/support/pdf_pages.h"
 
 namespace {
 

@@ -3,13 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QChartView>
+#include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "analysis/report.h"
+#include "plot/case_charts.h"
+#include "plot/plot_window.h"
 #include "results/results_viewer.h"
 #include "tests/analysis/worked_example.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace {
@@ -40,11 +50,28 @@ TEST_F(ViewerOutputsTest, ReportMenuFollowsPrinterOptionsAndNeedsAReport) {
   QStringList captions;
   for (const QAction* menu : form_.menuBar()->actions()) captions << menu->text();
   EXPECT_EQ(captions, QStringList({"Printer options...", "Report options..."}));
-  EXPECT_FALSE(Item("mnuCopySummary")->isEnabled());
+  QStringList items;
+  for (const QAction* item : form_.menuBar()->actions()[1]->menu()->actions())
+    if (!item->isSeparator()) items << item->text();
+  EXPECT_EQ(items, QStringList({"Copy summary sentence", "Show plot\u2026", "Save as PDF\u2026",
+                                "Save as HTML\u2026", "Include plots in PDF"}));
+  EXPECT_TRUE(Item("mnuPlotsInPdf")->isCheckable());
+  EXPECT_FALSE(Item("mnuPlotsInPdf")->isChecked());
+  const auto enabled = [this](std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      if (!Item(name)->isEnabled()) return false;
+    return true;
+  };
+  const auto forReports = {"mnuCopySummary", "mnuShowPlot"};
+  const auto forText = {"mnuSaveAsPdf", "mnuSaveAsHtml"};
+  EXPECT_FALSE(enabled(forReports) || enabled(forText));
+  form_.AppendLines({QStringLiteral("typed by hand")});
+  EXPECT_TRUE(enabled(forText)) << "the exports need text only";
+  EXPECT_FALSE(enabled(forReports));
   AppendWorkedExample(LimitsChoice::TwoSided);
-  EXPECT_TRUE(Item("mnuCopySummary")->isEnabled());
+  EXPECT_TRUE(enabled(forReports));
   QTest::mouseClick(form_.findChild<QPushButton*>("cmdClearResults"), Qt::LeftButton);
-  EXPECT_FALSE(Item("mnuCopySummary")->isEnabled()) << "cleared with the text";
+  EXPECT_FALSE(enabled(forReports) || enabled(forText)) << "cleared with the text";
 }
 
 TEST_F(ViewerOutputsTest, CtrlShiftCCopiesTheLatestReportsSentenceInBothForms) {
@@ -58,6 +85,110 @@ TEST_F(ViewerOutputsTest, CtrlShiftCCopiesTheLatestReportsSentenceInBothForms) {
   EXPECT_TRUE(copied[0].startsWith("The case's obtained score on Y (80.00) was 16.10 below"));
   EXPECT_TRUE(copied[0].contains("one-sided 95% lower limit 0.57%")) << "the latest report";
   EXPECT_TRUE(dialogs_.ClipboardHtml().contains("<i>t</i>(38) = \u22122.01")) << "HTML form";
+}
+
+TEST_F(ViewerOutputsTest, ShowPlotOpensAResizableWindowOnTheLatestReport) {
+  AppendWorkedExample(LimitsChoice::TwoSided);
+  CaseInputs later = WorkedExampleInputs();
+  later.caseX = 120;
+  const AnalysisOutcome outcome = AnalyseCase(later, LimitsChoice::TwoSided, RunContext{});
+  form_.AppendReport({QStringLiteral("later")},
+                     {later, std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
+  Item("mnuShowPlot")->trigger();
+  auto* window = form_.findChild<PlotWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_NE(window->minimumSize(), window->maximumSize()) << "resizable";
+  const auto* caseSeries =
+      window->regressionView->chart()->findChild<QScatterSeries*>(kCaseSeriesName);
+  ASSERT_NE(caseSeries, nullptr);
+  EXPECT_EQ(caseSeries->at(0), QPointF(120, 80)) << "the latest report's case";
+  window->close();
+}
+
+// Two reports as Compute writes them: the second begins with the separating hyphen line.
+class ViewerExportTest : public ViewerOutputsTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    AppendComposed(WorkedExampleInputs());
+    CaseInputs second = WorkedExampleInputs();
+    second.caseY = 115;
+    AppendComposed(second);
+  }
+  void AppendComposed(const CaseInputs& inputs) {
+    ReportRequest request;
+    request.inputs = inputs;
+    request.results =
+        std::get<CaseResults>(AnalyseCase(inputs, LimitsChoice::TwoSided, RunContext{}));
+    request.viewerHoldsText = form_.HasLines();
+    QStringList lines;
+    for (const std::string& line : ComposeReport(request).lines)
+      lines << QString::fromStdString(line);
+    form_.AppendReport(lines, ReportedCaseOf(request));
+  }
+  QString SaveThrough(const char* item, const char* fileName) {
+    const QString path = dir_.filePath(QString::fromUtf8(fileName));
+    dialogs_.AnswerNextSaveFile(path);
+    Item(item)->trigger();
+    EXPECT_EQ(dialogs_.Count(Kind::Error), 0) << dialogs_.Texts(Kind::Error)[0].toStdString();
+    return path;
+  }
+  QString SavedHtml() {
+    QFile file(SaveThrough("mnuSaveAsHtml", "results.html"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(ViewerExportTest, PdfTakesThePrintingLayoutAndEachPlotWhenTicked) {
+  dialogs_.PrintToPdf(dir_.filePath("printed.pdf"));
+  Item("mnuPrint")->trigger();
+  const int printedPages = PdfPageCount(dir_.filePath("printed.pdf"));
+  ASSERT_GT(printedPages, 0);
+
+  const QString textOnly = SaveThrough("mnuSaveAsPdf", "text.pdf");
+  QFile file(textOnly);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+  EXPECT_EQ(PdfPageCount(textOnly), printedPages) << "the pages Print All makes";
+  EXPECT_EQ(dialogs_.LastSaveRequest()->filter, QStringLiteral("*.pdf"));
+
+  Item("mnuPlotsInPdf")->trigger();
+  // Each report's text fits on one page at the printing font; its plot takes the next.
+  EXPECT_EQ(PdfPageCount(SaveThrough("mnuSaveAsPdf", "plots.pdf")), 4);
+}
+
+TEST_F(ViewerExportTest, HtmlPutsEachSentenceAboveItsReportAndItsPlotBelow) {
+  form_.memoResults->appendPlainText(QStringLiteral("a<b & c"));
+  const QString html = SavedHtml();
+  EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
+  EXPECT_EQ(html.count("<section>"), 2);
+  const qsizetype firstSentence = html.indexOf("<p>The case's obtained score on Y (80.00)");
+  const qsizetype firstText = html.indexOf("<pre>\n");
+  const qsizetype firstPlot = html.indexOf("<svg");
+  const qsizetype secondSentence = html.indexOf("<p>The case's obtained score on Y (115.00)");
+  const qsizetype secondText = html.indexOf("<pre>" + QString(36, '-'));
+  EXPECT_TRUE(0 < firstSentence && firstSentence < firstText && firstText < firstPlot &&
+              firstPlot < secondSentence && secondSentence < secondText)
+      << html.left(2000).toStdString();
+  EXPECT_EQ(html.count("<svg"), 2);
+  EXPECT_TRUE(html.contains("<i>t</i>(38)"));
+  EXPECT_TRUE(html.contains("a&lt;b &amp; c</pre>")) << "the text is escaped";
+  const qsizetype svgEnd = html.indexOf("</svg>") + 6;
+  const QSvgRenderer plot(html.mid(firstPlot, svgEnd - firstPlot).toUtf8());
+  EXPECT_TRUE(plot.isValid()) << "the inline plot is a whole SVG";
+}
+
+TEST_F(ViewerExportTest, TextEditedOutOfShapeComesWholeThenEachReport) {
+  const QString text = form_.memoResults->toPlainText();
+  form_.memoResults->setPlainText(QString(text).remove(QString(36, '-')));
+  const QString html = SavedHtml();
+  EXPECT_EQ(html.count("<pre>"), 1);
+  EXPECT_EQ(html.count("<svg"), 2);
+  EXPECT_LT(html.indexOf("<pre>"), html.indexOf("<p>The case's")) << "the text comes first";
 }
 
 }  // namespace

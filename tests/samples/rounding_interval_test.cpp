@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "samples/rounding_text.h"
 #include "samples/sample_rules.h"
 
 namespace {
@@ -151,6 +152,34 @@ TEST(RoundingInterval, FlagsIntervalsThatReachZeroOrOneOrAreWide) {
     EXPECT_EQ(interval.MayBeInconsistent(), row.inconsistent);
     EXPECT_EQ(interval.Wide(), row.wide);
   }
+}
+
+// The numbers themselves are checked against the grid above; here the grid gives them again and
+// the sentence around them is checked.
+TEST(RoundingInterval, DescribedInOneSentence) {
+  const auto shown = [](double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    return std::string(text);
+  };
+  const auto range = [&](const Stats& stats) {
+    const Extremes grid = GridExtremes(stats);
+    return shown(grid.least) + " to " + shown(grid.greatest) + ".";
+  };
+  const Stats precise = {"100.0", "15.0", "90.0", "12.0", "6.50", "40"};
+  const Stats example = {"100", "15", "90", "12", "6.5", "40"};
+  const Stats doubtful = {"75", "14", "74", "13", "0.9", "22"};
+  const std::vector<std::pair<Stats, std::string>> rows = {
+      {precise, "r = 0.7620; rounding allows " + range(precise)},
+      {example,
+       "r = 0.7620; rounding allows " + range(example) + " Check: the interval is wider than 0.1."},
+      {doubtful, "r = " + shown(PairedR(75, 14, 74, 13, 0.9, 22)) + "; rounding allows " +
+                     range(doubtful) +
+                     " Check: it reaches below 0 or up to 1, so the figures may not belong "
+                     "together."},
+      {{"100", "15", "90", "12", "0.5", "40"}, "no r: these statistics would not pass Compute."},
+  };
+  for (const auto& [stats, expected] : rows) EXPECT_EQ(DescribeRounding(stats), expected);
 }
 
 }  // namespace

@@ -43,6 +43,43 @@ std::optional<QString> ScriptedDialogs::AskSaveFileName(QWidget*, const SaveFile
   return answer.path;
 }
 
+namespace {
+
+// The next queued answer; an unexpected question fails the test and is cancelled.
+template <class Queue>
+auto NextAnswer(Queue& answers, const char* what)
+    -> std::optional<decltype(answers.front().value)> {
+  if (answers.empty()) {
+    ADD_FAILURE() << "Unexpected " << what;
+    return std::nullopt;
+  }
+  const auto answer = answers.front();
+  answers.pop_front();
+  if (answer.cancel) return std::nullopt;
+  return answer.value;
+}
+
+}  // namespace
+
+std::optional<QString> ScriptedDialogs::AskOpenFileName(QWidget*, const QString& filter) {
+  events_.push_back({DialogEvent::Kind::OpenFile, filter});
+  return NextAnswer(openAnswers_, "open-file dialog");
+}
+
+std::optional<int> ScriptedDialogs::AskChoice(QWidget*, const QString& text,
+                                              const QStringList& choices) {
+  events_.push_back({DialogEvent::Kind::Choice, text});
+  lastChoices_ = choices;
+  return NextAnswer(choiceAnswers_, "choice");
+}
+
+std::optional<QStringList> ScriptedDialogs::AskForm(QWidget*, const QString& title,
+                                                    const std::vector<FormField>& fields) {
+  events_.push_back({DialogEvent::Kind::Form, title});
+  lastFormFields_ = fields;
+  return NextAnswer(formAnswers_, "form");
+}
+
 std::unique_ptr<QPrinter> ScriptedDialogs::DefaultPrinter() {
   events_.push_back({DialogEvent::Kind::Print, pdfPath_.value_or(QString())});
   if (!pdfPath_) return nullptr;

@@ -20,6 +20,9 @@ struct DialogEvent {
     SaveFile,
     Print,
     Clipboard,
+    OpenFile,
+    Choice,
+    Form,
     Progress,
     ProgressClosed
   };
@@ -34,6 +37,17 @@ class ScriptedDialogs : public Dialogs {
   void AnswerNextSaveFile(std::optional<QString> path) {
     saveAnswers_.push_back({!path.has_value(), path.value_or(QString())});
   }
+  // nullopt answers with Cancel.
+  void AnswerNextOpenFile(std::optional<QString> path) {
+    openAnswers_.push_back({!path.has_value(), path.value_or(QString())});
+  }
+  void AnswerNextChoice(std::optional<int> index) {
+    choiceAnswers_.push_back({!index.has_value(), index.value_or(0)});
+  }
+  // The texts the form returns; nullopt cancels it.
+  void AnswerNextForm(std::optional<QStringList> texts) {
+    formAnswers_.push_back({!texts.has_value(), texts.value_or(QStringList())});
+  }
   // Printing goes to this PDF file; without it the system has no default printer.
   void PrintToPdf(const QString& path) { pdfPath_ = path; }
 
@@ -43,6 +57,11 @@ class ScriptedDialogs : public Dialogs {
   void ShowError(QWidget* parent, const QString& message) override;
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+  std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) override;
+  std::optional<int> AskChoice(QWidget* parent, const QString& text,
+                               const QStringList& choices) override;
+  std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
+                                     const std::vector<FormField>& fields) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
   // Recorded as a Clipboard event with the plain text; the HTML form is kept beside it.
   void CopyToClipboard(const QString& plainText, const QString& html) override;
@@ -60,8 +79,19 @@ class ScriptedDialogs : public Dialogs {
   void ClearEvents() { events_.clear(); }
   // The last save-file request, for checking what the dialog proposed.
   const std::optional<SaveFileRequest>& LastSaveRequest() const { return lastSaveRequest_; }
+  // The fields of the last form, as the window offered them.
+  const std::vector<FormField>& LastFormFields() const { return lastFormFields_; }
+  // The choices of the last AskChoice.
+  const QStringList& LastChoices() const { return lastChoices_; }
 
  private:
+  // Held as a flag and a value, not as optionals, which g++ misreads when copied.
+  template <class Value>
+  struct Answer {
+    bool cancel;
+    Value value;
+  };
+
   std::vector<DialogEvent> events_;
   std::deque<bool> confirmAnswers_;
   struct SaveAnswer {
@@ -70,6 +100,11 @@ class ScriptedDialogs : public Dialogs {
   };
   std::deque<SaveAnswer> saveAnswers_;
   std::optional<SaveFileRequest> lastSaveRequest_;
+  std::deque<Answer<QString>> openAnswers_;
+  std::deque<Answer<int>> choiceAnswers_;
+  std::deque<Answer<QStringList>> formAnswers_;
+  std::vector<FormField> lastFormFields_;
+  QStringList lastChoices_;
   std::optional<QString> pdfPath_;
   QString clipboardHtml_;
   bool pressCancel_ = false;

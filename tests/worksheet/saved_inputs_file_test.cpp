@@ -12,6 +12,12 @@
 
 namespace {
 
+// The permission bits of the file itself, without Qt's flags for the current user.
+QFile::Permissions ModeOf(const QString& path) {
+  constexpr auto kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+  return QFile::permissions(path) & ~kUserFlags;
+}
+
 std::string ErrorOf(const std::function<void()>& action) {
   try {
     action();
@@ -71,6 +77,38 @@ TEST(SavedInputsFile, ReportsFailuresWithTheSystemsErrorNumber) {
   EXPECT_EQ(ErrorOf([&] { ReplaceFileContent(folder.filePath("missing/quenlock.txt"), "1 "); }),
             "I/O error " + std::to_string(ENOENT));
   EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder.path()); }), "I/O error " + std::to_string(EISDIR));
+}
+
+// A read-only file stays as it is, even where the folder would allow replacing it and the tests run
+// as root; a folder in the file's place is refused as before.
+TEST(SavedInputsFile, NeverReplacesAFileThatCannotBeWritten) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("quenlock.txt");
+  ReplaceFileContent(path, "100 15 ");
+  const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+  EXPECT_EQ(ErrorOf([&] { ReplaceFileContent(path, "1 2 "); }), "File access denied");
+  EXPECT_EQ(ReadWholeFile(path), "100 15 ");
+  EXPECT_EQ(ModeOf(path), readOnly);
+
+  const QString folderInTheWay = folder.filePath("in-the-way");
+  ASSERT_TRUE(QDir().mkdir(folderInTheWay));
+  EXPECT_EQ(ErrorOf([&] { ReplaceFileContent(folderInTheWay, "1 2 "); }),
+            "I/O error " + std::to_string(EISDIR));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"quenlock.txt"});
+}
+
+TEST(SavedInputsFile, AReplacedFileKeepsItsPermissions) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("quenlock.txt");
+  ReplaceFileContent(path, "100 15 ");
+  for (const auto permissions : {QFile::ReadOwner | QFile::WriteOwner,
+                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup}) {
+    ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    ReplaceFileContent(path, "1 2 ");
+    EXPECT_EQ(ModeOf(path), permissions);
+    EXPECT_EQ(ReadWholeFile(path), "1 2 ");
+  }
 }
 
 TEST(FileErrorMessage, PermissionFailuresAreAccessDenied) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <clocale>
+#include <functional>
 
 #include "analysis/report.h"
 #include "tests/worksheet/worksheet_harness.h"
@@ -149,23 +151,48 @@ TEST_F(WorksheetComputeTest, AnImpossibleTInformsAfterSavingAndFocusesTheTField)
   EXPECT_FALSE(harness.viewer->HasLines());
 }
 
-TEST_F(WorksheetComputeTest, AFailedSaveEndsComputeBeforeAnyReport) {
-  QTemporaryDir folder;
-  ScriptedDialogs dialogs;
-  // The worksheet writes into a folder that does not exist.
-  TfrmTemplate form(dialogs, {{}, folder.filePath("missing/quenlock.txt"), [] {}});
-  TfrmTemplateResults viewer(dialogs);
-  form.SetResultsViewer(&viewer);
-  form.show();
-  for (int k = 1; k <= NumFields; ++k)
-    form.InputField(k)->setText(QString::fromLatin1(kWorkedExample[k - 1]));
-  QTest::mouseClick(form.cmdCompute, Qt::LeftButton);
-  EXPECT_EQ(dialogs.Texts(Kind::Error),
-            std::vector<QString>{"I/O error " + QString::number(ENOENT)});
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_FALSE(viewer.isVisible());
-  EXPECT_FALSE(viewer.HasLines());
-  EXPECT_EQ(form.InputField(1)->text(), QStringLiteral("100"));
+// The inputs file only spares retyping: its failures are shown and the report follows all the
+// same. A read-only file stays untouched.
+TEST_F(WorksheetComputeTest, AFailedSaveIsShownAndTheReportStillFollows) {
+  struct Row {
+    std::function<void(const QString&)> prepare;
+    QString error;
+    const char* source;
+  };
+  const Row rows[] = {
+      {[](const QString& path) { QDir().rmdir(QFileInfo(path).path()); },
+       "I/O error " + QString::number(ENOENT), "the folder is gone"},
+      {[](const QString& path) {
+         QFile file(path);
+         file.open(QIODevice::WriteOnly);
+         file.write("1 2 ");
+         file.setPermissions(QFile::ReadOwner);
+       },
+       "File access denied", "a read-only file"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    WorksheetHarness harness(row.prepare);
+    harness.Show();
+    harness.SetFields(kWorkedExample);
+    PressCompute(harness);
+    EXPECT_EQ(harness.dialogs.Texts(Kind::Error), std::vector<QString>{row.error});
+    EXPECT_TRUE(harness.viewer->isVisible());
+    ExpectSameLines(harness.ReportLines(), WorkedExampleReport(false));
+  }
+}
+
+// A folder where the file should be cannot be read at start nor replaced; each Compute says so
+// once and still reports.
+TEST_F(WorksheetComputeTest, AFolderInPlaceOfTheInputsFileStopsNoAnalysis) {
+  WorksheetHarness harness([](const QString& path) { QDir().mkdir(path); });
+  const std::vector<QString> folderError{"I/O error " + QString::number(EISDIR)};
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Error), folderError);
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  PressCompute(harness);
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Error).size(), 2U);
+  EXPECT_TRUE(harness.viewer->HasLines());
 }
 
 TEST_F(WorksheetComputeTest, FieldsComputeAcceptsComeBackAsTheSameNumbers) {

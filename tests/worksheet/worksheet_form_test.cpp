@@ -143,8 +143,8 @@ TEST_F(WorksheetFormTest, RestoresTheSixSummaryStatisticsAndFocusesTheCasesScore
       {"100 15 98", {"100", "15", "98", "0", "0", "0"}, "three numbers, the rest read 0"},
       {"", {"0", "0", "0", "0", "0", "0"}, "empty file"},
       {".12345 1234567 0.1234567 .00001 -2 1e3 ",
-       {"0.12345", "1.23457E6", "0.123457", "1E-5", "-2", "1000"},
-       "restored through six significant digits"},
+       {"0.12345", "1234570", "0.123457", "0.00001", "-2", "1000"},
+       "restored through six significant digits, in plain decimals"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

@@ -17,9 +17,10 @@ WorksheetHarness::WorksheetHarness(const std::optional<std::string>& savedConten
 
 WorksheetHarness::WorksheetHarness(const std::function<void(const QString&)>& prepare,
                                    TemplateConfig config)
-    : savedPath(folder.filePath(QStringLiteral("quenlock.txt"))) {
+    : savedPath(folder.filePath(QStringLiteral("quenlock.txt"))),
+      samplesPath(folder.filePath(QStringLiteral("samples.sqlite"))) {
   prepare(savedPath);
-  WorksheetSetup setup{config, savedPath, [this] { ++quitRequests; }};
+  WorksheetSetup setup{config, savedPath, [this] { ++quitRequests; }, samplesPath};
   form = std::make_unique<TfrmTemplate>(dialogs, setup);
   viewer = std::make_unique<TfrmTemplateResults>(dialogs);
   form->SetResultsViewer(viewer.get());

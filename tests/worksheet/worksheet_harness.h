@@ -30,6 +30,7 @@ struct WorksheetHarness {
 
   QTemporaryDir folder;
   QString savedPath;
+  QString samplesPath;  // the library the Samples... button opens
   ScriptedDialogs dialogs;
   int quitRequests = 0;
   std::unique_ptr<TfrmTemplate> form;

@@ -1,4 +1,4 @@
-#include "tests/results/pdf_pages.h"
+#include "tests/support/pdf_pages.h"
 
 #include <QFile>
 #include <QRegularExpression>

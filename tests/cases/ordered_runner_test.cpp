@@ -1,4 +1,4 @@
-#include "cli/ordered_runner.h"
+#include "cases/ordered_runner.h"
 
 #include <gtest/gtest.h>
 

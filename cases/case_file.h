@@ -1,0 +1,74 @@
+#pragma once
+// Reading a CSV file of cases: a header of case_x,case_y or id,case_x,case_y, then one case per
+// line. Fields may be quoted ("" inside quotes is one quote); CRLF and LF line ends both work.
+// A quoted field cannot span lines.
+//
+// A file may also carry each row's own control sample: the six columns mean_x, sd_x, mean_y,
+// sd_y, t and n, or a column sample naming one in the library, or both. Such a header names its
+// columns in any order, case_x and case_y among them, id if wanted.
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr int kControlColumnCount = 6;
+
+struct CaseRow {
+  int lineNumber = 0;  // 1-based line in the file
+  std::string id;
+  std::string caseX;
+  std::string caseY;
+  // The row's own control statistics and library sample; empty where the file has no such
+  // columns or the row leaves them empty.
+  std::array<std::string, kControlColumnCount> controls;
+  std::string sample;
+  std::string fault;  // why the line could not be split into its fields; empty when it could
+};
+
+struct CaseFileError {
+  std::string message;
+};
+
+// Reads the file one line at a time, so that a file of any length needs the memory of one row.
+class CaseFileReader {
+ public:
+  explicit CaseFileReader(std::istream& in) : in_(in) {}
+
+  // Reads the header, after any blank lines; the error when it is missing or not one of the two.
+  // Blank lines hold nothing or only spaces and tabs; line numbers count every line of the file.
+  std::optional<CaseFileError> ReadHeader();
+  bool HasId() const { return layout_.id >= 0; }
+  // The header has the six control columns or the sample column.
+  bool HasRowControls() const { return HasControlColumns() || HasSampleColumn(); }
+  bool HasControlColumns() const { return layout_.controls[0] >= 0; }
+  bool HasSampleColumn() const { return layout_.sample >= 0; }
+  // The next row, or nothing at the end. Blank lines are skipped. A line that cannot be split is
+  // a row with its fault, so the caller can report it and go on with the others.
+  std::optional<CaseRow> Next();
+
+  // Each column's place in a row; -1 for a column the file does not have.
+  struct Layout {
+    int id = -1;
+    int caseX = 0;
+    int caseY = 1;
+    std::array<int, kControlColumnCount> controls{-1, -1, -1, -1, -1, -1};
+    int sample = -1;
+    int columns = 2;
+  };
+
+ private:
+  CaseRow RowFrom(int lineNumber, std::string_view line) const;
+
+  std::istream& in_;
+  int lineNumber_ = 0;
+  Layout layout_;
+};
+
+// The six control columns' names, in the worksheet's order of fields 1-6.
+inline constexpr std::array<const char*, kControlColumnCount> kControlColumns = {
+    "mean_x", "sd_x", "mean_y", "sd_y", "t", "n"};
+
+// Quotes a field when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text);

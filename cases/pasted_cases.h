@@ -1,0 +1,28 @@
+#pragma once
+// Cases pasted from a spreadsheet: one case a line, cells separated by tabs, three columns (ID, X,
+// Y) or two (X, Y), with or without a header line. A cell that is not a number is kept as typed,
+// so the row is marked and its message shown when it is analysed; only a wrong count of columns
+// refuses the whole paste.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct CaseEntry {
+  std::string id;
+  std::string caseX;
+  std::string caseY;
+
+  bool operator==(const CaseEntry&) const = default;
+};
+
+struct PasteRefusal {
+  std::string message;
+};
+
+std::variant<std::vector<CaseEntry>, PasteRefusal> ParsePastedCases(std::string_view text);
+
+// Whether an entry reads as a number, as the worksheet's field checks read it; an empty entry
+// does not.
+bool ReadsAsNumber(std::string_view text);

@@ -1,0 +1,74 @@
+#include "cases/result_columns.h"
+
+#include <array>
+
+#include "analysis/number_format.h"
+
+namespace {
+
+// The report's own formats: %3.4f for r, the equation, the standard error, t and the p values,
+// %7.3f for the predicted score, %2.3f and %3.3f for Z-OP and its limits, %1.6f for the
+// percentage and %3.4f for its limits.
+constexpr int kFourPlaces = 4;
+constexpr int kThreePlaces = 3;
+constexpr int kSixPlaces = 6;
+constexpr int kInteger = 0;
+
+bool HasLower(LimitsChoice limits) { return limits != LimitsChoice::OneSidedUpper; }
+bool HasUpper(LimitsChoice limits) { return limits != LimitsChoice::OneSidedLower; }
+
+using Value = std::optional<long double>;
+
+const std::array<ResultColumn, 16> kColumns = {{
+    {"r", kFourPlaces, [](const CaseResults& res, LimitsChoice) -> Value { return res.r; }},
+    {"intercept", kFourPlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.intercept; }},
+    {"slope", kFourPlaces, [](const CaseResults& res, LimitsChoice) -> Value { return res.slope; }},
+    {"se_est", kFourPlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.seEst; }},
+    {"predicted", kThreePlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.predicted; }},
+    {"discrepancy", kFourPlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.discrepancy; }},
+    {"t", kFourPlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.tDiscrepancy; }},
+    {"df", kInteger, [](const CaseResults& res, LimitsChoice) -> Value { return res.df; }},
+    {"p_one_tailed", kFourPlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pOneTailed; }},
+    {"p_two_tailed", kFourPlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pTwoTailed; }},
+    {"zop", kThreePlaces, [](const CaseResults& res, LimitsChoice) -> Value { return res.zop; }},
+    {"zop_lower", kThreePlaces,
+     [](const CaseResults& res, LimitsChoice limits) -> Value {
+       return HasLower(limits) ? Value(res.zLower) : std::nullopt;
+     }},
+    {"zop_upper", kThreePlaces,
+     [](const CaseResults& res, LimitsChoice limits) -> Value {
+       return HasUpper(limits) ? Value(res.zUpper) : std::nullopt;
+     }},
+    {"pct", kSixPlaces, [](const CaseResults& res, LimitsChoice) -> Value { return res.pct; }},
+    {"pct_lower", kFourPlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pctLower; }},
+    {"pct_upper", kFourPlaces,
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pctUpper; }},
+}};
+
+}  // namespace
+
+std::span<const ResultColumn> ResultColumns() { return kColumns; }
+
+std::string FullPrecisionText(const ResultColumn& column, const CaseResults& results,
+                              LimitsChoice limits) {
+  const Value value = column.value(results, limits);
+  if (!value) return std::string();
+  if (column.precision == kInteger) return std::to_string(static_cast<long long>(*value));
+  return FormatRoundTrip(*value);
+}
+
+std::string ReportPrecisionText(const ResultColumn& column, const CaseResults& results,
+                                LimitsChoice limits) {
+  const Value value = column.value(results, limits);
+  if (!value) return std::string();
+  if (column.precision == kInteger) return FormatInteger(static_cast<long long>(*value), 0);
+  return FormatFixed(*value, 0, column.precision);
+}

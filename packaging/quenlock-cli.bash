@@ -1,0 +1,31 @@
+# Bash completion for quenlock-cli: its options, the fixed choices of --limits, --format and
+# --on-clash, and file names where an option reads or writes a file.
+
+_quenlock_cli() {
+  local cur=${COMP_WORDS[COMP_CWORD]}
+  local prev=${COMP_WORDS[COMP_CWORD - 1]}
+  local options='--mean-x --sd-x --mean-y --sd-y --t --n --case-x --case-y
+    --limits --notes --summary --format --cases --jobs
+    --sample --rounding --list-samples --save-sample --delete-sample
+    --import-samples --on-clash --export-samples --samples-db
+    --source --label-x --label-y --help --version'
+  COMPREPLY=()
+  case $prev in
+    --limits) mapfile -t COMPREPLY < <(compgen -W 'two-sided lower upper' -- "$cur"); return ;;
+    --format) mapfile -t COMPREPLY < <(compgen -W 'report csv json summary' -- "$cur"); return ;;
+    --on-clash) mapfile -t COMPREPLY < <(compgen -W 'skip replace rename' -- "$cur"); return ;;
+    --cases | --import-samples | --export-samples | --samples-db)
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return
+      ;;
+    # A value the user types: nothing sensible to offer.
+    --mean-x | --sd-x | --mean-y | --sd-y | --t | --n | --case-x | --case-y | --notes | \
+      --jobs | --sample | --save-sample | --delete-sample | --source | --label-x | --label-y)
+      return
+      ;;
+  esac
+  [[ $cur == -* || -z $cur ]] && mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+}
+
+complete -F _quenlock_cli quenlock-cli

@@ -1,0 +1,72 @@
+#include "plot/plot_window.h"
+
+#include <QChartView>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/dialogs.h"
+#include "dialogs/guarded.h"
+#include "plot/case_charts.h"
+#include "plot/case_plot_picture.h"
+
+namespace {
+
+const QSize kInitialSize(1100, 560);
+const QString kCaption = QStringLiteral("Plot of the latest case");
+
+QChartView* NewView(std::unique_ptr<QChart> chart, QWidget* parent) {
+  auto* view = new QChartView(chart.release(), parent);
+  view->setRenderHint(QPainter::Antialiasing);
+  return view;
+}
+
+}  // namespace
+
+PlotWindow::PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), reported_(reported) {
+  setObjectName("PlotWindow");
+  setWindowTitle(kCaption);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  regressionView = NewView(NewRegressionChart(reported), this);
+  regressionView->setObjectName("regressionView");
+  tDistributionView = NewView(NewTDistributionChart(reported), this);
+  tDistributionView->setObjectName("tDistributionView");
+  auto* charts = new QHBoxLayout;
+  charts->addWidget(regressionView);
+  charts->addWidget(tDistributionView);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(AddSaveButton("cmdSavePng", QStringLiteral("Save PNG..."),
+                                   QStringLiteral("plot.png"), SavePlotPng));
+  buttons->addWidget(AddSaveButton("cmdSaveSvg", QStringLiteral("Save SVG..."),
+                                   QStringLiteral("plot.svg"), SavePlotSvg));
+  buttons->addWidget(AddSaveButton("cmdSavePdf", QStringLiteral("Save PDF..."),
+                                   QStringLiteral("plot.pdf"), SavePlotPdf));
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  close->setObjectName("cmdClose");
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(charts, 1);
+  layout->addLayout(buttons);
+  resize(kInitialSize);
+}
+
+QPushButton* PlotWindow::AddSaveButton(const char* name, const QString& caption,
+                                       const QString& fileName, Saver save) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this, [this, fileName, save] {
+    RunGuarded(dialogs_, this, [&] {
+      const QString filter = QStringLiteral("*.") + QFileInfo(fileName).suffix();
+      const auto path = dialogs_.AskSaveFileName(this, {fileName, filter});
+      if (path) save(reported_, *path);
+    });
+  });
+  return button;
+}

@@ -1,0 +1,101 @@
+#include "results/viewer_export.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "outputs/summary_sentence.h"
+#include "plot/atomic_file.h"
+#include "plot/case_plot_picture.h"
+#include "results/text_printer.h"
+
+namespace {
+
+const QString kHtmlStyle = QStringLiteral(
+    "body { font-family: sans-serif; margin: 2em auto; max-width: 64em; }\n"
+    "pre { font-size: 0.85em; }\n"
+    "svg { max-width: 100%; height: auto; }\n");
+
+// A PDF printer the way the printing tests make one: the same layout as a printed page.
+void PaintPdf(const QString& pdfPath, const std::function<void(QPainter&, QPrinter&)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdfPath);
+  QPainter painter;
+  if (!painter.begin(&printer)) throw PrinterError("The PDF file could not be started");
+  paint(painter, printer);
+  if (!painter.end()) throw PrinterError("The PDF file could not be finished");
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw std::runtime_error("Cannot read the PDF file just made: " +
+                             file.errorString().toStdString());
+  return file.readAll();
+}
+
+// The SVG document without its XML declaration, ready to sit inside HTML.
+QByteArray InlineSvg(const ReportedCase& reported) {
+  const QByteArray svg = PlotSvg(reported);
+  return svg.mid(std::max<qsizetype>(0, svg.indexOf("<svg")));
+}
+
+}  // namespace
+
+void SaveViewerPdf(const QString& path, const QFont& font, const QString& memoText,
+                   const std::vector<ReportedCase>& reports, bool withPlots) {
+  // The printer writes to a file of its own; the finished file is then put in place whole.
+  QTemporaryDir workspace;
+  if (!workspace.isValid()) throw std::runtime_error("Cannot make a temporary folder for the PDF");
+  const QString pdfPath = workspace.filePath(QStringLiteral("export.pdf"));
+  const QString text = memoText + QChar('\n');  // as Print All sends it
+  PaintPdf(pdfPath, [&](QPainter& painter, QPrinter& printer) {
+    if (!withPlots) {
+      PaintPlainText(painter, printer, font, text);
+      return;
+    }
+    bool pageInUse = false;
+    const auto nextPage = [&] {
+      if (pageInUse) StartNewPage(printer);
+      pageInUse = true;
+    };
+    for (const ReportSection& section : SectionsOf(memoText, reports)) {
+      if (!section.text.isEmpty()) {
+        nextPage();
+        PaintPlainText(painter, printer, font, section.text + QChar('\n'));
+      }
+      if (section.reported) {
+        nextPage();
+        const QRectF page(0, 0, painter.device()->width(), painter.device()->height());
+        CasePlotPicture(*section.reported).Render(painter, page);
+      }
+    }
+  });
+  WriteFileAtomically(path, ReadAll(pdfPath));
+}
+
+QByteArray ViewerHtml(const QString& title, const QString& memoText,
+                      const std::vector<ReportedCase>& reports) {
+  QByteArray html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  html += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
+  html += "<style>\n" + kHtmlStyle.toUtf8() + "</style>\n</head>\n<body>\n";
+  for (const ReportSection& section : SectionsOf(memoText, reports)) {
+    html += "<section>\n";
+    if (section.reported)
+      html += "<p>" + QByteArray::fromStdString(SummarizeCase(*section.reported).html) + "</p>\n";
+    if (!section.text.isEmpty())
+      html += "<pre>" + section.text.toHtmlEscaped().toUtf8() + "</pre>\n";
+    if (section.reported) html += "<figure>\n" + InlineSvg(*section.reported) + "</figure>\n";
+    html += "</section>\n";
+  }
+  html += "</body>\n</html>\n";
+  return html;
+}
+
+void SaveViewerHtml(const QString& path, const QString& title, const QString& memoText,
+                    const std::vector<ReportedCase>& reports) {
+  WriteFileAtomically(path, ViewerHtml(title, memoText, reports));
+}

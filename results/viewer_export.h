@@ -1,0 +1,20 @@
+#pragma once
+// The viewer's text exported for reading elsewhere: a PDF in the layout of printing, with each
+// report's plot on a page after its text when asked for; and one self-contained HTML file with
+// each report's summary sentence, its text and its plot. Both files appear whole or not at all.
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+#include "results/report_sections.h"
+
+// Throws PrinterError or std::runtime_error when the file cannot be made.
+void SaveViewerPdf(const QString& path, const QFont& font, const QString& memoText,
+                   const std::vector<ReportedCase>& reports, bool withPlots);
+
+// title heads the page.
+QByteArray ViewerHtml(const QString& title, const QString& memoText,
+                      const std::vector<ReportedCase>& reports);
+void SaveViewerHtml(const QString& path, const QString& title, const QString& memoText,
+                    const std::vector<ReportedCase>& reports);

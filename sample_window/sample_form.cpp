@@ -1,0 +1,44 @@
+#include "sample_window/sample_form.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, kSampleStatCount> kStatLabels = {
+    "Mean of X", "SD of X", "Mean of Y", "SD of Y", "Paired t", "Sample size (n)"};
+
+// The text entries in form order, so that reading and writing the form cannot drift apart.
+std::vector<std::string*> Entries(ControlSample& sample, bool withStatistics) {
+  std::vector<std::string*> entries = {&sample.name, &sample.labelX, &sample.labelY, &sample.source,
+                                       &sample.notes};
+  if (withStatistics) {
+    for (std::string& stat : sample.stats) entries.push_back(&stat);
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withStatistics) {
+  const std::vector<QString> labels = {QStringLiteral("Name"), QStringLiteral("Label of X"),
+                                       QStringLiteral("Label of Y"), QStringLiteral("Source"),
+                                       QStringLiteral("Notes")};
+  ControlSample copy = sample;
+  const auto entries = Entries(copy, withStatistics);
+  std::vector<FormField> fields;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const QString label =
+        k < labels.size() ? labels[k] : QString::fromLatin1(kStatLabels[k - labels.size()]);
+    fields.push_back({label, QString::fromStdString(*entries[k]), label == labels.back()});
+  }
+  return fields;
+}
+
+ControlSample SampleFromForm(ControlSample sample, const QStringList& texts, bool withStatistics) {
+  const auto entries = Entries(sample, withStatistics);
+  for (std::size_t k = 0; k < entries.size() && k < static_cast<std::size_t>(texts.size()); ++k)
+    *entries[k] = texts[static_cast<qsizetype>(k)].toStdString();
+  // Spaces around a name are a slip, and would make two names that look the same.
+  sample.name = QString::fromStdString(sample.name).trimmed().toStdString();
+  return sample;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A sample's details as the entries of a form (Dialogs::AskForm) and back: name, the labels of X
+// and Y, source and notes, and, when editing, the six statistics.
+
+#include <QStringList>
+#include <vector>
+
+#include "dialogs/dialogs.h"
+#include "samples/control_sample.h"
+
+std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withStatistics);
+
+// The form's texts laid over sample; texts come in SampleFormFields' order.
+ControlSample SampleFromForm(ControlSample sample, const QStringList& texts, bool withStatistics);

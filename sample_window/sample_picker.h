@@ -1,0 +1,41 @@
+#pragma once
+// A list of library samples with a filter box: columns name, n, source and updated, filtered by
+// name, labels and source. It only shows and chooses; the Samples dialog and any later window
+// that needs a sample supply the list and act on the choice.
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "samples/control_sample.h"
+
+class QLineEdit;
+class QTreeWidget;
+
+class SamplePicker : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SamplePicker(QWidget* parent = nullptr);
+
+  // Keeps the current sample current when the new list still holds it.
+  void SetSamples(std::vector<ControlSample> samples);
+  void SelectByName(const QString& name);
+  std::optional<ControlSample> Current() const;
+
+  QLineEdit* filterBox = nullptr;
+  QTreeWidget* list = nullptr;
+
+ signals:
+  void currentChanged();
+  // A double click or Enter on a sample.
+  void chosen();
+
+ private:
+  void ApplyFilter();
+
+  std::vector<ControlSample> samples_;
+};
+
+// The filter's test: the text within the name, either label or the source, ignoring case.
+bool SampleMatches(const ControlSample& sample, const QString& filter);

@@ -1,0 +1,279 @@
+#include "sample_window/samples_dialog.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialogs/dialogs.h"
+#include "dialogs/guarded.h"
+#include "sample_window/sample_form.h"
+#include "sample_window/sample_picker.h"
+#include "samples/rounding_text.h"
+#include "samples/sample_exchange.h"
+#include "samples/sample_store.h"
+
+namespace {
+
+constexpr int kDialogWidth = 760;
+constexpr int kDialogHeight = 460;
+const QString kFileFilter = QStringLiteral("Samples files (*.json *.csv);;All files (*)");
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* MakeButton(QWidget* parent, QVBoxLayout* column, const char* name,
+                        const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  column->addWidget(button);
+  return button;
+}
+
+QString RejectedRecordsText(const std::vector<RecordRejection>& rejected) {
+  QString text = QStringLiteral("Nothing was imported. These records cannot be stored:");
+  for (const auto& rejection : rejected) {
+    text += QStringLiteral("\r\rRecord %1: ").arg(rejection.number);
+    text += Text(rejection.reason);
+  }
+  return text;
+}
+
+QString ImportSummaryText(const ImportSummary& summary) {
+  QString text = QStringLiteral("Imported: %1 added, %2 replaced, %3 renamed, %4 skipped.")
+                     .arg(summary.added)
+                     .arg(summary.replaced)
+                     .arg(summary.renamed.size())
+                     .arg(summary.skipped);
+  for (const auto& name : summary.renamed)
+    text += QStringLiteral("\rStored as '%1'").arg(Text(name));
+  return text;
+}
+
+}  // namespace
+
+SamplesDialog* SamplesDialog::Create(Dialogs& dialogs, const QString& path,
+                                     std::function<SampleStats()> currentFields, QWidget* parent) {
+  std::unique_ptr<SampleStore> store;
+  try {
+    store = std::make_unique<SampleStore>(path.toStdString());
+  } catch (const SampleStoreError& error) {
+    dialogs.ShowWarning(parent, Text(error.what()));
+    return nullptr;
+  }
+  return new SamplesDialog(dialogs, std::move(store), std::move(currentFields), parent);
+}
+
+SamplesDialog::SamplesDialog(Dialogs& dialogs, std::unique_ptr<SampleStore> store,
+                             std::function<SampleStats()> currentFields, QWidget* parent)
+    : QDialog(parent),
+      dialogs_(dialogs),
+      store_(std::move(store)),
+      currentFields_(std::move(currentFields)) {
+  setObjectName(QStringLiteral("SamplesDialog"));
+  setWindowTitle(QStringLiteral("Control samples"));
+  resize(kDialogWidth, kDialogHeight);
+  BuildControls();
+  Refresh();
+  picker->setFocus();
+}
+
+SamplesDialog::~SamplesDialog() = default;
+
+void SamplesDialog::BuildControls() {
+  auto* layout = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  picker = new SamplePicker(this);
+  lblSelectedRounding = new QLabel(this);
+  lblSelectedRounding->setObjectName(QStringLiteral("lblSelectedRounding"));
+  lblSelectedRounding->setWordWrap(true);
+  lblCurrentRounding = new QLabel(this);
+  lblCurrentRounding->setObjectName(QStringLiteral("lblCurrentRounding"));
+  lblCurrentRounding->setWordWrap(true);
+  left->addWidget(picker);
+  left->addWidget(lblSelectedRounding);
+  left->addWidget(lblCurrentRounding);
+  layout->addLayout(left, 1);
+
+  auto* buttons = new QVBoxLayout;
+  btnUse = MakeButton(this, buttons, "btnUse", QStringLiteral("&Use"));
+  btnSaveCurrent =
+      MakeButton(this, buttons, "btnSaveCurrent", QStringLiteral("&Save current as..."));
+  btnEdit = MakeButton(this, buttons, "btnEdit", QStringLiteral("&Edit..."));
+  btnDelete = MakeButton(this, buttons, "btnDelete", QStringLiteral("&Delete"));
+  btnImport = MakeButton(this, buttons, "btnImport", QStringLiteral("&Import..."));
+  btnExport = MakeButton(this, buttons, "btnExport", QStringLiteral("E&xport..."));
+  buttons->addStretch();
+  btnClose = MakeButton(this, buttons, "btnClose", QStringLiteral("Close"));
+  layout->addLayout(buttons);
+
+  connect(picker, &SamplePicker::currentChanged, this, [this] { ShowRounding(); });
+  connect(picker, &SamplePicker::chosen, this, [this] { Handle([this] { UseClick(); }); });
+  connect(btnUse, &QPushButton::clicked, this, [this] { Handle([this] { UseClick(); }); });
+  connect(btnSaveCurrent, &QPushButton::clicked, this,
+          [this] { Handle([this] { SaveCurrentClick(); }); });
+  connect(btnEdit, &QPushButton::clicked, this, [this] { Handle([this] { EditClick(); }); });
+  connect(btnDelete, &QPushButton::clicked, this, [this] { Handle([this] { DeleteClick(); }); });
+  connect(btnImport, &QPushButton::clicked, this, [this] { Handle([this] { ImportClick(); }); });
+  connect(btnExport, &QPushButton::clicked, this, [this] { Handle([this] { ExportClick(); }); });
+  connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SamplesDialog::Handle(const std::function<void()>& body) {
+  RunGuarded(dialogs_, this, [&] {
+    try {
+      body();
+    } catch (const SampleStoreError& error) {
+      dialogs_.ShowWarning(this, Text(error.what()));
+    }
+  });
+}
+
+void SamplesDialog::Refresh(const std::string& select) {
+  picker->SetSamples(store_->List());
+  if (!select.empty()) picker->SelectByName(Text(select));
+}
+
+void SamplesDialog::ShowRounding() {
+  const auto current = picker->Current();
+  for (QPushButton* button : {btnUse, btnEdit, btnDelete}) button->setEnabled(current.has_value());
+  lblSelectedRounding->setText(current ? QStringLiteral("Selected sample: ") +
+                                             Text(DescribeRounding(current->stats))
+                                       : QStringLiteral("Selected sample: none."));
+  lblCurrentRounding->setText(QStringLiteral("Current fields: ") +
+                              Text(DescribeRounding(currentFields_())));
+}
+
+void SamplesDialog::UseClick() {
+  const auto current = picker->Current();
+  if (!current) return;
+  emit useSample(*current);
+  accept();
+}
+
+void SamplesDialog::AskAndStore(const QString& title, ControlSample sample, bool withStatistics,
+                                const std::function<bool(const ControlSample&)>& store) {
+  // Bounded by the user: each round either stores, or shows why not and asks again with the
+  // entries kept, until Cancel.
+  while (const auto texts =
+             dialogs_.AskForm(this, title, SampleFormFields(sample, withStatistics))) {
+    sample = SampleFromForm(sample, *texts, withStatistics);
+    try {
+      if (!store(sample)) continue;
+      Refresh(sample.name);
+      return;
+    } catch (const SampleRejected& rejected) {
+      dialogs_.ShowWarning(this, Text(rejected.what()));
+    }
+  }
+}
+
+void SamplesDialog::SaveCurrentClick() {
+  ControlSample sample;
+  sample.stats = currentFields_();
+  // The fields are checked before any name is asked for, with Compute's own message and kind.
+  if (const auto rejection = StatisticsRejection(sample.stats)) {
+    const QString text = Text(rejection->message);
+    if (rejection->kind == MessageKind::Information)
+      dialogs_.ShowInformation(this, text);
+    else
+      dialogs_.ShowWarning(this, text);
+    return;
+  }
+  AskAndStore(QStringLiteral("Save current as"), sample, false, [this](const ControlSample& s) {
+    if (const auto existing = store_->Find(s.name)) {
+      const QString question = QStringLiteral(
+                                   "A sample named '%1' is already in the library. "
+                                   "Replace it?")
+                                   .arg(Text(existing->name));
+      if (!dialogs_.Confirm(this, question)) return false;
+      store_->Replace(existing->name, s);
+    } else {
+      store_->Add(s);
+    }
+    return true;
+  });
+}
+
+void SamplesDialog::EditClick() {
+  const auto current = picker->Current();
+  if (!current) return;
+  const std::string oldName = current->name;
+  AskAndStore(QStringLiteral("Edit sample"), *current, true,
+              [this, &oldName](const ControlSample& s) {
+                store_->Replace(oldName, s);
+                return true;
+              });
+}
+
+void SamplesDialog::DeleteClick() {
+  const auto current = picker->Current();
+  if (!current) return;
+  const QString question =
+      QStringLiteral("Delete the sample '%1' from the library? This cannot be undone.")
+          .arg(Text(current->name));
+  if (!dialogs_.Confirm(this, question)) return;
+  store_->Remove(current->name);
+  Refresh();
+}
+
+void SamplesDialog::ImportClick() {
+  const auto path = dialogs_.AskOpenFileName(this, kFileFilter);
+  if (!path) return;
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    dialogs_.ShowWarning(this, QStringLiteral("Cannot read '%1'.").arg(*path));
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  ReadSamples read;
+  try {
+    read = ReadSamplesText(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const ExchangeError& error) {
+    dialogs_.ShowWarning(
+        this, QStringLiteral("%1: %2; nothing was imported.").arg(*path, Text(error.what())));
+    return;
+  }
+  if (!read.rejected.empty()) {
+    dialogs_.ShowWarning(this, RejectedRecordsText(read.rejected));
+    return;
+  }
+  const auto clashes =
+      std::count_if(read.samples.begin(), read.samples.end(),
+                    [this](const ControlSample& s) { return store_->Find(s.name).has_value(); });
+  ClashPolicy policy = ClashPolicy::Skip;
+  if (clashes > 0) {
+    const auto choice = dialogs_.AskChoice(
+        this,
+        QStringLiteral("%1 of the %2 samples have a name already in the library.")
+            .arg(clashes)
+            .arg(read.samples.size()),
+        {QStringLiteral("Skip them"), QStringLiteral("Replace them"),
+         QStringLiteral("Rename them")});
+    if (!choice) return;
+    policy = static_cast<ClashPolicy>(*choice);
+  }
+  dialogs_.ShowInformation(this, ImportSummaryText(store_->Import(read.samples, policy)));
+  Refresh();
+}
+
+void SamplesDialog::ExportClick() {
+  const auto path = dialogs_.AskSaveFileName(
+      this, {QStringLiteral("samples.json"),
+             QStringLiteral("JSON samples file (*.json);;CSV samples file (*.csv)")});
+  if (!path) return;
+  const auto samples = store_->List();
+  const std::string text = WriteSamplesText(samples, FormatForFileName(path->toStdString()));
+  QFile file(*path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size())) {
+    dialogs_.ShowWarning(this, QStringLiteral("Cannot write '%1'.").arg(*path));
+    return;
+  }
+  dialogs_.ShowInformation(
+      this, QStringLiteral("Exported %1 sample(s) to %2.").arg(samples.size()).arg(*path));
+}

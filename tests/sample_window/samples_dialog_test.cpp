@@ -1,0 +1,244 @@
+#include "sample_window/samples_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "analysis/case_analysis.h"
+#include "sample_window/desktop_library_path.h"
+#include "sample_window/sample_picker.h"
+#include "samples/library_location.h"
+#include "samples/sample_store.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace {
+
+using Kind = DialogEvent::Kind;
+
+ControlSample Sample(const std::string& name, const std::string& labelX = "") {
+  ControlSample sample;
+  sample.name = name;
+  sample.stats = {"100", "15", "90", "12", "6.5", "40"};
+  sample.labelX = labelX;
+  return sample;
+}
+
+class SamplesDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SampleStore store(path.toStdString());
+    store.Add(Sample("Older adults", "Vocabulary"));
+    store.Add(Sample("Young adults", "Naming"));
+  }
+
+  std::unique_ptr<SamplesDialog> Open() {
+    return std::unique_ptr<SamplesDialog>(SamplesDialog::Create(
+        dialogs, path, [this] { return fields; }, nullptr));
+  }
+
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& sample : SampleStore(path.toStdString()).List()) names.push_back(sample.name);
+    return names;
+  }
+
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString file = folder.filePath(name);
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    return file;
+  }
+
+  QTemporaryDir folder;
+  QString path = folder.filePath(QStringLiteral("library.sqlite"));
+  ScriptedDialogs dialogs;
+  SampleStats fields = {"100", "15", "90", "12", "6.5", "40"};
+};
+
+TEST_F(SamplesDialogTest, UseHandsOverTheFilteredSelection) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  std::vector<std::string> used;
+  QObject::connect(dialog.get(), &SamplesDialog::useSample,
+                   [&used](const ControlSample& sample) { used.push_back(sample.name); });
+  EXPECT_EQ(dialog->picker->list->topLevelItemCount(), 2);
+  EXPECT_EQ(dialog->picker->list->headerItem()->text(3), "Updated");
+  dialog->picker->filterBox->setText(QStringLiteral("naming"));
+  ASSERT_TRUE(dialog->picker->Current());
+  EXPECT_EQ(dialog->picker->Current()->name, "Young adults");
+  dialog->btnUse->click();
+  EXPECT_EQ(used, std::vector<std::string>{"Young adults"});
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+  dialog->picker->filterBox->setText(QStringLiteral("nothing matches"));
+  EXPECT_FALSE(dialog->picker->Current());
+  EXPECT_FALSE(dialog->btnUse->isEnabled());
+  EXPECT_TRUE(dialogs.Events().empty());
+}
+
+TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
+  auto dialog = Open();
+  fields = {"100", "15", "90", "12", "6.50", "40"};
+  dialogs.AnswerNextForm(QStringList{"  Clinic norms ", "Vocabulary", "Naming", "Table 2", "a\nb"});
+  dialog->btnSaveCurrent->click();
+  EXPECT_EQ(dialogs.LastFormFields().size(), 5U);
+  EXPECT_EQ(dialogs.LastFormFields().front().label, "Name");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Clinic norms", "Older adults", "Young adults"}));
+  const auto saved = SampleStore(path.toStdString()).Find("clinic norms");
+  EXPECT_EQ(saved->stats[4], "6.50");
+  EXPECT_EQ(saved->notes, "a\nb");
+  EXPECT_EQ(dialog->picker->Current()->name, "Clinic norms");
+
+  // A taken name asks before replacing; No asks for the details again.
+  dialogs.ClearEvents();
+  fields[0] = "101";
+  dialogs.AnswerNextForm(QStringList{"OLDER ADULTS", "", "", "", ""});
+  dialogs.AnswerNextConfirm(false);
+  dialogs.AnswerNextForm(std::nullopt);
+  dialog->btnSaveCurrent->click();
+  EXPECT_EQ(dialogs.Texts(Kind::Confirm),
+            std::vector<QString>{"A sample named 'Older adults' is already in the library. "
+                                 "Replace it?"});
+  EXPECT_EQ(dialogs.Count(Kind::Form), 2);
+  EXPECT_EQ(SampleStore(path.toStdString()).Find("Older adults")->stats[0], "100");
+  dialogs.AnswerNextForm(QStringList{"Older adults", "", "", "", ""});
+  dialogs.AnswerNextConfirm(true);
+  dialog->btnSaveCurrent->click();
+  EXPECT_EQ(SampleStore(path.toStdString()).Find("Older adults")->stats[0], "101");
+}
+
+TEST_F(SamplesDialogTest, SaveRefusesWhatComputeRefusesWithComputesMessage) {
+  auto dialog = Open();
+  struct Row {
+    SampleStats fields;
+    Kind kind;
+    QString message;
+  };
+  const std::vector<Row> rows = {
+      {{"100", "15", "90", "12", "0.5", "40"},
+       Kind::Information,
+       QString::fromLatin1(kImpossibleTMessage.data(),
+                           static_cast<qsizetype>(kImpossibleTMessage.size()))},
+      {{"100", "15", "90", "12", "6.5", "3"},
+       Kind::Warning,
+       "INPUT ERROR\r(  Sample size:  3.000  )\rThe value for sample size must be an integer "
+       "greater than 3."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.message.toStdString());
+    dialogs.ClearEvents();
+    fields = row.fields;
+    dialog->btnSaveCurrent->click();
+    ASSERT_EQ(dialogs.Events().size(), 1U);
+    EXPECT_EQ(dialogs.Events().front().kind, row.kind);
+    EXPECT_EQ(dialogs.Events().front().text, row.message);
+  }
+  EXPECT_EQ(Names().size(), 2U);
+}
+
+TEST_F(SamplesDialogTest, DeleteAsksFirst) {
+  auto dialog = Open();
+  dialog->picker->SelectByName(QStringLiteral("Young adults"));
+  dialogs.AnswerNextConfirm(false);
+  dialog->btnDelete->click();
+  EXPECT_EQ(Names().size(), 2U);
+  dialogs.AnswerNextConfirm(true);
+  dialog->btnDelete->click();
+  EXPECT_EQ(Names(), std::vector<std::string>{"Older adults"});
+  EXPECT_EQ(dialogs.Texts(Kind::Confirm).back(),
+            "Delete the sample 'Young adults' from the library? This cannot be undone.");
+  EXPECT_EQ(dialog->picker->list->topLevelItemCount(), 1);
+}
+
+TEST_F(SamplesDialogTest, ImportIsAllOrNothingAndAsksAboutClashes) {
+  auto dialog = Open();
+  const QString bad = WriteFile(QStringLiteral("bad.csv"),
+                                "name,mean_x,sd_x,mean_y,sd_y,t,n\n"
+                                "New one,100,15,90,12,6.5,40\n"
+                                "Broken,100,15,90,12,0.5,40\n"
+                                "Another,100,15,90,12,6.5,40\n");
+  dialogs.AnswerNextOpenFile(bad);
+  dialog->btnImport->click();
+  EXPECT_EQ(dialogs.Texts(Kind::Warning),
+            std::vector<QString>{
+                "Nothing was imported. These records cannot be stored:\r\r"
+                "Record 2: " +
+                QString::fromLatin1(kImpossibleTMessage.data(),
+                                    static_cast<qsizetype>(kImpossibleTMessage.size()))});
+  EXPECT_EQ(Names().size(), 2U);
+
+  const QString clashing = WriteFile(QStringLiteral("clash.csv"),
+                                     "name,mean_x,sd_x,mean_y,sd_y,t,n\n"
+                                     "New one,100,15,90,12,6.5,40\n"
+                                     "older adults,100,15,90,12,6.5,40\n");
+  dialogs.AnswerNextOpenFile(clashing);
+  dialogs.AnswerNextChoice(std::nullopt);
+  dialog->btnImport->click();
+  EXPECT_EQ(Names().size(), 2U);
+  EXPECT_EQ(dialogs.Texts(Kind::Choice).back(),
+            "1 of the 2 samples have a name already in the library.");
+  EXPECT_EQ(dialogs.LastChoices(), (QStringList{"Skip them", "Replace them", "Rename them"}));
+
+  dialogs.AnswerNextOpenFile(clashing);
+  dialogs.AnswerNextChoice(2);
+  dialog->btnImport->click();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"New one", "Older adults", "older adults (2)",
+                                               "Young adults"}));
+  EXPECT_EQ(dialogs.Texts(Kind::Information).back(),
+            "Imported: 1 added, 0 replaced, 1 renamed, 0 skipped.\rStored as 'older adults (2)'");
+  EXPECT_EQ(dialog->picker->list->topLevelItemCount(), 4);
+}
+
+TEST_F(SamplesDialogTest, ExportWritesTheChosenFormat) {
+  auto dialog = Open();
+  const QString file = folder.filePath(QStringLiteral("out.csv"));
+  dialogs.AnswerNextSaveFile(file);
+  dialog->btnExport->click();
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readLine().startsWith("name,mean_x,sd_x,mean_y,sd_y,t,n,"));
+  EXPECT_EQ(dialogs.Texts(Kind::Information).back(), "Exported 2 sample(s) to " + file + ".");
+}
+
+TEST_F(SamplesDialogTest, ShowsTheRoundingIntervalOfTheSelectionAndOfTheFields) {
+  fields = {"100", "15", "90", "12", "", "40"};
+  auto dialog = Open();
+  dialog->picker->SelectByName(QStringLiteral("Older adults"));
+  EXPECT_TRUE(dialog->lblSelectedRounding->text().startsWith(
+      "Selected sample: r = 0.7620; rounding allows "));
+  EXPECT_TRUE(
+      dialog->lblSelectedRounding->text().endsWith(" Check: the interval is wider than 0.1."));
+  EXPECT_EQ(dialog->lblCurrentRounding->text(),
+            "Current fields: no r: these statistics would not pass Compute.");
+}
+
+TEST_F(SamplesDialogTest, AnUnusableLibraryIsExplainedAndNotOpened) {
+  const QString notLibrary = WriteFile(QStringLiteral("notes.sqlite"), "plain notes, no database");
+  EXPECT_EQ(SamplesDialog::Create(
+                dialogs, notLibrary, [this] { return fields; }, nullptr),
+            nullptr);
+  EXPECT_EQ(
+      dialogs.Texts(Kind::Warning),
+      std::vector<QString>{"'" + notLibrary + "' is not a samples library; nothing was changed."});
+  EXPECT_EQ(QFile(notLibrary).size(), 24);
+}
+
+// The command line's folder, computed without Qt, must be the desktop program's.
+TEST(SampleLibraryLocation, IsTheFolderQtNamesForApplicationData) {
+  const QString qtFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  const std::string ours =
+      DefaultSamplesLibraryPath([](const char* name) { return std::getenv(name); });
+  EXPECT_EQ(QString::fromStdString(ours), qtFolder + "/samples.sqlite");
+  if (qEnvironmentVariableIsEmpty(kSamplesDbVariable)) {
+    EXPECT_EQ(DesktopSamplesLibraryPath(), QString::fromStdString(ours));
+  }
+}
+
+}  // namespace

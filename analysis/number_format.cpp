@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "distrib/argument_error.h"
+
 namespace {
 
 // Enough for the widest long double in fixed notation (about 4,950 digits) plus sign and point.
@@ -83,9 +85,22 @@ Conversion ReadConversion(std::string_view pattern, std::size_t start) {
   return conversion;
 }
 
+// %d takes whole numbers only; a fraction would otherwise be cut off without a word.
+std::string FormatWhole(long double value, int width) {
+  constexpr long double kBeyondLongLong = 0x1p63L;
+  if (!(std::trunc(value) == value && std::fabs(value) < kBeyondLongLong)) {
+    throw EArgumentError("%d needs a whole number, not " + FormatRoundTrip(value));
+  }
+  return FormatInteger(static_cast<long long>(value), width);
+}
+
 }  // namespace
 
 std::string FormatLine(std::string_view pattern, std::initializer_list<long double> values) {
+  const auto mismatch = [pattern] {
+    return EArgumentError("The values do not match the conversions of \"" + std::string(pattern) +
+                          "\"");
+  };
   std::string line;
   auto next = values.begin();
   for (std::size_t i = 0; i < pattern.size();) {
@@ -99,13 +114,15 @@ std::string FormatLine(std::string_view pattern, std::initializer_list<long doub
       continue;
     }
     const Conversion conversion = ReadConversion(pattern, i + 1);
-    const long double value = next != values.end() ? *next++ : 0.0L;
+    if (next == values.end()) throw mismatch();
+    const long double value = *next++;
     if (conversion.letter == 'd' || conversion.letter == 'D') {
-      line += FormatInteger(static_cast<long long>(value), conversion.width);
+      line += FormatWhole(value, conversion.width);
     } else {
       line += FormatFixed(value, conversion.width, conversion.precision);
     }
     i = conversion.end;
   }
+  if (next != values.end()) throw mismatch();
   return line;
 }

@@ -16,5 +16,9 @@ std::string FormatRoundTrip(long double value);
 std::string FormatRoundTrip(double value);
 
 // A small printf: "%%", and "%<width>[.<precision>]f" or "%<width>d" (also "D") taking the next
-// value in order. Integers are passed as long double, which holds every 32-bit value exactly.
+// value in order; the same bytes as the C library's printf in the C locale, in any locale.
+// Integers are passed as long double, which holds every 32-bit value exactly. Raises
+// EArgumentError when the values and the conversions differ in number, or %d meets a fraction.
+// (The {fmt} library's printf would do, but its version here prints long doubles wrongly at a
+// given precision: "%7.3f" of 5e-5 comes out as 0.0000500000000000000000006.)
 std::string FormatLine(std::string_view pattern, std::initializer_list<long double> values);

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <iostream>
 
+#include "accessibility/accessible_controls.h"
 #include "app/display_check.h"
 #include "app/program_options.h"
 #include "dialogs/qt_dialogs.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("quenlock"));
   // Built in, so the icon shows from the build tree too; drawing it needs Qt's SVG plug-ins.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quenlock.svg")));
+  DescribeControlsOfEveryWindow(application);
 
   QtDialogs dialogs;
   WorksheetSetup setup;

@@ -143,6 +143,8 @@ void TfrmTemplateResults::BuildControls() {
   Panel1 = MakePanel(client, "Panel1", QFrame::Raised, kPanel1Geometry);
   memoResults = new QPlainTextEdit(Panel1);
   memoResults->setObjectName("memoResults");
+  memoResults->setAccessibleName(QStringLiteral("Reports"));
+  memoResults->setAccessibleDescription(QStringLiteral("The reports of this session, newest last"));
   memoResults->setGeometry(kMemoGeometry);
   memoResults->setFont(
       PixelFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), kMemoFontPixels));

@@ -39,6 +39,8 @@ SamplePicker::SamplePicker(QWidget* parent) : QWidget(parent) {
   filterBox->setClearButtonEnabled(true);
   list = new QTreeWidget(this);
   list->setObjectName(QStringLiteral("sampleList"));
+  list->setAccessibleName(QStringLiteral("Samples"));
+  list->setAccessibleDescription(QStringLiteral("The control samples in the library"));
   list->setColumnCount(kColumnCount);
   list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("n"), QStringLiteral("Source"),
                          QStringLiteral("Updated")});

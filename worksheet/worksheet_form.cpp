@@ -46,6 +46,8 @@ TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetSetup setup, QWidget* pare
   FormCreate();
 }
 
+TfrmTemplate::~TfrmTemplate() { disconnect(focusWatch_); }
+
 void TfrmTemplate::SetResultsViewer(TfrmTemplateResults* viewer) {
   viewer_ = viewer;
   connect(viewer_, &TfrmTemplateResults::returnToWorksheet, this, [this] { show(); });
@@ -59,7 +61,7 @@ void TfrmTemplate::ConnectHandlers() {
   connect(cmdHelp, &QPushButton::clicked, this, &TfrmTemplate::cmdHelpClick);
   connect(cmdReturn, &QPushButton::clicked, this, &TfrmTemplate::cmdReturnClick);
   connect(btnSamples, &QPushButton::clicked, this, &TfrmTemplate::btnSamplesClick);
-  connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);
 }
 
@@ -77,6 +79,7 @@ void TfrmTemplate::FormCreate() {
     DescripFld->setPlainText(Latin1(kDescription));
     for (int index = 0; index < NumFields; ++index)
       labels_[index]->setText(Latin1(kFieldPrompts[index]));
+    DescribeForScreenReaders();
     Label9->setText(QStringLiteral("Input 8 :"));
     state_.config = setup_.config;
     state_.GridCols = state_.config.GridCols;

@@ -57,6 +57,7 @@ class TfrmTemplate : public QWidget {
 
  public:
   TfrmTemplate(Dialogs& dialogs, WorksheetSetup setup, QWidget* parent = nullptr);
+  ~TfrmTemplate() override;
 
   // The viewer is created after the worksheet; Compute writes into it and it returns here.
   void SetResultsViewer(TfrmTemplateResults* viewer);
@@ -113,6 +114,8 @@ class TfrmTemplate : public QWidget {
   void BuildInputs();
   void BuildGridControls();
   void BuildHelpControls();
+  // Names from the prompts the fields stand beside, descriptions of what each button does.
+  void DescribeForScreenReaders();
   void BuildButtons();
   void SetTabOrder();
   void ConnectHandlers();
@@ -158,4 +161,8 @@ class TfrmTemplate : public QWidget {
     SampleIdentity identity;
   };
   std::optional<UsedSample> usedSample_;
+  // The application-wide focus signal: ended in the destructor, since QObject would end it only
+  // after QWidget's destructor has moved the focus off children that are being deleted, calling
+  // WatchFocus on what is by then no longer a worksheet.
+  QMetaObject::Connection focusWatch_;
 };

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "distrib/argument_error.h"
 
 namespace {
 
@@ -28,6 +33,47 @@ TEST(FormatLine, FollowsPrintfWidthsAndPrecisions) {
     SCOPED_TRACE(row.source);
     EXPECT_EQ(row.actual, row.expected);
   }
+}
+
+// Every format the program prints with, against the C library's printf in the C locale: the
+// report's bytes stay those printf gives, ties and far-out values included.
+TEST(FormatLine, GivesTheBytesOfTheCLibrarysPrintf) {
+  std::setlocale(LC_ALL, "C");
+  const char* const floatFormats[] = {"%7.3f", "%3.4f", "%2.3f", "%3.3f", "%1.6f",
+                                      "%1.4f", "%6.3f", "%1.3f", "%7.4f", "%8.2f"};
+  const long double values[] = {0.0L,       -0.0L,         0.5L,     1.5L,        2.5L,
+                                0.125L,     0.00005L,      0.00015L, 99.99995L,   -2.0084L,
+                                -0.00001L,  1e-30L,        6.5L,     -57753736.421L,
+                                1e20L,      -1e20L,        1e300L,   29.03880000000001L,
+                                0.0004999L, 123456.7890125L, 2.5871564L};
+  std::array<char, 512> expected{};
+  for (const char* format : floatFormats) {
+    std::string cFormat(format);
+    cFormat.insert(cFormat.size() - 1, "L");
+    for (const long double value : values) {
+      std::snprintf(expected.data(), expected.size(), cFormat.c_str(), value);
+      EXPECT_EQ(FormatLine(format, {value}), expected.data()) << format << " " << value;
+      // A double, as the matrix sections pass, prints as the same value would in extended form.
+      const auto narrowed = static_cast<double>(value);
+      std::snprintf(expected.data(), expected.size(), format, narrowed);
+      EXPECT_EQ(FormatLine(format, {narrowed}), expected.data()) << format << " " << narrowed;
+    }
+  }
+  for (const char* format : {"%7d", "%3d", "%1d"}) {
+    for (const int value : {0, 4, 38, -5, 2147483647, -2147483647 - 1}) {
+      std::snprintf(expected.data(), expected.size(), format, value);
+      EXPECT_EQ(FormatLine(format, {static_cast<long double>(value)}), expected.data())
+          << format << " " << value;
+    }
+  }
+}
+
+// It once printed 0 for a missing value and cut the fraction off for %d.
+TEST(FormatLine, RefusesValuesThatDoNotMatchThePattern) {
+  EXPECT_THROW(FormatLine("%7.3f to %7.3f", {1.0L}), EArgumentError);
+  EXPECT_THROW(FormatLine("%7.3f", {1.0L, 2.0L}), EArgumentError);
+  EXPECT_THROW(FormatLine("%3d df", {38.5L}), EArgumentError);
+  EXPECT_THROW(FormatLine("%3d df", {1e30L}), EArgumentError);
 }
 
 TEST(FormatRoundTrip, ReadsBackToTheSameValue) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The manual page and the bash completion know exactly the options `quenlock-cli --help` lists,
-# so neither can drift when an option is added or dropped; the completion also completes.
+# and the manual names each of them, so none can drift when an option is added or dropped; the
+# completion also completes.
 set -euo pipefail
-cli=$1 manpage=$2 completion=$3
+cli=$1 manpage=$2 completion=$3 manual=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 options_in() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
 
@@ -18,6 +19,9 @@ diff <(echo "$help_options") <(echo "$man_options") >&2 ||
   fail "the manual page's options (>) differ from quenlock-cli --help (<)"
 diff <(echo "$help_options") <(echo "$completion_options") >&2 ||
   fail "the bash completion's options (>) differ from quenlock-cli --help (<)"
+
+missing=$(comm -23 <(echo "$help_options") <(options_in <"$manual"))
+[ -z "$missing" ] || fail "the manual does not name these options: $missing"
 
 complete_words() {
   bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _quenlock_cli

@@ -36,6 +36,7 @@ expected=(
   ./usr/share/bash-completion/completions/quenlock-cli
   ./usr/share/doc/quenlock/copyright
   ./usr/share/doc/quenlock/changelog.gz
+  ./usr/share/doc/quenlock/manual.html
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/quenlock.png")
@@ -60,6 +61,14 @@ for size in 16 256; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/quenlock.png
   [ "$(file -b "$png" | grep -oE '[0-9]+ x [0-9]+')" = "$size x $size" ] ||
     fail "the ${size}px icon is $(file -b "$png")"
+done
+
+# Every picture the manual shows is in the package beside it.
+doc=$root/usr/share/doc/quenlock
+pictures=$(grep -oE 'src="[^"]+"' "$doc/manual.html" | sed 's/^src="//; s/"$//')
+[ -n "$pictures" ] || fail "the manual shows no screenshots"
+for picture in $pictures; do
+  [ -f "$doc/$picture" ] || fail "the manual's $picture is not in the package"
 done
 
 # The worked example, from the unpacked program, as the build tree's program prints it.

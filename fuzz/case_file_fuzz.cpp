@@ -1,0 +1,44 @@
+// The command line's CSV case file on any bytes: the reader ends, every row it gives is whole or
+// says why not, and what a message would echo comes back printable.
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "cases/case_file.h"
+#include "cli/printable_text.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+bool Printable(const std::string& text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  CaseFileReader reader(in);
+  if (const auto error = reader.ReadHeader()) {
+    FuzzCheck(!error->message.empty(), "a refused header says why");
+    return 0;
+  }
+  int previousLine = 0;
+  while (const auto row = reader.Next()) {
+    FuzzCheck(row->lineNumber > previousLine, "rows come in file order with their own lines");
+    previousLine = row->lineNumber;
+    if (!row->fault.empty()) continue;
+    for (const std::string* field : {&row->id, &row->caseX, &row->caseY}) {
+      FuzzCheck(Printable(PrintableText(*field)), "an echoed field is printable");
+      const std::string quoted = CsvField(*field);
+      FuzzCheck(quoted == *field || quoted.front() == '"', "a field is quoted or kept as it is");
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,148 @@
+// What a screen reader hears: every input, button and text area of each window, reached through
+// Qt's accessibility interfaces as assistive technology reaches it, has a name and a description.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "accessibility/accessible_controls.h"
+#include "analysis/case_analysis.h"
+#include "analysis/program_identity.h"
+#include "plot/plot_window.h"
+#include "results/results_viewer.h"
+#include "sample_window/samples_dialog.h"
+#include "tests/analysis/worked_example.h"
+#include "tests/support/scripted_dialogs.h"
+#include "worksheet/numeric_edit.h"
+#include "worksheet/worksheet_form.h"
+
+namespace {
+
+bool IsControlRole(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Table:
+    case QAccessible::List:
+    case QAccessible::Tree:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Each visible control below the interface, as "role 'name' / 'description'" when either is
+// missing; the controls found are counted so an empty walk cannot pass.
+void CollectUnnamed(QAccessibleInterface* node, QStringList& unnamed, int& controls) {
+  for (int i = 0; i < node->childCount(); ++i) {
+    QAccessibleInterface* child = node->child(i);
+    if (child == nullptr || child->state().invisible) continue;
+    if (IsControlRole(child->role())) {
+      ++controls;
+      const QString name = child->text(QAccessible::Name);
+      const QString description = child->text(QAccessible::Description);
+      if (name.trimmed().isEmpty() || description.trimmed().isEmpty()) {
+        const QObject* object = child->object();
+        unnamed << QStringLiteral("%1 (role %2): '%3' / '%4'")
+                       .arg(object ? object->objectName() : QString())
+                       .arg(int(child->role()))
+                       .arg(name, description);
+      }
+      continue;  // a table's cells and a combo box's list speak through the control
+    }
+    CollectUnnamed(child, unnamed, controls);
+  }
+}
+
+QString Spoken(QWidget* widget, QAccessible::Text text) {
+  return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+class Accessibility : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { DescribeControlsOfEveryWindow(*qApp); }
+
+  void ExpectEveryControlSpoken(QWidget& window) {
+    window.show();
+    QStringList unnamed;
+    int controls = 0;
+    CollectUnnamed(QAccessible::queryAccessibleInterface(&window), unnamed, controls);
+    EXPECT_GT(controls, 0) << window.objectName().toStdString();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QChar('\n')).toStdString();
+  }
+
+  std::unique_ptr<TfrmTemplate> Worksheet() {
+    WorksheetSetup setup;
+    setup.savedInputsPath = folder.filePath(QStringLiteral("quenlock.txt"));
+    setup.samplesLibraryPath = folder.filePath(QStringLiteral("samples.sqlite"));
+    setup.quitApplication = [] {};
+    return std::make_unique<TfrmTemplate>(dialogs, setup);
+  }
+
+  QTemporaryDir folder;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(Accessibility, TheEightFieldsAreNamedByTheirPromptsAndTheButtonsByTheirCaptions) {
+  auto worksheet = Worksheet();
+  worksheet->show();
+  for (int k = 1; k <= NumFields; ++k) {
+    QString prompt = QString::fromLatin1(kFieldPrompts[k - 1]);
+    const QString name = Spoken(worksheet->InputField(k), QAccessible::Name);
+    EXPECT_TRUE(prompt.startsWith(name) && name.size() >= prompt.size() - 2)
+        << "field " << k << ": " << name.toStdString();
+    EXPECT_TRUE(Spoken(worksheet->InputField(k), QAccessible::Description).startsWith(name));
+  }
+  for (const char* caption : {"Compute", "Clear Data", "Exit", "Samples..."}) {
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate : worksheet->findChildren<QPushButton*>())
+      if (candidate->text().trimmed() == QString::fromLatin1(caption)) button = candidate;
+    ASSERT_NE(button, nullptr) << caption;
+    EXPECT_EQ(Spoken(button, QAccessible::Name).trimmed(), QString::fromLatin1(caption));
+    EXPECT_FALSE(Spoken(button, QAccessible::Description).isEmpty()) << caption;
+  }
+}
+
+TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
+  auto worksheet = Worksheet();
+  ExpectEveryControlSpoken(*worksheet);
+
+  TfrmTemplateResults viewer(dialogs);
+  ExpectEveryControlSpoken(viewer);
+
+  std::unique_ptr<SamplesDialog> samples(SamplesDialog::Create(
+      dialogs, folder.filePath(QStringLiteral("library.sqlite")), [] { return SampleStats{}; },
+      nullptr));
+  ASSERT_NE(samples, nullptr);
+  ExpectEveryControlSpoken(*samples);
+
+  const AnalysisOutcome outcome =
+      AnalyseCase(WorkedExampleInputs(), LimitsChoice::TwoSided, RunContext{});
+  PlotWindow plot(
+      dialogs, {WorkedExampleInputs(), std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
+  ExpectEveryControlSpoken(plot);
+}
+
+// A caption that changes while the window is away is what the screen reader hears next time.
+TEST_F(Accessibility, ANameGivenFromACaptionFollowsTheCaption) {
+  QWidget window;
+  auto* button = new QPushButton(QStringLiteral("&Open..."), &window);
+  window.show();
+  EXPECT_EQ(Spoken(button, QAccessible::Name), QStringLiteral("Open..."));
+  EXPECT_EQ(Spoken(button, QAccessible::Description), QStringLiteral("Open"));
+  window.hide();
+  button->setText(QStringLiteral("Close"));
+  window.show();
+  EXPECT_EQ(Spoken(button, QAccessible::Description), QStringLiteral("Close"));
+}
+
+}  // namespace

@@ -89,6 +89,9 @@ std::optional<QStringList> QtDialogs::AskForm(QWidget* parent, const QString& ti
                                               const std::vector<FormField>& fields) {
   QDialog dialog(parent);
   dialog.setWindowTitle(title);
+  // Wide enough for a reference typed in full.
+  constexpr int kFormMinimumWidth = 480;
+  dialog.setMinimumWidth(kFormMinimumWidth);
   auto* layout = new QFormLayout(&dialog);
   std::vector<std::function<QString()>> readers;
   for (const FormField& field : fields) {

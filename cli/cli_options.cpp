@@ -120,6 +120,10 @@ std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::strin
                                         [](const std::string& text) { return !text.empty(); });
   if (auto fault = SampleOptionsFault(options.samples, anyStatGiven, options.casesFile.has_value()))
     return UsageError{*fault};
+  if (options.samples.rounding &&
+      (options.casesFile || options.format != OutputFormat::Report || options.summary)) {
+    return UsageError{"--rounding goes with the report of one case"};
+  }
   if (options.summary &&
       (options.format == OutputFormat::Csv || options.format == OutputFormat::Json)) {
     return UsageError{"--summary goes with the report, not with --format csv or json"};

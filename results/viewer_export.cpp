@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "outputs/summary_sentence.h"
@@ -18,7 +20,8 @@ const QString kHtmlStyle = QStringLiteral(
     "pre { font-size: 0.85em; }\n"
     "svg { max-width: 100%; height: auto; }\n");
 
-// A PDF printer the way the printing tests make one: the same layout as a printed page.
+// A printer that writes PDF at the high resolution printing uses, so the pages are laid out as
+// printed ones.
 void PaintPdf(const QString& pdfPath, const std::function<void(QPainter&, QPrinter&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -41,6 +44,24 @@ QByteArray ReadAll(const QString& path) {
 QByteArray InlineSvg(const ReportedCase& reported) {
   const QByteArray svg = PlotSvg(reported);
   return svg.mid(std::max<qsizetype>(0, svg.indexOf("<svg")));
+}
+
+QByteArray ViewerHtml(const QString& title, const QString& memoText,
+                      const std::vector<ReportedCase>& reports) {
+  QByteArray html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  html += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
+  html += "<style>\n" + kHtmlStyle.toUtf8() + "</style>\n</head>\n<body>\n";
+  for (const ReportSection& section : SectionsOf(memoText, reports)) {
+    html += "<section>\n";
+    if (section.reported)
+      html += "<p>" + QByteArray::fromStdString(SummarizeCase(*section.reported).html) + "</p>\n";
+    if (!section.text.isEmpty())
+      html += "<pre>" + section.text.toHtmlEscaped().toUtf8() + "</pre>\n";
+    if (section.reported) html += "<figure>\n" + InlineSvg(*section.reported) + "</figure>\n";
+    html += "</section>\n";
+  }
+  html += "</body>\n</html>\n";
+  return html;
 }
 
 }  // namespace
@@ -75,24 +96,6 @@ void SaveViewerPdf(const QString& path, const QFont& font, const QString& memoTe
     }
   });
   WriteFileAtomically(path, ReadAll(pdfPath));
-}
-
-QByteArray ViewerHtml(const QString& title, const QString& memoText,
-                      const std::vector<ReportedCase>& reports) {
-  QByteArray html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  html += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
-  html += "<style>\n" + kHtmlStyle.toUtf8() + "</style>\n</head>\n<body>\n";
-  for (const ReportSection& section : SectionsOf(memoText, reports)) {
-    html += "<section>\n";
-    if (section.reported)
-      html += "<p>" + QByteArray::fromStdString(SummarizeCase(*section.reported).html) + "</p>\n";
-    if (!section.text.isEmpty())
-      html += "<pre>" + section.text.toHtmlEscaped().toUtf8() + "</pre>\n";
-    if (section.reported) html += "<figure>\n" + InlineSvg(*section.reported) + "</figure>\n";
-    html += "</section>\n";
-  }
-  html += "</body>\n</html>\n";
-  return html;
 }
 
 void SaveViewerHtml(const QString& path, const QString& title, const QString& memoText,

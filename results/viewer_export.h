@@ -13,8 +13,6 @@
 void SaveViewerPdf(const QString& path, const QFont& font, const QString& memoText,
                    const std::vector<ReportedCase>& reports, bool withPlots);
 
-// title heads the page.
-QByteArray ViewerHtml(const QString& title, const QString& memoText,
-                      const std::vector<ReportedCase>& reports);
+// title heads the page. Throws std::runtime_error when the file cannot be written.
 void SaveViewerHtml(const QString& path, const QString& title, const QString& memoText,
                     const std::vector<ReportedCase>& reports);

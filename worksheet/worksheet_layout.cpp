@@ -233,12 +233,12 @@ void TfrmTemplate::BuildButtons() {
   // Samples... and Case series... share the free space between Clear Data and Exit, where Close
   // Help stands while help is shown.
   btnSamples = MakeButton(this, "btnSamples", "Samples...", true);
-  btnSamples->setGeometry(390, 506, 100, 37);
+  btnSamples->setGeometry(386, 506, 94, 37);
   // A button's shortcut is taken before the focused field sees the key, so the numeric fields'
   // keystroke filter never meets Ctrl+L; a hidden button's shortcut does nothing.
   btnSamples->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   cmdCaseSeries = MakeButton(this, "cmdCaseSeries", "Case series...", true);
-  cmdCaseSeries->setGeometry(497, 506, 100, 37);
+  cmdCaseSeries->setGeometry(486, 506, 111, 37);
   // The numeric fields let Ctrl+K pass (see NumericEdit), so the shortcut works from any of them
   // without a warning from the keystroke filter.
   cmdCaseSeries->setShortcut(QKeySequence(kCaseSeriesKey));

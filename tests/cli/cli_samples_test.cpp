@@ -131,6 +131,8 @@ TEST_F(CliSamplesTest, MisusedOptionsAreUsageErrors) {
       {{"--list-samples", "--sample", "A"},
        "a library command runs on its own, without --sample, --cases or --rounding"},
       {{"--format", "csv"}, "--format csv needs --cases or --list-samples"},
+      {{"--rounding", "--cases", "cases.csv"}, "--rounding goes with the report of one case"},
+      {{"--rounding", "--format", "json"}, "--rounding goes with the report of one case"},
   };
   for (const auto& [args, message] : rows) {
     SCOPED_TRACE(message);

@@ -154,11 +154,21 @@ TEST_F(ViewerExportTest, PdfTakesThePrintingLayoutAndEachPlotWhenTicked) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
   EXPECT_EQ(PdfPageCount(textOnly), printedPages) << "the pages Print All makes";
+  const QString text = PdfText(textOnly);
+  for (const QString& line : form_.memoResults->toPlainText().split(QChar('\n')))
+    EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
   EXPECT_EQ(dialogs_.LastSaveRequest()->filter, QStringLiteral("*.pdf"));
 
   Item("mnuPlotsInPdf")->trigger();
   // Each report's text fits on one page at the printing font; its plot takes the next.
-  EXPECT_EQ(PdfPageCount(SaveThrough("mnuSaveAsPdf", "plots.pdf")), 4);
+  const QString withPlots = SaveThrough("mnuSaveAsPdf", "plots.pdf");
+  EXPECT_EQ(PdfPageCount(withPlots), 4);
+  // The first report's plot, known by its caption, comes between its text and the second's.
+  const QString pages = PdfText(withPlots);
+  const qsizetype firstPlot =
+      pages.indexOf(QStringLiteral("t(38) = \u22122.01, one-tailed p = .026"));
+  EXPECT_GT(firstPlot, pages.indexOf(QStringLiteral("INPUTS:"))) << pages.toStdString();
+  EXPECT_LT(firstPlot, pages.indexOf(QString(36, '-')));
 }
 
 TEST_F(ViewerExportTest, HtmlPutsEachSentenceAboveItsReportAndItsPlotBelow) {

@@ -52,7 +52,7 @@ class WorksheetSamplesTest : public ::testing::Test {
 TEST_F(WorksheetSamplesTest, TheButtonStandsInTheFreeSpaceOfTheButtonStrip) {
   const TfrmTemplate& form = *harness.form;
   EXPECT_EQ(form.btnSamples->text(), "Samples...");
-  EXPECT_EQ(form.btnSamples->geometry(), QRect(390, 506, 100, 37));
+  EXPECT_EQ(form.btnSamples->geometry(), QRect(386, 506, 94, 37));
   EXPECT_TRUE(form.btnSamples->font().bold());
   EXPECT_GT(form.btnSamples->x(), form.btnclearData->geometry().right());
   EXPECT_LT(form.btnSamples->geometry().right(), form.cmdCaseSeries->x());

@@ -15,6 +15,6 @@
 std::optional<std::string> OpenCaseFile(const std::string& path, std::ifstream& stream);
 
 // Every row of the file, or the first reason it cannot be taken: the file does not open, has no
-// proper header, or a line cannot be split into its fields. All or nothing, so a table never
+// proper header, gives rows controls of their own, or a line cannot be split into its fields. All or nothing, so a table never
 // takes half a file.
 std::variant<std::vector<CaseEntry>, CaseFileError> ReadCaseFileEntries(const std::string& path);

@@ -167,8 +167,11 @@ TEST_F(CaseSeriesTest, ImportsACaseFileAndRefusesWhatIsNotOne) {
        "Cannot import binary.csv: line 1: the header must be case_x,case_y or id,case_x,case_y."},
       {QByteArray("case_x,case_y\n110,80\n\"95,91\n"),
        "Cannot import broken.csv: line 3: a quoted field is not closed properly."},
+      {QByteArray("id,case_x,case_y,sample\nA1,110,80,Norms 2019\n"),
+       "Cannot import controls.csv: its rows carry control samples of their own, and this window "
+       "runs every case against one; quenlock-cli --cases runs such a file."},
   };
-  const QString names[] = {"empty.csv", "binary.csv", "broken.csv"};
+  const QString names[] = {"empty.csv", "binary.csv", "broken.csv", "controls.csv"};
   for (std::size_t k = 0; k < std::size(refused); ++k) {
     SCOPED_TRACE(names[k].toStdString());
     dialogs.ClearEvents();

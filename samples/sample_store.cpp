@@ -10,8 +10,6 @@
 
 namespace {
 
-// How long a writer waits for another program's transaction before giving up.
-constexpr int kBusyTimeoutMs = 5000;
 // Renamed clashes become "name (2)", "name (3)"...; a library never holds this many of one name.
 constexpr int kMaxRenameSuffix = 10000;
 
@@ -110,18 +108,19 @@ auto SampleStore::Guarded(Work&& work) {
   }
 }
 
-SampleStore::SampleStore(std::string path) : path_(std::move(path)) {
-  Guarded([this] { OpenFile(); });
+SampleStore::SampleStore(std::string path, std::chrono::milliseconds busyTimeout)
+    : path_(std::move(path)) {
+  Guarded([this, busyTimeout] { OpenFile(busyTimeout); });
 }
 
 SampleStore::~SampleStore() = default;
 
-void SampleStore::OpenFile() {
+void SampleStore::OpenFile(std::chrono::milliseconds busyTimeout) {
   const bool readOnly = MarkedReadOnly(path_);
   if (!readOnly) CreateFolderOf(path_);
   db_ = std::make_unique<SqliteDb>(
       path_, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  sqlite3_busy_timeout(db_->Handle(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_->Handle(), static_cast<int>(busyTimeout.count()));
   CheckIntact(*db_);
   switch (ClassifyFile(*db_)) {
     case FileKind::Foreign:

@@ -4,6 +4,7 @@
 // programs may use it at once. A file that is locked, read-only, damaged, of another kind or from
 // a newer version raises SampleStoreError with a message for the user, and nothing is written.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 #include "samples/sample_rules.h"
 
 class SqliteDb;
+
+inline constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
 
 class SampleStoreError : public std::runtime_error {
  public:
@@ -34,7 +37,9 @@ class SampleStore {
  public:
   // Opens the library, creating it (and its folder) when missing and bringing an older file up to
   // date.
-  explicit SampleStore(std::string path);
+  // busyTimeout: how long a change waits for another program's transaction before giving up.
+  explicit SampleStore(std::string path,
+                       std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
   ~SampleStore();
   SampleStore(const SampleStore&) = delete;
   SampleStore& operator=(const SampleStore&) = delete;
@@ -59,7 +64,7 @@ class SampleStore {
  private:
   template <class Work>
   auto Guarded(Work&& work);
-  void OpenFile();
+  void OpenFile(std::chrono::milliseconds busyTimeout);
   bool NameTaken(std::string_view name);
   void Insert(const ControlSample& sample);
   void Overwrite(std::string_view oldName, const ControlSample& sample);

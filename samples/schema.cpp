@@ -37,6 +37,8 @@ FileKind ClassifyFile(SqliteDb& db) {
 
 void MigrateToCurrent(SqliteDb& db) {
   for (const Migration& migration : kMigrations) {
+    // An up-to-date file takes no write lock, so it opens while another program is writing.
+    if (db.QueryInteger("PRAGMA user_version") >= migration.version) continue;
     WriteTransaction transaction(db);
     if (db.QueryInteger("PRAGMA user_version") < migration.version) {
       db.Execute(migration.sql);

@@ -286,6 +286,28 @@ TEST_F(SampleStoreTest, AReadOnlyFileIsReadButNeverWritten) {
   EXPECT_EQ(FileBytes(old), oldBefore);
 }
 
+TEST_F(SampleStoreTest, ALockedFileIsReadButAChangeWaitsThenGivesUp) {
+  { SampleStore(path).Add(ExampleSample("Kept")); }
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  constexpr std::chrono::milliseconds kShortWait{50};  // the test need not wait five seconds
+  SampleStore store(path, kShortWait);
+  EXPECT_EQ(Names(store), std::vector<std::string>{"Kept"});
+  try {
+    store.Add(ExampleSample("New"));
+    ADD_FAILURE() << "wrote";
+  } catch (const SampleStoreError& error) {
+    EXPECT_EQ(error.what(), "The samples library '" + path +
+                                "' is in use by another program; nothing was changed. Try again "
+                                "in a moment.");
+  }
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  store.Add(ExampleSample("New"));
+  EXPECT_EQ(Names(store), (std::vector<std::string>{"Kept", "New"}));
+}
+
 TEST_F(SampleStoreTest, DamagedForeignAndNewerFilesAreLeftAlone) {
   {
     SampleStore store(path);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,12 @@ class QWidget;
 struct SaveFileRequest {
   QString proposedPath;
   QString filter;
+};
+
+// An open progress window; destroying it closes the window.
+class ProgressWindow {
+ public:
+  virtual ~ProgressWindow() = default;
 };
 
 // One labelled entry of a small form; text is what it shows first.
@@ -59,4 +66,8 @@ class Dialogs {
   virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
   // Puts one text on the clipboard in two forms; a program pasting it takes the richer it can.
   virtual void CopyToClipboard(const QString& plainText, const QString& html) = 0;
+  // A modal window saying that work is under way, with a Cancel button; it does not wait. A press
+  // of Cancel calls onCancel from the event loop; the window stays until the handle goes.
+  virtual std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
+                                                       std::function<void()> onCancel) = 0;
 };

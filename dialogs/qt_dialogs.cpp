@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <functional>
 
@@ -126,4 +127,34 @@ void QtDialogs::CopyToClipboard(const QString& plainText, const QString& html) {
   data->setText(plainText);
   data->setHtml(html);
   QGuiApplication::clipboard()->setMimeData(data);
+}
+
+namespace {
+
+class QtProgressWindow : public ProgressWindow {
+ public:
+  QtProgressWindow(QWidget* parent, const QString& text, std::function<void()> onCancel)
+      : dialog_(text, QStringLiteral("Cancel"), 0, 0, parent) {
+    // No steps to count: the bar moves to and fro while the window is open.
+    dialog_.setWindowModality(Qt::ApplicationModal);
+    dialog_.setMinimumDuration(0);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_,
+                     [this, onCancel = std::move(onCancel)] {
+                       dialog_.setLabelText(QStringLiteral("Cancelling..."));
+                       onCancel();
+                     });
+    dialog_.show();
+  }
+
+ private:
+  QProgressDialog dialog_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgressWindow> QtDialogs::ShowProgress(QWidget* parent, const QString& text,
+                                                        std::function<void()> onCancel) {
+  return std::make_unique<QtProgressWindow>(parent, text, std::move(onCancel));
 }

@@ -11,13 +11,15 @@
 #include "matrix/matrix_entry.h"
 #include "matrix/matrix_step.h"
 #include "results/results_viewer.h"
-#include "worksheet/busy_cursor.h"
+#include "worksheet/off_thread_run.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/radio_group.h"
 #include "worksheet/template_sections.h"
 #include "worksheet/worksheet_form.h"
 
 namespace {
+
+constexpr auto kComputingText = "Computing the confidence limits...";
 
 std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
   std::vector<std::string> lines;
@@ -40,6 +42,23 @@ void TfrmTemplate::cmdComputeClick() {
   RunGuarded(dialogs_, this, [this] { Compute(); });
 }
 
+bool TfrmTemplate::PrepareAnalysis(TemplateSections& sections) {
+  // Returning from the matrix form abandons this Compute: nothing is saved or computed.
+  if (state_.config.UseMatrix && !RunMatrixStep(dialogs_, this, state_.config.MatrixOrder,
+                                                state_.CorrMatrix, state_.PreviousDataLoaded))
+    return false;
+  // The saved inputs only spare retyping: a failure to save them is shown, and the work goes on.
+  RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
+  std::optional<GridSection> grid;
+  if (state_.config.UseGrid) {
+    grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,
+                       state_.GridRows, GridCellTexts()};
+  }
+  sections =
+      TemplateSections(grid, state_.config.UseMatrix, matrixUnit.MatrixSize, state_.CorrMatrix);
+  return true;
+}
+
 void TfrmTemplate::Compute() {
   const auto reject = [this](const FieldRejection& rejection) {
     const QString text = QString::fromStdString(rejection.message);
@@ -57,23 +76,14 @@ void TfrmTemplate::Compute() {
   request.numInputs = state_.config.NumInputs;
   request.limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
 
+  OffThreadRun run(dialogs_, this, kComputingText);
   // Made once the matrix step is over, as the matrix section lists what it left.
   TemplateSections sections;
-  request.beforeAnalysis = [this, &sections](const CaseInputs&) {
-    // Returning from the matrix form abandons this Compute: nothing is saved or computed.
-    if (state_.config.UseMatrix && !RunMatrixStep(dialogs_, this, state_.config.MatrixOrder,
-                                                  state_.CorrMatrix, state_.PreviousDataLoaded))
-      return false;
-    // The saved inputs only spare retyping: a failure to save them is shown, and the work goes on.
-    RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
-    std::optional<GridSection> grid;
-    if (state_.config.UseGrid) {
-      grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,
-                         state_.GridRows, GridCellTexts()};
-    }
-    sections = TemplateSections(grid, state_.config.UseMatrix, matrixUnit.MatrixSize,
-                                state_.CorrMatrix);
-    return true;
+  // The pipeline runs on the worker; the steps that need the windows come back here.
+  request.beforeAnalysis = [this, &run, &sections](const CaseInputs&) {
+    bool proceed = false;
+    run.OnGuiThread([&] { proceed = PrepareAnalysis(sections); });
+    return proceed;
   };
 
   ReportRequest& report = request.report.emplace();
@@ -83,13 +93,9 @@ void TfrmTemplate::Compute() {
   report.sections = &sections;
   report.sample = SampleInFields();
 
-  const CaseOutcome outcome = [&] {
-    BusyCursor busy;
-    return RunCase(request, {[this, &busy](const std::string& warning) {
-                     busy.Interrupt(
-                         [&] { dialogs_.ShowWarning(this, QString::fromStdString(warning)); });
-                   }});
-  }();
+  CaseOutcome outcome;
+  // A cancelled analysis leaves the worksheet as it was.
+  if (!run.Run([&](const RunContext& context) { outcome = RunCase(request, context); })) return;
   if (outcome.rejection) return reject(*outcome.rejection);
   if (outcome.abandoned || !viewer_) return;
 

@@ -42,6 +42,7 @@ class QPushButton;
 class QTableWidget;
 class RadioGroup;
 class SavedNumberReader;
+class TemplateSections;
 class TfrmTemplateResults;
 
 struct WorksheetSetup {
@@ -139,6 +140,9 @@ class TfrmTemplate : public QWidget {
   void LoadMatrixSection(SavedNumberReader& reader);
 
   void Compute();
+  // On the GUI thread between the checks and the analysis: the matrix step, saving the inputs and
+  // the report's grid and matrix sections. false when the matrix form was left.
+  bool PrepareAnalysis(TemplateSections& sections);
   void FocusField(int k);
   void ReadInputsSection(SavedNumberReader& reader);
   std::array<std::string, NumFields> FieldTexts() const;

@@ -25,10 +25,20 @@ inline QDialog* OpenMatrixForm() {
 // Returns whether the actions left the form open.
 inline bool DriveMatrixForm(const std::function<void(QDialog&)>& actions,
                             const std::function<void()>& open) {
+  // Compute opens the form once its worker thread hands the matrix step back to the GUI
+  // thread, so the form may take a few turns of the event loop to appear.
+  constexpr int kLooks = 500;
+  constexpr int kLookIntervalMs = 10;
   bool ran = false;
   bool leftOpen = false;
-  QTimer::singleShot(0, [&] {
+  int looks = 0;
+  const QObject lookout;  // takes any look still pending with it when this returns
+  std::function<void()> look = [&] {
     QDialog* form = OpenMatrixForm();
+    if (!form && ++looks < kLooks) {
+      QTimer::singleShot(kLookIntervalMs, &lookout, look);
+      return;
+    }
     if (!form) {
       ADD_FAILURE() << "The matrix form did not open";
       return;
@@ -37,7 +47,8 @@ inline bool DriveMatrixForm(const std::function<void(QDialog&)>& actions,
     actions(*form);
     leftOpen = form->isVisible();
     if (leftOpen) form->done(QDialog::Rejected);
-  });
+  };
+  QTimer::singleShot(0, &lookout, look);
   open();
   EXPECT_TRUE(ran);
   return leftOpen;

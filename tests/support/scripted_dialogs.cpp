@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QTimer>
 
 void ScriptedDialogs::ShowWarning(QWidget*, const QString& text) {
   events_.push_back({DialogEvent::Kind::Warning, text});
@@ -98,4 +99,25 @@ std::vector<QString> ScriptedDialogs::Texts(DialogEvent::Kind kind) const {
   for (const auto& event : events_)
     if (event.kind == kind) texts.push_back(event.text);
   return texts;
+}
+
+namespace {
+
+class ScriptedProgress : public ProgressWindow {
+ public:
+  explicit ScriptedProgress(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
+  ~ScriptedProgress() override { onClose_(); }
+
+ private:
+  std::function<void()> onClose_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgressWindow> ScriptedDialogs::ShowProgress(QWidget*, const QString& text,
+                                                              std::function<void()> onCancel) {
+  events_.push_back({DialogEvent::Kind::Progress, text});
+  if (pressCancel_) QTimer::singleShot(0, std::move(onCancel));
+  return std::make_unique<ScriptedProgress>(
+      [this] { events_.push_back({DialogEvent::Kind::ProgressClosed, QString()}); });
 }

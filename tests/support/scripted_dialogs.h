@@ -22,7 +22,9 @@ struct DialogEvent {
     Clipboard,
     OpenFile,
     Choice,
-    Form
+    Form,
+    Progress,
+    ProgressClosed
   };
   Kind kind;
   QString text;
@@ -64,6 +66,11 @@ class ScriptedDialogs : public Dialogs {
   // Recorded as a Clipboard event with the plain text; the HTML form is kept beside it.
   void CopyToClipboard(const QString& plainText, const QString& html) override;
   const QString& ClipboardHtml() const { return clipboardHtml_; }
+  // Recorded as a Progress event, and a ProgressClosed one when the handle goes. Presses Cancel
+  // at once, through the event loop, when PressCancelOnProgress was called.
+  std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
+                                               std::function<void()> onCancel) override;
+  void PressCancelOnProgress() { pressCancel_ = true; }
 
   const std::vector<DialogEvent>& Events() const { return events_; }
   // The texts shown of one kind, in order.
@@ -100,4 +107,5 @@ class ScriptedDialogs : public Dialogs {
   QStringList lastChoices_;
   std::optional<QString> pdfPath_;
   QString clipboardHtml_;
+  bool pressCancel_ = false;
 };

@@ -210,3 +210,39 @@ TEST_F(WorksheetComputeTest, FieldsComputeAcceptsComeBackAsTheSameNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Threads of this process, from the system's own list.
+int ThreadCount() {
+  return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                              .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                              .size());
+}
+
+// A case far from the sample (Y = 20000) takes seconds; Cancel on the progress window ends it
+// with nothing reported and the worksheet as it was, the inputs saved as before.
+TEST_F(WorksheetComputeTest, CancelLeavesTheWorksheetAsItWasWithTheInputsSaved) {
+  WorksheetHarness harness;
+  harness.Show();
+  auto farOut = kWorkedExample;
+  farOut[kFieldCaseY - 1] = "20000";
+  harness.SetFields(farOut);
+  harness.dialogs.PressCancelOnProgress();
+  const int threadsBefore = ThreadCount();
+  PressCompute(harness);
+  if (harness.dialogs.Count(Kind::Progress) == 0) {
+    GTEST_SKIP() << "the far-out case finished before the progress window was due";
+  }
+  EXPECT_EQ(harness.dialogs.Count(Kind::ProgressClosed), 1);
+  EXPECT_EQ(harness.dialogs.Events().size(), 2u) << "no warning and no error";
+  EXPECT_TRUE(harness.form->isVisible());
+  EXPECT_FALSE(harness.viewer->isVisible());
+  EXPECT_FALSE(harness.viewer->HasLines());
+  EXPECT_EQ(harness.SavedContent(), "100 15 90 12 6.5 40 110 20000 ");
+  EXPECT_EQ(harness.Field(kFieldCaseY)->text(), "20000");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(ThreadCount(), threadsBefore) << "a thread outlived the analysis";
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The run off the GUI thread, with stand-in work: where each part runs, the order of warnings,
+// the progress window and its Cancel, and errors passed back.
+
+#include "worksheet/off_thread_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/scripted_dialogs.h"
+
+namespace {
+
+using Kind = DialogEvent::Kind;
+
+// Work that goes on until cancelled, as a search far out would, looking at the request as often
+// as the searches do.
+void UntilCancelled(const RunContext& context) {
+  for (;;) {
+    context.StopIfCancelled();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+class OffThreadRunTest : public ::testing::Test {
+ protected:
+  ScriptedDialogs dialogs;
+  QWidget window;
+  OffThreadRun run{dialogs, &window, QStringLiteral("Working...")};
+};
+
+TEST_F(OffThreadRunTest, WorkRunsOffTheGuiThreadAndItsGuiCallsOnIt) {
+  QThread* workThread = nullptr;
+  QThread* guiCallThread = nullptr;
+  EXPECT_TRUE(run.Run([&](const RunContext&) {
+    workThread = QThread::currentThread();
+    run.OnGuiThread([&] { guiCallThread = QThread::currentThread(); });
+  }));
+  EXPECT_NE(workThread, qApp->thread());
+  EXPECT_EQ(guiCallThread, qApp->thread());
+  EXPECT_TRUE(dialogs.Events().empty()) << "a short run shows no progress window";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(OffThreadRunTest, WarningsShowInOrderWhileTheWorkWaits) {
+  std::vector<std::string> order;
+  EXPECT_TRUE(run.Run([&](const RunContext& context) {
+    context.Warn("Too many steps");
+    order.push_back("between");
+    context.Warn("second");
+  }));
+  EXPECT_EQ(dialogs.Texts(Kind::Warning), (std::vector<QString>{"Too many steps", "second"}));
+  EXPECT_EQ(order, std::vector<std::string>{"between"});
+}
+
+TEST_F(OffThreadRunTest, TheWindowRepaintsWhileTheWorkRuns) {
+  std::atomic<bool> painted = false;
+  window.show();
+  EXPECT_TRUE(run.Run([&](const RunContext&) {
+    // The GUI thread is free: a queued call gets through while this thread waits for it.
+    QMetaObject::invokeMethod(&window, [&] { window.repaint(); painted = true; });
+    while (!painted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }));
+  EXPECT_TRUE(painted);
+}
+
+TEST_F(OffThreadRunTest, ALongRunShowsProgressAndCancelStopsIt) {
+  dialogs.PressCancelOnProgress();
+  EXPECT_FALSE(run.Run(UntilCancelled));
+  ASSERT_EQ(dialogs.Events().size(), 2u);
+  EXPECT_EQ(dialogs.Events()[0].kind, Kind::Progress);
+  EXPECT_EQ(dialogs.Events()[0].text, "Working...");
+  EXPECT_EQ(dialogs.Events()[1].kind, Kind::ProgressClosed);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(OffThreadRunTest, TimeInGuiCallsDoesNotCountTowardsTheProgressWindow) {
+  EXPECT_TRUE(run.Run([&](const RunContext&) {
+    run.OnGuiThread([] { QThread::msleep(2 * OffThreadRun::kProgressDelay.count()); });
+  }));
+  EXPECT_TRUE(dialogs.Events().empty());
+}
+
+TEST_F(OffThreadRunTest, ErrorsOfTheWorkAndOfGuiCallsComeBack) {
+  EXPECT_THROW(run.Run([](const RunContext&) { throw std::runtime_error("in the work"); }),
+               std::runtime_error);
+  EXPECT_THROW(run.Run([&](const RunContext&) {
+    run.OnGuiThread([] { throw std::invalid_argument("in a GUI call"); });
+  }),
+               std::invalid_argument);
+}
+
+}  // namespace

@@ -2,6 +2,19 @@
 
 #include <exception>
 
+namespace {
+
+constexpr int kControlFieldCount = 6;
+
+}  // namespace
+
+std::optional<FieldRejection> ControlSampleRejection(
+    const std::array<std::string, NumFields>& texts) {
+  const CheckedFields checked = CheckFields(texts, DefaultFieldLabels(), kControlFieldCount);
+  if (const auto* rejection = std::get_if<FieldRejection>(&checked)) return *rejection;
+  return CheckControlSample(std::get<CaseInputs>(checked));
+}
+
 AnalysedCase AnalyseJob(const CaseJob& job, const CaseSettings& settings, bool wantsReport,
                         const CancelRequest* cancel) {
   AnalysedCase analysed;

@@ -3,12 +3,14 @@
 // a front end shows beside the figures (warnings, the error) travels with the result, so that it
 // can be shown in the cases' own order whichever thread analysed them.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/case_analysis.h"
 #include "analysis/case_pipeline.h"
+#include "analysis/input_checks.h"
 #include "analysis/sample_identity.h"
 #include "cases/case_source.h"
 #include "probability/run_context.h"
@@ -28,6 +30,11 @@ struct AnalysedCase {
   std::string error;
   bool cancelled = false;  // the batch was stopped before this case was done
 };
+
+// The checks of fields 1-6, which every case of a batch shares: a fault in them is said once, not
+// once a case.
+std::optional<FieldRejection> ControlSampleRejection(
+    const std::array<std::string, NumFields>& texts);
 
 // Never throws: a rejection or a fault of the distribution becomes the case's error, so one bad
 // row does not stop the others. With cancel set, a case is left cancelled once it is requested.

@@ -1,12 +1,11 @@
 #include "cli/cli_run.h"
 
-#include <cerrno>
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <memory>
-#include <system_error>
 #include <thread>
 
+#include "cases/case_file_import.h"
 #include "cli/case_batch.h"
 #include "cli/cli_options.h"
 #include "cli/rounding_output.h"
@@ -36,37 +35,14 @@ int RunSingleCase(const CliOptions& options, std::ostream& out, std::ostream& er
   return WriteAnalysedCase(job, analysed, "", *writer, out, err) ? kExitSuccess : kExitRejected;
 }
 
-// Fields 1-6 are shared by every case, so a fault in them is reported once, not once a row.
-std::optional<std::string> ControlSampleFault(const CliOptions& options) {
-  const CheckedFields checked =
-      CheckFields(options.fields, DefaultFieldLabels(), kControlFieldCount);
-  if (const auto* rejection = std::get_if<FieldRejection>(&checked)) return rejection->message;
-  if (auto rejection = CheckControlSample(std::get<CaseInputs>(checked))) {
-    return rejection->message;
-  }
-  return std::nullopt;
-}
-
 bool AnyControlGiven(const CliOptions& options) {
   return std::any_of(options.fields.begin(), options.fields.begin() + kControlFieldCount,
                      [](const std::string& text) { return !text.empty(); });
 }
 
-// Why a case file cannot be read, or nothing when it opened. A folder opens as a stream that
-// reads nothing, so it is caught first.
-std::optional<std::string> UnreadableBecause(const std::string& path, std::ifstream& stream) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return "it is a folder";
-  stream.open(path, std::ios::binary);
-  if (stream) return std::nullopt;
-  if (errno == ENOENT) return "there is no such file";
-  if (errno == EACCES) return "permission denied";
-  return std::generic_category().message(errno);
-}
-
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   std::ifstream stream;
-  if (const auto reason = UnreadableBecause(*options.casesFile, stream)) {
+  if (const auto reason = OpenCaseFile(*options.casesFile, stream)) {
     err << "quenlock-cli: cannot read '" << PrintableText(*options.casesFile) << "': " << *reason
         << '\n';
     return kExitUsage;
@@ -76,8 +52,8 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   // Rows with controls of their own need none from the command line; given ones are still
   // checked once here.
   if (headerError || !reader.HasRowControls() || AnyControlGiven(options)) {
-    if (auto fault = ControlSampleFault(options)) {
-      err << ForTerminal(*fault) << '\n';
+    if (const auto rejection = ControlSampleRejection(options.fields)) {
+      err << ForTerminal(rejection->message) << '\n';
       return kExitRejected;
     }
   }

@@ -66,6 +66,8 @@ class Dialogs {
   virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
   // Puts one text on the clipboard in two forms; a program pasting it takes the richer it can.
   virtual void CopyToClipboard(const QString& plainText, const QString& html) = 0;
+  // The clipboard's plain text; empty when it holds none.
+  virtual QString ClipboardText() = 0;
   // A modal window saying that work is under way, with a Cancel button; it does not wait. A press
   // of Cancel calls onCancel from the event loop; the window stays until the handle goes.
   virtual std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,

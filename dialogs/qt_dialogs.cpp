@@ -158,3 +158,5 @@ std::unique_ptr<ProgressWindow> QtDialogs::ShowProgress(QWidget* parent, const Q
                                                         std::function<void()> onCancel) {
   return std::make_unique<QtProgressWindow>(parent, text, std::move(onCancel));
 }
+
+QString QtDialogs::ClipboardText() { return QGuiApplication::clipboard()->text(); }

@@ -19,6 +19,7 @@ class QtDialogs : public Dialogs {
                                      const std::vector<FormField>& fields) override;
   std::unique_ptr<QPrinter> DefaultPrinter() override;
   void CopyToClipboard(const QString& plainText, const QString& html) override;
+  QString ClipboardText() override;
   std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
                                                std::function<void()> onCancel) override;
 };

@@ -10,6 +10,17 @@ NumericEdit::NumericEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent),
   setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+bool NumericEdit::event(QEvent* event) {
+  // A line edit claims Ctrl+K (delete to the end of the line on X11) before any shortcut sees
+  // it; here it opens the case series, and deleting is what the field's own keys are for.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == kCaseSeriesKey) {
+    event->ignore();
+    return true;
+  }
+  return QLineEdit::event(event);
+}
+
 void NumericEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   selectAll();

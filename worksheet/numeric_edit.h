@@ -3,7 +3,11 @@
 // every key release cuts a text longer than six characters, and the field selects its whole text
 // whenever it receives the focus, so that a rejected entry is shown highlighted.
 
+#include <QKeyCombination>
 #include <QLineEdit>
+
+// The worksheet's shortcut to the case series window.
+inline constexpr QKeyCombination kCaseSeriesKey(Qt::ControlModifier, Qt::Key_K);
 
 class Dialogs;
 
@@ -14,6 +18,7 @@ class NumericEdit : public QLineEdit {
   NumericEdit(Dialogs& dialogs, QWidget* parent);
 
  protected:
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;

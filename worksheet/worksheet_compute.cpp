@@ -10,6 +10,7 @@
 #include "dialogs/guarded.h"
 #include "matrix/matrix_entry.h"
 #include "matrix/matrix_step.h"
+#include "results/memo_text.h"
 #include "results/results_viewer.h"
 #include "worksheet/off_thread_run.h"
 #include "worksheet/latin1_text.h"
@@ -21,22 +22,15 @@ namespace {
 
 constexpr auto kComputingText = "Computing the confidence limits...";
 
-std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
+}  // namespace
+
+std::vector<std::string> TfrmTemplate::NotesLines() const {
   std::vector<std::string> lines;
-  const QString text = memo.toPlainText();
+  const QString text = memoComments->toPlainText();
   if (text.isEmpty()) return lines;
   for (const QString& line : text.split(QChar('\n'))) lines.push_back(line.toStdString());
   return lines;
 }
-
-QStringList ToQStringList(const std::vector<std::string>& lines) {
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(lines.size()));
-  for (const auto& line : lines) list.push_back(QString::fromStdString(line));
-  return list;
-}
-
-}  // namespace
 
 void TfrmTemplate::cmdComputeClick() {
   RunGuarded(dialogs_, this, [this] { Compute(); });
@@ -87,7 +81,7 @@ void TfrmTemplate::Compute() {
   };
 
   ReportRequest& report = request.report.emplace();
-  report.notes = MemoLines(*memoComments);
+  report.notes = NotesLines();
   report.notesCaption = lblComments->text().toStdString();
   report.viewerHoldsText = viewer_ != nullptr && viewer_->HasLines();
   report.sections = &sections;
@@ -104,5 +98,5 @@ void TfrmTemplate::Compute() {
   viewer_->setWindowTitle(QStringLiteral("Results viewer: ") + Latin1(ProgramTitle));
   for (const auto& message : outcome.report.messages)
     dialogs_.ShowWarning(viewer_, QString::fromStdString(message));
-  viewer_->AppendReport(ToQStringList(outcome.report.lines), ReportedCaseOf(*outcome.reported));
+  viewer_->AppendReport(ReportLines(outcome.report.lines), ReportedCaseOf(*outcome.reported));
 }

@@ -60,6 +60,7 @@ void TfrmTemplate::ConnectHandlers() {
   connect(DescripFld, &QPlainTextEdit::textChanged, this, &TfrmTemplate::DescripFldChange);
   connect(cmdHelp, &QPushButton::clicked, this, &TfrmTemplate::cmdHelpClick);
   connect(cmdReturn, &QPushButton::clicked, this, &TfrmTemplate::cmdReturnClick);
+  connect(cmdCaseSeries, &QPushButton::clicked, this, &TfrmTemplate::cmdCaseSeriesClick);
   connect(btnSamples, &QPushButton::clicked, this, &TfrmTemplate::btnSamplesClick);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);

@@ -7,7 +7,8 @@
 // - template_config.h: the template's configuration and the state its handlers share.
 // - worksheet_layout.cpp: the controls, their places and settings; worksheet_form.*: creation,
 //   showing, Exit, Clear Data and the notes memo; worksheet_saved_inputs.cpp: LoadPreviousData and
-//   SaveCurrentData; worksheet_compute.cpp: the Compute button.
+//   SaveCurrentData; worksheet_compute.cpp: the Compute button; worksheet_case_series.cpp: the
+//   Case series... button, which opens the case series window (case_series/).
 // - worksheet_grid.cpp and worksheet_help.cpp: the template's options, the data grid and the
 //   guidance on matrix files; saved_sections.*: their sections of the saved-inputs file;
 //   matrix_help_texts.h: the guidance's texts.
@@ -19,6 +20,7 @@
 // - radio_group.*, text_limit.*, latin1_text.h: small helpers the form is built from.
 // Every handler runs through RunGuarded, so errors reach the error box and the program goes on.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -32,6 +34,7 @@
 #include "samples/control_sample.h"
 #include "worksheet/template_config.h"
 
+class CaseSeriesWindow;
 class Dialogs;
 class NumericEdit;
 class QFrame;
@@ -87,6 +90,7 @@ class TfrmTemplate : public QWidget {
   QPushButton* cmdCompute = nullptr;
   QPushButton* btnclearData = nullptr;
   QPushButton* ExitBtn = nullptr;
+  QPushButton* cmdCaseSeries = nullptr;
   QPushButton* btnSamples = nullptr;
   QPushButton* cmdHelp = nullptr;
   QGroupBox* pnlHelp = nullptr;
@@ -107,6 +111,7 @@ class TfrmTemplate : public QWidget {
   void DescripFldChange();
   void cmdHelpClick();
   void cmdReturnClick();
+  void cmdCaseSeriesClick();
   void btnSamplesClick();
 
  private:
@@ -140,6 +145,8 @@ class TfrmTemplate : public QWidget {
   void LoadMatrixSection(SavedNumberReader& reader);
 
   void Compute();
+  // The notes memo's lines, as a report lists them.
+  std::vector<std::string> NotesLines() const;
   // On the GUI thread between the checks and the analysis: the matrix step, saving the inputs and
   // the report's grid and matrix sections. false when the matrix form was left.
   bool PrepareAnalysis(TemplateSections& sections);
@@ -154,6 +161,7 @@ class TfrmTemplate : public QWidget {
   WorksheetSetup setup_;
   TemplateState state_;
   TfrmTemplateResults* viewer_ = nullptr;
+  QPointer<CaseSeriesWindow> caseSeries_;  // while open; it deletes itself when closed
   std::array<NumericEdit*, NumFields> fields_{};
   std::array<QLabel*, NumFields> labels_{};
   struct UsedSample {

@@ -1,5 +1,5 @@
 // Help with matrix... and Close Help: the guidance on matrix files takes the place of the inputs
-// and the three main buttons until it is closed.
+// and the main buttons until it is closed.
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -22,6 +22,7 @@ void TfrmTemplate::cmdHelpClick() {
     pnlHelp->raise();
     cmdCompute->hide();
     btnclearData->hide();
+    cmdCaseSeries->hide();
     ExitBtn->hide();
     btnSamples->hide();
     cmdReturn->show();
@@ -35,6 +36,7 @@ void TfrmTemplate::cmdReturnClick() {
     pnlHelp->hide();
     cmdCompute->show();
     btnclearData->show();
+    cmdCaseSeries->show();
     ExitBtn->show();
     btnSamples->show();
   });

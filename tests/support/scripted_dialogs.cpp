@@ -92,6 +92,7 @@ std::unique_ptr<QPrinter> ScriptedDialogs::DefaultPrinter() {
 void ScriptedDialogs::CopyToClipboard(const QString& plainText, const QString& html) {
   events_.push_back({DialogEvent::Kind::Clipboard, plainText});
   clipboardHtml_ = html;
+  clipboardText_ = plainText;
 }
 
 std::vector<QString> ScriptedDialogs::Texts(DialogEvent::Kind kind) const {

@@ -66,6 +66,9 @@ class ScriptedDialogs : public Dialogs {
   // Recorded as a Clipboard event with the plain text; the HTML form is kept beside it.
   void CopyToClipboard(const QString& plainText, const QString& html) override;
   const QString& ClipboardHtml() const { return clipboardHtml_; }
+  // What a paste finds on the clipboard; a copy puts its plain text there too.
+  void SetClipboardText(const QString& text) { clipboardText_ = text; }
+  QString ClipboardText() override { return clipboardText_; }
   // Recorded as a Progress event, and a ProgressClosed one when the handle goes. Presses Cancel
   // at once, through the event loop, when PressCancelOnProgress was called.
   std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
@@ -107,5 +110,6 @@ class ScriptedDialogs : public Dialogs {
   QStringList lastChoices_;
   std::optional<QString> pdfPath_;
   QString clipboardHtml_;
+  QString clipboardText_;
   bool pressCancel_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <clocale>
 
+#include "case_series/case_series_window.h"
 #include "tests/worksheet/worksheet_harness.h"
 #include "worksheet/radio_group.h"
 
@@ -199,6 +200,29 @@ TEST_F(WorksheetFormTest, TypingRefusesNonNumericCharactersWithBeepAndWarning) {
   QTest::keyClick(field, Qt::Key_Backspace);
   EXPECT_EQ(field->text(), QStringLiteral("12-."));
   EXPECT_TRUE(harness.dialogs.Events().empty());
+}
+
+TEST_F(WorksheetFormTest, CtrlKFromANumericFieldOpensTheCaseSeriesWithoutAWarning) {
+  WorksheetHarness harness;
+  harness.SetFields(kWorkedExample);
+  harness.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(harness.form.get())) << "shortcuts reach active windows";
+  NumericEdit* field = harness.Field(3);
+  field->setFocus();
+  field->setCursorPosition(0);
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(field->text(), QStringLiteral("90")) << "nothing deleted";
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+  // A button's shortcut clicks it as if pressed, after a short show of the press.
+  CaseSeriesWindow* series = nullptr;
+  for (int k = 0; k < 100 && !series; ++k) {
+    QTest::qWait(10);
+    series = harness.form->findChild<CaseSeriesWindow*>();
+  }
+  ASSERT_NE(series, nullptr);
+  EXPECT_TRUE(series->isVisible());
+  EXPECT_EQ(series->windowTitle(), QStringLiteral("Case series: typed statistics"));
+  EXPECT_EQ(harness.form->cmdCaseSeries->text(), QStringLiteral("Case series..."));
 }
 
 TEST_F(WorksheetFormTest, CtrlVIsRefusedSoNothingIsPasted) {

@@ -52,17 +52,20 @@ class WorksheetSamplesTest : public ::testing::Test {
 TEST_F(WorksheetSamplesTest, TheButtonStandsInTheFreeSpaceOfTheButtonStrip) {
   const TfrmTemplate& form = *harness.form;
   EXPECT_EQ(form.btnSamples->text(), "Samples...");
-  EXPECT_EQ(form.btnSamples->geometry(), QRect(412, 506, 161, 37));
+  EXPECT_EQ(form.btnSamples->geometry(), QRect(386, 506, 94, 37));
   EXPECT_TRUE(form.btnSamples->font().bold());
   EXPECT_GT(form.btnSamples->x(), form.btnclearData->geometry().right());
-  EXPECT_LT(form.btnSamples->geometry().right(), form.ExitBtn->x());
+  EXPECT_LT(form.btnSamples->geometry().right(), form.cmdCaseSeries->x());
+  EXPECT_LT(form.cmdCaseSeries->geometry().right(), form.ExitBtn->x());
 
   // Help takes the strip for Close Help, which stands where Samples... does.
   harness.form->cmdHelp->setVisible(true);
   harness.form->cmdHelp->click();
   EXPECT_FALSE(form.btnSamples->isVisible());
+  EXPECT_FALSE(form.cmdCaseSeries->isVisible());
   harness.form->cmdReturn->click();
   EXPECT_TRUE(form.btnSamples->isVisible());
+  EXPECT_TRUE(form.cmdCaseSeries->isVisible());
 }
 
 TEST_F(WorksheetSamplesTest, CtrlLInANumericFieldOpensTheDialogWithoutAWarning) {

@@ -1,0 +1,121 @@
+#include "case_series/case_entries_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <algorithm>
+
+namespace {
+
+enum Column { kId, kX, kY, kColumnCount };
+
+// A pale red under a score that will not read, dark enough text to stay legible on it.
+const QColor kUnreadableBackground(255, 214, 214);
+
+// CaseEntry or const CaseEntry.
+template <class Entry>
+auto& Cell(Entry& entry, int column) {
+  if (column == kId) return entry.id;
+  return column == kX ? entry.caseX : entry.caseY;
+}
+
+bool IsBlank(const CaseEntry& entry) {
+  return entry.id.empty() && entry.caseX.empty() && entry.caseY.empty();
+}
+
+}  // namespace
+
+int CaseEntriesModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return static_cast<int>(entries_.size()) + (editable_ ? 1 : 0);
+}
+
+int CaseEntriesModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant CaseEntriesModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(entries_.size())) return QVariant();
+  const CaseEntry& entry = entries_[static_cast<std::size_t>(index.row())];
+  const std::string& text = Cell(entry, index.column());
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return QString::fromStdString(text);
+    case Qt::BackgroundRole:
+      if (index.column() != kId && !IsBlank(entry) && !ReadsAsNumber(text))
+        return QBrush(kUnreadableBackground);
+      return QVariant();
+    case Qt::ToolTipRole:
+      if (index.column() != kId && !IsBlank(entry) && !ReadsAsNumber(text))
+        return tr("Not a number: this case will not run until it is mended.");
+      return QVariant();
+    default:
+      return QVariant();
+  }
+}
+
+QVariant CaseEntriesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QVariant();
+  if (orientation == Qt::Vertical) return section + 1;
+  static const char* const kNames[kColumnCount] = {"ID", "X", "Y"};
+  return section >= 0 && section < kColumnCount ? QString::fromLatin1(kNames[section]) : QVariant();
+}
+
+Qt::ItemFlags CaseEntriesModel::flags(const QModelIndex& index) const {
+  const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  return editable_ ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool CaseEntriesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!editable_ || role != Qt::EditRole || !index.isValid()) return false;
+  const auto row = static_cast<std::size_t>(index.row());
+  if (row == entries_.size()) {
+    if (value.toString().isEmpty()) return false;
+    beginInsertRows(QModelIndex(), index.row() + 1, index.row() + 1);
+    entries_.emplace_back();
+    endInsertRows();
+  }
+  Cell(entries_[row], index.column()) = value.toString().toStdString();
+  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kColumnCount - 1));
+  return true;
+}
+
+std::vector<CaseEntry> CaseEntriesModel::Cases() const {
+  std::vector<CaseEntry> cases;
+  std::copy_if(entries_.begin(), entries_.end(), std::back_inserter(cases),
+               [](const CaseEntry& entry) { return !IsBlank(entry); });
+  return cases;
+}
+
+void CaseEntriesModel::Append(const std::vector<CaseEntry>& entries) {
+  if (entries.empty()) return;
+  const int first = static_cast<int>(entries_.size());
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(entries.size()) - 1);
+  entries_.insert(entries_.end(), entries.begin(), entries.end());
+  endInsertRows();
+}
+
+void CaseEntriesModel::Remove(std::vector<int> rows) {
+  // From the last up, so each row's number still holds when it is taken out.
+  std::sort(rows.begin(), rows.end(), std::greater<>());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  for (const int row : rows) {
+    if (row < 0 || row >= static_cast<int>(entries_.size())) continue;
+    beginRemoveRows(QModelIndex(), row, row);
+    entries_.erase(entries_.begin() + row);
+    endRemoveRows();
+  }
+}
+
+void CaseEntriesModel::Clear() {
+  beginResetModel();
+  entries_.clear();
+  endResetModel();
+}
+
+void CaseEntriesModel::SetEditable(bool editable) {
+  if (editable == editable_) return;
+  beginResetModel();
+  editable_ = editable;
+  endResetModel();
+}

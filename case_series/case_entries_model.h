@@ -1,0 +1,36 @@
+#pragma once
+// The cases typed, pasted or imported into the case series window: ID, X and Y as texts, edited
+// in place. A blank row after the last takes a new case. A score that does not read as a number
+// is marked, so a slip shows before the run.
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "cases/pasted_cases.h"
+
+class CaseEntriesModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  // The cases in table order, rows left blank skipped.
+  std::vector<CaseEntry> Cases() const;
+  void Append(const std::vector<CaseEntry>& entries);
+  // rows need not be sorted; any blank row after the last is ignored.
+  void Remove(std::vector<int> rows);
+  void Clear();
+  // A table that is not editable has no blank row for a new case.
+  void SetEditable(bool editable);
+
+ private:
+  std::vector<CaseEntry> entries_;
+  bool editable_ = true;
+};

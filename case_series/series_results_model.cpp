@@ -1,0 +1,148 @@
+#include "case_series/series_results_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QRegularExpression>
+
+#include "analysis/input_checks.h"
+#include "cases/csv_rows.h"
+#include "cases/pasted_cases.h"
+#include "cases/result_columns.h"
+
+namespace {
+
+constexpr int kEntryColumns = 3;  // id, case_x, case_y
+constexpr int kXColumn = 1;
+
+const QColor kMarkedBackground(255, 240, 170);  // a soft yellow, as a highlighter pen
+const QColor kErrorText(160, 0, 0);
+
+QString NotRun() { return QStringLiteral("not run"); }
+
+int ResultColumnCount() { return static_cast<int>(ResultColumns().size()); }
+
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+int SeriesResultsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !run_ ? 0 : static_cast<int>(run_->Jobs().size());
+}
+
+int SeriesResultsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kEntryColumns + ResultColumnCount() + 1;
+}
+
+QVariant SeriesResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QVariant();
+  if (orientation == Qt::Vertical) return section + 1;
+  if (section < kEntryColumns) {
+    static const char* const kEntryNames[kEntryColumns] = {"id", "case_x", "case_y"};
+    return QString::fromLatin1(kEntryNames[section]);
+  }
+  if (section < kEntryColumns + ResultColumnCount()) {
+    const std::string_view name = ResultColumns()[section - kEntryColumns].name;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  return QStringLiteral("message");
+}
+
+const AnalysedCase* SeriesResultsModel::ResultAt(int row) const {
+  if (!run_ || row < 0 || static_cast<std::size_t>(row) >= shown_) return nullptr;
+  return &run_->Result(static_cast<std::size_t>(row));
+}
+
+QString SeriesResultsModel::Message(int row) const {
+  const AnalysedCase* analysed = ResultAt(row);
+  if (analysed == nullptr) return over_ ? NotRun() : QString();
+  if (analysed->cancelled) return NotRun();
+  QStringList parts;
+  for (const auto& warning : analysed->warnings)
+    parts << QStringLiteral("Warning: ") + FromStd(warning);
+  // Messages break their lines with carriage returns, for boxes; a cell has one line.
+  static const QRegularExpression kLineBreaks(QStringLiteral("\r+"));
+  if (!analysed->error.empty())
+    parts << FromStd(analysed->error).replace(kLineBreaks, QStringLiteral(" "));
+  return parts.join(QStringLiteral(" "));
+}
+
+bool SeriesResultsModel::Marked(int row) const {
+  const AnalysedCase* analysed = ResultAt(row);
+  return analysed != nullptr && analysed->outcome.results &&
+         analysed->outcome.results->pOneTailed < threshold_;
+}
+
+QVariant SeriesResultsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !run_) return QVariant();
+  const int row = index.row();
+  const int column = index.column();
+  const CaseJob& job = run_->Jobs()[static_cast<std::size_t>(row)];
+  const AnalysedCase* analysed = ResultAt(row);
+  const bool hasResults = analysed != nullptr && analysed->outcome.results;
+  const LimitsChoice limits = run_->Settings().limits;
+  if (role == Qt::BackgroundRole) return Marked(row) ? QBrush(kMarkedBackground) : QVariant();
+  if (role == Qt::ForegroundRole) {
+    return analysed != nullptr && !analysed->error.empty() ? QBrush(kErrorText) : QVariant();
+  }
+  if (role == Qt::TextAlignmentRole) {
+    const bool numeric = column >= kXColumn && column < kEntryColumns + ResultColumnCount();
+    return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+  }
+  // The message column is far to the right; a bad row says what is wrong wherever one points.
+  if (role == Qt::ToolTipRole) {
+    return analysed != nullptr && !analysed->error.empty() ? QVariant(Message(row)) : QVariant();
+  }
+  if (role != Qt::DisplayRole && role != kSortRole) return QVariant();
+  if (column == 0) return FromStd(job.id);
+  if (column < kEntryColumns) {
+    const std::string entry =
+        EntryText(job.texts[column == kXColumn ? kFieldCaseX - 1 : kFieldCaseY - 1]);
+    if (role == kSortRole && ReadsAsNumber(entry)) return ParseNumber(entry).value;
+    return FromStd(entry);
+  }
+  if (column >= kEntryColumns + ResultColumnCount()) return Message(row);
+  if (!hasResults) return QVariant();
+  const ResultColumn& result = ResultColumns()[column - kEntryColumns];
+  if (role == kSortRole) {
+    const auto value = result.value(*analysed->outcome.results, limits);
+    return value ? QVariant(static_cast<double>(*value)) : QVariant();
+  }
+  return FromStd(ReportPrecisionText(result, *analysed->outcome.results, limits));
+}
+
+void SeriesResultsModel::Start(std::shared_ptr<const SeriesRun> run) {
+  beginResetModel();
+  run_ = std::move(run);
+  shown_ = 0;
+  over_ = false;
+  endResetModel();
+}
+
+bool SeriesResultsModel::Refresh() {
+  if (!run_ || over_) return over_;
+  // Read before Ready: a run that was over before the count was taken has handed over every row.
+  const bool finished = run_->Finished();
+  const std::size_t ready = run_->Ready();
+  const int last = columnCount() - 1;
+  if (ready > shown_) {
+    const auto first = static_cast<int>(shown_);
+    shown_ = ready;
+    emit dataChanged(index(first, 0), index(static_cast<int>(ready) - 1, last));
+  }
+  if (finished) {
+    over_ = true;
+    if (rowCount() > 0) emit dataChanged(index(0, last), index(rowCount() - 1, last));
+  }
+  return over_;
+}
+
+void SeriesResultsModel::SetThreshold(double threshold) {
+  threshold_ = threshold;
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int SeriesResultsModel::MarkedCount() const {
+  int marked = 0;
+  for (int row = 0; row < static_cast<int>(shown_); ++row) marked += Marked(row) ? 1 : 0;
+  return marked;
+}

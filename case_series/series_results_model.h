@@ -1,0 +1,49 @@
+#pragma once
+// The results of a case series as a table: the CSV columns at the report's precision and a
+// message column. Rows are filled as the background run hands them over; rows the run did not
+// reach are "not run". Rows whose one-tailed p lies below the threshold are marked. The sort role
+// gives numbers for the numeric columns, so a sort proxy orders them by value.
+
+#include <QAbstractTableModel>
+#include <cstddef>
+#include <memory>
+
+#include "cases/series_run.h"
+
+class SeriesResultsModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSortRole = Qt::UserRole + 1;
+  static constexpr double kDefaultThreshold = 0.05;
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // Shows a new run's cases, none of them ready yet.
+  void Start(std::shared_ptr<const SeriesRun> run);
+  // Shows the cases that have become ready since the last call, and, once the run is over, marks
+  // the rest "not run". True when the run is over.
+  bool Refresh();
+  std::size_t Shown() const { return shown_; }
+  const SeriesRun* Run() const { return run_.get(); }
+
+  void SetThreshold(double threshold);
+  double Threshold() const { return threshold_; }
+  // Rows marked below the threshold.
+  int MarkedCount() const;
+
+ private:
+  const AnalysedCase* ResultAt(int row) const;
+  QString Message(int row) const;
+  bool Marked(int row) const;
+
+  std::shared_ptr<const SeriesRun> run_;
+  std::size_t shown_ = 0;  // rows whose results the view has been told of
+  bool over_ = false;
+  double threshold_ = kDefaultThreshold;
+};

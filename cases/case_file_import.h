@@ -1,0 +1,20 @@
+#pragma once
+// A case file opened by name, and read whole for a window's table of cases. The command line
+// streams its rows instead; both say the same about a file they cannot read.
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cases/case_file.h"
+#include "cases/pasted_cases.h"
+
+// Why the file cannot be read, or nothing when stream is open on it.
+std::optional<std::string> OpenCaseFile(const std::string& path, std::ifstream& stream);
+
+// Every row of the file, or the first reason it cannot be taken: the file does not open, has no
+// proper header, or a line cannot be split into its fields. All or nothing, so a table never
+// takes half a file.
+std::variant<std::vector<CaseEntry>, CaseFileError> ReadCaseFileEntries(const std::string& path);

@@ -1,0 +1,264 @@
+#include "case_series/case_series_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "case_series/case_entries_model.h"
+#include "case_series/series_results_model.h"
+#include "results/results_viewer.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace {
+
+const std::array<std::string, kSampleStatCount> kControls = {"100", "15", "90", "12", "6.5", "40"};
+// A run of a few thousand cases on two threads finishes well inside this.
+constexpr int kRunTimeoutMs = 120000;
+
+class CaseSeriesTest : public ::testing::Test {
+ protected:
+  CaseSeriesTest() : viewer(dialogs) {
+    CaseSeriesSetup setup;
+    setup.worksheetControls = [this] { return worksheet; };
+    setup.samplesLibraryPath = folder.filePath(QStringLiteral("no-library.sqlite")).toStdString();
+    setup.viewer = &viewer;
+    window = std::make_unique<CaseSeriesWindow>(dialogs, setup);
+    worksheet.stats = kControls;
+    worksheet.limits = LimitsChoice::TwoSided;
+  }
+
+  void Paste(const QString& text) {
+    dialogs.SetClipboardText(text);
+    window->cmdPaste->click();
+  }
+
+  void RunAndWait() {
+    QSignalSpy finished(window.get(), &CaseSeriesWindow::runFinished);
+    window->cmdRun->click();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(kRunTimeoutMs));
+  }
+
+  QString Cell(int row, int column) const {
+    const SeriesResultsModel& model = *window->Results();
+    return model.data(model.index(row, column), Qt::DisplayRole).toString();
+  }
+  int MessageColumn() const { return window->Results()->columnCount() - 1; }
+
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  QByteArray Exported() {
+    const QString path = folder.filePath(QStringLiteral("exported.csv"));
+    dialogs.AnswerNextSaveFile(path);
+    window->cmdExport->click();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+
+  // quenlock-cli on a case file of the same cases, with the same control sample.
+  QByteArray CliOutput(const QByteArray& caseFile, const QStringList& options,
+                       QByteArray* errors = nullptr) {
+    const QString path = WriteFile(QStringLiteral("cases.csv"), caseFile);
+    QStringList arguments = {"--mean-x", "100", "--sd-x", "15",  "--mean-y", "90",      "--sd-y",
+                             "12",       "--t", "6.5",    "--n", "40",       "--cases", path};
+    arguments << options;
+    QProcess cli;
+    cli.start(QStringLiteral(QUENLOCK_CLI_PATH), arguments);
+    EXPECT_TRUE(cli.waitForFinished(kRunTimeoutMs));
+    if (errors != nullptr) *errors = cli.readAllStandardError();
+    return cli.readAllStandardOutput();
+  }
+
+  QTemporaryDir folder;
+  ScriptedDialogs dialogs;
+  TfrmTemplateResults viewer;
+  WorksheetControls worksheet;
+  std::unique_ptr<CaseSeriesWindow> window;
+};
+
+// The same cases as a spreadsheet's paste and as the command line's case file; the third holds a
+// text where a score belongs, the fifth a quoted ID with a comma.
+const QString kPasted = QStringLiteral(
+    "ID\tX\tY\nA1\t110\t80\nA2\t95.5\t91\nA3\tabc\t91\nA4\t-3\t140\n\"B, 5\"\t 120 \t60\n");
+const QByteArray kCaseFile =
+    "id,case_x,case_y\nA1,110,80\nA2,95.5,91\nA3,abc,91\nA4,-3,140\n\"\"\"B, 5\"\"\", 120 ,60\n";
+
+TEST_F(CaseSeriesTest, ExportedCsvHasTheCommandLinesBytesAndABadRowStopsNoOther) {
+  Paste(kPasted);
+  ASSERT_EQ(window->Entries()->Cases().size(), 5u);
+  RunAndWait();
+  QByteArray cliErrors;
+  EXPECT_EQ(Exported(), CliOutput(kCaseFile, {"--format", "csv"}, &cliErrors));
+
+  // The message the command line gives for the row, its line breaks as spaces.
+  const QString cliError = QString::fromUtf8(cliErrors).section(QStringLiteral("line 4: "), 1);
+  EXPECT_EQ(
+      Cell(2, MessageColumn()),
+      cliError.trimmed().replace(QRegularExpression(QStringLiteral("\n+")), QStringLiteral(" ")));
+  EXPECT_TRUE(cliError.startsWith(QStringLiteral("INPUT ERROR")));
+  for (const int row : {0, 1, 3, 4}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Cell(row, MessageColumn()), QString());
+    EXPECT_FALSE(Cell(row, 3).isEmpty()) << "r is shown";
+  }
+  // The report's precisions: r to four places, the predicted score to three, pct to six.
+  EXPECT_EQ(Cell(0, 3), QStringLiteral("0.7620"));
+  EXPECT_EQ(Cell(0, 7).count(QChar('.')) == 1 && Cell(0, 7).section(QChar('.'), 1).size() == 3,
+            true);
+  EXPECT_EQ(Cell(0, 16).section(QChar('.'), 1).size(), 6);
+}
+
+TEST_F(CaseSeriesTest, OneSidedLimitsExportAsTheCommandLineWritesThem) {
+  worksheet.limits = LimitsChoice::OneSidedUpper;
+  Paste(kPasted);
+  RunAndWait();
+  EXPECT_EQ(Exported(), CliOutput(kCaseFile, {"--format", "csv", "--limits", "upper"}));
+}
+
+TEST_F(CaseSeriesTest, ReportsGoToTheViewerAsTheCommandLinePrintsThem) {
+  worksheet.notes = {"first note"};
+  Paste(kPasted);
+  RunAndWait();
+  window->cmdSendReports->click();
+  const QByteArray cli = CliOutput(kCaseFile, {"--notes", "first note"});
+  EXPECT_EQ(viewer.memoResults->toPlainText() + QChar('\n'), QString::fromUtf8(cli));
+  EXPECT_TRUE(viewer.isVisible());
+}
+
+TEST_F(CaseSeriesTest, AWrongCountOfColumnsIsRefusedAndTheTableKeepsItsCases) {
+  Paste(QStringLiteral("A1\t110\t80\n"));
+  Paste(QStringLiteral("A2\t95\t91\t7\nA3\t1\t2\t3\n"));
+  EXPECT_EQ(dialogs.Texts(DialogEvent::Kind::Warning),
+            std::vector<QString>{QStringLiteral(
+                "Line 1 of the pasted text has 4 columns; expected 3 columns (ID, X, Y) or 2 "
+                "columns (X, Y), separated by tabs.")});
+  EXPECT_EQ(window->Entries()->Cases(), (std::vector<CaseEntry>{{"A1", "110", "80"}}));
+}
+
+TEST_F(CaseSeriesTest, TextInAScoreMarksThatRowOnly) {
+  Paste(QStringLiteral("A1\t110\t80\nA2\tn/a\t91\n"));
+  const CaseEntriesModel& model = *window->Entries();
+  EXPECT_FALSE(model.data(model.index(0, 1), Qt::BackgroundRole).isValid());
+  EXPECT_TRUE(model.data(model.index(1, 1), Qt::BackgroundRole).isValid());
+  EXPECT_FALSE(model.data(model.index(1, 2), Qt::BackgroundRole).isValid());
+}
+
+TEST_F(CaseSeriesTest, ImportsACaseFileAndRefusesWhatIsNotOne) {
+  Paste(QStringLiteral("A0\t100\t90\n"));
+  const std::pair<QByteArray, QString> refused[] = {
+      {QByteArray(), "Cannot import empty.csv: the file is empty; it needs a header line."},
+      {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+       "Cannot import binary.csv: line 1: the header must be case_x,case_y or id,case_x,case_y."},
+      {QByteArray("case_x,case_y\n110,80\n\"95,91\n"),
+       "Cannot import broken.csv: line 3: a quoted field is not closed properly."},
+  };
+  const QString names[] = {"empty.csv", "binary.csv", "broken.csv"};
+  for (std::size_t k = 0; k < std::size(refused); ++k) {
+    SCOPED_TRACE(names[k].toStdString());
+    dialogs.ClearEvents();
+    dialogs.AnswerNextOpenFile(WriteFile(names[k], refused[k].first));
+    window->cmdImport->click();
+    EXPECT_EQ(dialogs.Texts(DialogEvent::Kind::Warning), std::vector<QString>{refused[k].second});
+  }
+  dialogs.ClearEvents();
+  dialogs.AnswerNextOpenFile(folder.filePath(QStringLiteral("missing.csv")));
+  window->cmdImport->click();
+  EXPECT_EQ(
+      dialogs.Texts(DialogEvent::Kind::Warning),
+      std::vector<QString>{QStringLiteral("Cannot import missing.csv: there is no such file.")});
+  EXPECT_EQ(window->Entries()->Cases().size(), 1u) << "the table keeps what it had";
+
+  dialogs.AnswerNextOpenFile(WriteFile(QStringLiteral("good.csv"), kCaseFile));
+  window->cmdImport->click();
+  EXPECT_EQ(window->Entries()->Cases().size(), 6u);
+  EXPECT_EQ(window->Entries()->Cases()[5], (CaseEntry{"\"B, 5\"", " 120 ", "60"}));
+}
+
+TEST_F(CaseSeriesTest, CancelKeepsTheCasesDoneAndMarksTheRestNotRun) {
+  constexpr int kCases = 20000;
+  QString text;
+  for (int k = 0; k < kCases; ++k) text += QStringLiteral("C%1\t%2\t80\n").arg(k).arg(90 + k % 40);
+  Paste(text);
+  QSignalSpy finished(window.get(), &CaseSeriesWindow::runFinished);
+  window->cmdRun->click();
+  EXPECT_FALSE(window->cmdRun->isEnabled());
+  EXPECT_TRUE(window->cmdCancel->isEnabled());
+  // The window goes on handling events while the run works.
+  for (int k = 0; k < 1000 && window->Results()->Shown() == 0; ++k) QTest::qWait(5);
+  ASSERT_GT(window->Results()->Shown(), 0u);
+  window->cmdCancel->click();
+  ASSERT_TRUE(finished.count() > 0 || finished.wait(kRunTimeoutMs));
+
+  const int rows = window->Results()->rowCount();
+  ASSERT_EQ(rows, kCases);
+  EXPECT_FALSE(Cell(0, 3).isEmpty());
+  EXPECT_EQ(Cell(rows - 1, MessageColumn()), QStringLiteral("not run"));
+  EXPECT_TRUE(Cell(rows - 1, 3).isEmpty());
+  int done = 0;
+  for (int row = 0; row < rows; ++row) done += Cell(row, 3).isEmpty() ? 0 : 1;
+  EXPECT_LT(done, kCases);
+  EXPECT_TRUE(window->cmdRun->isEnabled());
+  // The rows done are exported, and only they.
+  EXPECT_EQ(Exported().count('\n'), done + 1);
+}
+
+TEST_F(CaseSeriesTest, ClosingWithResultsNotExportedAsksFirst) {
+  window->show();
+  Paste(QStringLiteral("A1\t110\t80\n"));
+  RunAndWait();
+  dialogs.AnswerNextConfirm(false);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Confirm), 1);
+  Exported();
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Confirm), 1) << "nothing left to lose";
+}
+
+TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {
+  Paste(QStringLiteral("low\t110\t60\nhigh\t110\t80\nmid\t110\t70\n"));
+  RunAndWait();
+  const SeriesResultsModel& model = *window->Results();
+  const auto marked = [&](int row) {
+    return model.data(model.index(row, 0), Qt::BackgroundRole).isValid();
+  };
+  const int pColumn = 11;  // p_one_tailed
+  ASSERT_EQ(model.headerData(pColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QStringLiteral("p_one_tailed"));
+  std::vector<bool> expected;
+  for (int row = 0; row < 3; ++row)
+    expected.push_back(
+        model.data(model.index(row, pColumn), SeriesResultsModel::kSortRole).toDouble() < 0.05);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(marked(row), expected[static_cast<std::size_t>(row)]);
+  window->spnThreshold->setValue(1.0);
+  for (int row = 0; row < 3; ++row) EXPECT_TRUE(marked(row));
+
+  window->resultsTable->sortByColumn(pColumn, Qt::AscendingOrder);
+  const QAbstractItemModel& sorted = *window->resultsTable->model();
+  EXPECT_EQ(sorted.index(0, 0).data().toString(), QStringLiteral("low"));
+  EXPECT_EQ(sorted.index(2, 0).data().toString(), QStringLiteral("high"));
+
+  window->cmdCopyTable->click();
+  const QStringList lines = dialogs.Texts(DialogEvent::Kind::Clipboard).back().split(QChar('\n'));
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("id\tcase_x\tcase_y\tr\t")));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("low\t110\t60\t0.7620\t")));
+}
+
+}  // namespace

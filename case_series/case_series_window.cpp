@@ -132,6 +132,8 @@ QWidget* CaseSeriesWindow::BuildCasesPane() {
   auto* layout = new QHBoxLayout(pane);
   layout->setContentsMargins(0, 0, 0, 0);
   cases = MakeTable(pane, "cases");
+  cases->setAccessibleName(QStringLiteral("Cases"));
+  cases->setAccessibleDescription(QStringLiteral("The cases to analyse: ID, X and Y"));
   cases->setModel(entries_);
   cases->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   cases->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -180,6 +182,9 @@ QWidget* CaseSeriesWindow::BuildResultsPane() {
   layout->addLayout(runRow);
 
   resultsTable = MakeTable(pane, "resultsTable");
+  resultsTable->setAccessibleName(QStringLiteral("Results"));
+  resultsTable->setAccessibleDescription(
+      QStringLiteral("Each case's results at the precision of the report"));
   resultsTable->setModel(sorted_);
   resultsTable->setSortingEnabled(true);
   resultsTable->sortByColumn(-1, Qt::AscendingOrder);  // the cases' own order until asked

@@ -13,6 +13,7 @@
 #include "accessibility/accessible_controls.h"
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
+#include "case_series/case_series_window.h"
 #include "plot/plot_window.h"
 #include "results/results_viewer.h"
 #include "sample_window/samples_dialog.h"
@@ -102,7 +103,7 @@ TEST_F(Accessibility, TheEightFieldsAreNamedByTheirPromptsAndTheButtonsByTheirCa
         << "field " << k << ": " << name.toStdString();
     EXPECT_TRUE(Spoken(worksheet->InputField(k), QAccessible::Description).startsWith(name));
   }
-  for (const char* caption : {"Compute", "Clear Data", "Exit", "Samples..."}) {
+  for (const char* caption : {"Compute", "Clear Data", "Exit", "Samples...", "Case series..."}) {
     QPushButton* button = nullptr;
     for (QPushButton* candidate : worksheet->findChildren<QPushButton*>())
       if (candidate->text().trimmed() == QString::fromLatin1(caption)) button = candidate;
@@ -130,6 +131,11 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
   PlotWindow plot(
       dialogs, {WorkedExampleInputs(), std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
   ExpectEveryControlSpoken(plot);
+
+  CaseSeriesSetup seriesSetup;
+  seriesSetup.worksheetControls = [] { return WorksheetControls{}; };
+  CaseSeriesWindow series(dialogs, seriesSetup);
+  ExpectEveryControlSpoken(series);
 }
 
 // A caption that changes while the window is away is what the screen reader hears next time.

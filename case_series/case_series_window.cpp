@@ -45,6 +45,15 @@ constexpr double kThresholdStep = 0.01;
 
 QString TypedStatistics() { return QStringLiteral("typed statistics"); }
 
+// As the library matches names: letters A-Z regardless of case, every other character as it is.
+bool SameSampleName(const std::string& left, const std::string& right) {
+  const auto fold = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                    [&fold](char a, char b) { return fold(a) == fold(b); });
+}
+
 int Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
@@ -372,11 +381,11 @@ void CaseSeriesWindow::StartRun() {
 
 std::vector<CaseJob> CaseSeriesWindow::JobsFor(
     const std::vector<CaseEntry>& entries, const std::array<std::string, NumFields>& texts) const {
-  // The samples listed when the window last read the library: the same the combo box offers.
-  const SampleLookup lookup = [listed = samples_](const std::string& name) {
+  // The samples listed when the window last read the library, the ones the combo box offers.
+  const SampleLookup lookup = [this](const std::string& name) {
     std::optional<LibrarySample> found;
-    for (const ControlSample& sample : listed)
-      if (sample.name == name) found = LibrarySample{sample.stats, sample.Identity()};
+    for (const ControlSample& sample : samples_)
+      if (SameSampleName(sample.name, name)) found = LibrarySample{sample.stats, sample.Identity()};
     return found;
   };
   std::vector<CaseJob> jobs;

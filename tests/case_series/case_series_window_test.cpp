@@ -17,6 +17,7 @@
 #include "case_series/case_entries_model.h"
 #include "case_series/series_results_model.h"
 #include "results/results_viewer.h"
+#include "samples/sample_store.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace {
@@ -238,20 +239,28 @@ TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheComma
   for (const int row : {0, 1, 4}) EXPECT_EQ(Cell(row, MessageColumn()), QString()) << row;
 }
 
-// Every row brings its own controls, so the window's empty fields are not a fault.
+// Every row brings its own controls, so the window's empty fields are not a fault. A library
+// sample is found by its name in any case of A-Z, and gives what its six statistics give.
 TEST_F(CaseSeriesTest, RowsWithTheirOwnControlsNeedNoneFromTheWindow) {
   worksheet.stats = {};
+  ControlSample norms;
+  norms.name = "Norms 2019";
+  norms.stats = {"105", "14", "95", "11", "5.2", "60"};
+  SampleStore(folder.filePath(QStringLiteral("no-library.sqlite")).toStdString()).Add(norms);
+  window->ReloadSamples();
   dialogs.AnswerNextOpenFile(
       WriteFile(QStringLiteral("own.csv"),
-                "case_x,case_y,sample,mean_x,sd_x,mean_y,sd_y,t,n\n110,80,,100,15,90,12,6.5,40\n"
-                "110,80,Norms,,,,,,\n"));
+                "case_x,case_y,sample,mean_x,sd_x,mean_y,sd_y,t,n\n"
+                "110,80,,105,14,95,11,5.2,60\n110,80,norms 2019,,,,,,\n110,80,Missing,,,,,,\n"));
   window->cmdImport->click();
-  EXPECT_EQ(window->Entries()->index(1, 3).data().toString(), QStringLiteral("Norms"));
+  EXPECT_EQ(window->Entries()->index(1, 3).data().toString(), QStringLiteral("norms 2019"));
   RunAndWait();
   EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Warning), 0);
   EXPECT_EQ(Cell(0, MessageColumn()), QString());
-  EXPECT_EQ(Cell(1, MessageColumn()),
-            QStringLiteral("there is no sample named 'Norms' in the library"));
+  EXPECT_EQ(Cell(1, MessageColumn()), QString());
+  EXPECT_EQ(Cell(1, 3), Cell(0, 3));
+  EXPECT_EQ(Cell(2, MessageColumn()),
+            QStringLiteral("there is no sample named 'Missing' in the library"));
 }
 
 TEST_F(CaseSeriesTest, CancelKeepsTheCasesDoneAndMarksTheRestNotRun) {

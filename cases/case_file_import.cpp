@@ -24,7 +24,9 @@ std::variant<std::vector<CaseEntry>, CaseFileError> ReadCaseFileEntries(const st
   while (std::optional<CaseRow> row = reader.Next()) {
     if (!row->fault.empty())
       return CaseFileError{"line " + std::to_string(row->lineNumber) + ": " + row->fault};
-    entries.push_back(CaseEntry{std::move(row->id), std::move(row->caseX), std::move(row->caseY)});
+    CaseEntry& entry = entries.emplace_back(
+        CaseEntry{std::move(row->id), std::move(row->caseX), std::move(row->caseY)});
+    if (reader.HasRowControls()) entry.rowControls = std::move(row->controls);
   }
   if (stream.bad()) return CaseFileError{"reading it failed"};
   return entries;

@@ -41,7 +41,6 @@ void TfrmTemplate::DescribeForScreenReaders() {
                  "Empties the eight fields and the notes and forgets the saved entries");
   DescribeButton(ExitBtn, "Asks whether to end the program");
   DescribeButton(btnSamples, "Opens the library of control samples (Ctrl+L)");
-  DescribeButton(cmdCaseSeries, "Opens the case series window for many cases at once (Ctrl+K)");
   DescribeButton(cmdCaseSeries,
                  "Opens the case series: many cases against one control sample (Ctrl+K)");
   DescribeButton(cmdHelp, "Shows how to read a correlation matrix from a file");

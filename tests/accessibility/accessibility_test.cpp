@@ -5,7 +5,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -103,7 +106,7 @@ TEST_F(Accessibility, TheEightFieldsAreNamedByTheirPromptsAndTheButtonsByTheirCa
         << "field " << k << ": " << name.toStdString();
     EXPECT_TRUE(Spoken(worksheet->InputField(k), QAccessible::Description).startsWith(name));
   }
-  for (const char* caption : {"Compute", "Clear Data", "Exit", "Samples...", "Case series..."}) {
+  for (const char* caption : {"Compute", "Clear Data", "Exit", "Samples..."}) {
     QPushButton* button = nullptr;
     for (QPushButton* candidate : worksheet->findChildren<QPushButton*>())
       if (candidate->text().trimmed() == QString::fromLatin1(caption)) button = candidate;
@@ -132,10 +135,28 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
       dialogs, {WorkedExampleInputs(), std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
   ExpectEveryControlSpoken(plot);
 
-  CaseSeriesSetup seriesSetup;
-  seriesSetup.worksheetControls = [] { return WorksheetControls{}; };
-  CaseSeriesWindow series(dialogs, seriesSetup);
+  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &viewer});
   ExpectEveryControlSpoken(series);
+}
+
+// The tables have no label beside them; the labelled inputs are named by their labels. (A combo
+// box is named by its current text on this platform, its label reached as a relation.)
+TEST_F(Accessibility, TheCaseSeriesWindowNamesItsTablesAndInputs) {
+  TfrmTemplateResults viewer(dialogs);
+  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &viewer});
+  series.show();
+  const std::pair<QWidget*, QString> named[] = {
+      {series.cases, QStringLiteral("Cases")},
+      {series.resultsTable, QStringLiteral("Results")},
+      {series.spnThreshold, QStringLiteral("Mark cases with a one-tailed p below")},
+      {series.cmdImport, QStringLiteral("Import...")},
+  };
+  for (const auto& [widget, name] : named) {
+    EXPECT_EQ(Spoken(widget, QAccessible::Name), name);
+    EXPECT_GT(Spoken(widget, QAccessible::Description).size(), name.size()) << name.toStdString();
+  }
+  EXPECT_TRUE(Spoken(series.cboControls, QAccessible::Description)
+                  .contains(QStringLiteral("control sample")));
 }
 
 // A caption that changes while the window is away is what the screen reader hears next time.

@@ -361,7 +361,7 @@ void CaseSeriesWindow::StartRun() {
     return;
   }
   // A case file with control columns gives the command line's CSV those columns after id.
-  exportWithControls_ = std::any_of(entries.begin(), entries.end(), [](const CaseEntry& entry) {
+  runWithControls_ = std::any_of(entries.begin(), entries.end(), [](const CaseEntry& entry) {
     return entry.rowControls.has_value();
   });
   CaseSettings settings;
@@ -369,7 +369,7 @@ void CaseSeriesWindow::StartRun() {
   settings.notes = worksheet.notes;
   settings.sample = controls->second;
   run_ = std::make_shared<SeriesRun>(std::move(jobs), std::move(settings), Threads());
-  results_->Start(run_);
+  results_->Start(run_, runWithControls_);
   resultsTable->sortByColumn(-1, Qt::AscendingOrder);
   unsaved_ = false;
   progress->setRange(0, static_cast<int>(run_->Jobs().size()));
@@ -429,10 +429,10 @@ void CaseSeriesWindow::cmdExportClick() {
         this, SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
     if (!path) return;
     QSaveFile file(*path);
-    QByteArray bytes = QByteArray::fromStdString(CsvHeader(exportWithControls_)) + '\n';
+    QByteArray bytes = QByteArray::fromStdString(CsvHeader(runWithControls_)) + '\n';
     for (std::size_t i = 0; i < results_->Shown(); ++i) {
       const auto row =
-          CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits, exportWithControls_);
+          CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits, runWithControls_);
       if (row) bytes += QByteArray::fromStdString(*row) + '\n';
     }
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

@@ -134,5 +134,6 @@ class CaseSeriesWindow : public QWidget {
   QTimer* poll_ = nullptr;
   std::shared_ptr<SeriesRun> run_;
   bool unsaved_ = false;
-  bool exportWithControls_ = false;  // the run's cases came from a file with control columns
+  // The run's cases came from a file with control columns: the results and the CSV show them.
+  bool runWithControls_ = false;
 };

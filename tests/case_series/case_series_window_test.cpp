@@ -54,6 +54,14 @@ class CaseSeriesTest : public ::testing::Test {
     return model.data(model.index(row, column), Qt::DisplayRole).toString();
   }
   int MessageColumn() const { return window->Results()->columnCount() - 1; }
+  // The results table's columns, in order.
+  QStringList Header() const {
+    QStringList names;
+    const SeriesResultsModel& model = *window->Results();
+    for (int column = 0; column < model.columnCount(); ++column)
+      names << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return names;
+  }
 
   QString WriteFile(const QString& name, const QByteArray& bytes) {
     const QString path = folder.filePath(name);
@@ -228,8 +236,16 @@ TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheComma
   EXPECT_EQ(Exported(), cli);
   EXPECT_TRUE(cli.startsWith("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
   EXPECT_EQ(cli.count('\n'), 4) << "the header and three rows";
+  // The table shows the CSV's columns, the controls each row used among them.
+  EXPECT_EQ((Header().join(QChar(',')) + QChar('\n')).toStdString(),
+            cli.left(cli.indexOf('\n') + 1).replace("\n", ",message\n").toStdString());
+  const int rColumn = static_cast<int>(Header().indexOf(QStringLiteral("r")));
+  EXPECT_EQ(Cell(0, 1), QStringLiteral("100"));
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("105"));
+  EXPECT_EQ(Cell(4, 1), QStringLiteral("100"));
+  EXPECT_EQ(Cell(3, 1), QString()) << "a row whose controls were refused shows none";
   // The same scores give other figures against their own controls than against the window's.
-  EXPECT_NE(Cell(0, 3), Cell(1, 3));
+  EXPECT_NE(Cell(0, rColumn), Cell(1, rColumn));
   EXPECT_TRUE(CliMessage(cliErrors, 4).startsWith(QStringLiteral("INPUT ERROR")));
   EXPECT_EQ(Cell(2, MessageColumn()), CliMessage(cliErrors, 4));
   EXPECT_EQ(Cell(3, MessageColumn()),
@@ -258,7 +274,9 @@ TEST_F(CaseSeriesTest, RowsWithTheirOwnControlsNeedNoneFromTheWindow) {
   EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Warning), 0);
   EXPECT_EQ(Cell(0, MessageColumn()), QString());
   EXPECT_EQ(Cell(1, MessageColumn()), QString());
-  EXPECT_EQ(Cell(1, 3), Cell(0, 3));
+  const int rColumn = static_cast<int>(Header().indexOf(QStringLiteral("r")));
+  EXPECT_EQ(Cell(1, rColumn), Cell(0, rColumn));
+  EXPECT_FALSE(Cell(1, rColumn).isEmpty());
   EXPECT_EQ(Cell(2, MessageColumn()),
             QStringLiteral("there is no sample named 'Missing' in the library"));
 }

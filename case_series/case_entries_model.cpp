@@ -2,11 +2,12 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
 
-enum Column { kId, kX, kY, kColumnCount };
+enum Column { kId, kX, kY, kControls, kColumnCount };
 
 // A pale red under a score that will not read, dark enough text to stay legible on it.
 const QColor kUnreadableBackground(255, 214, 214);
@@ -16,6 +17,27 @@ template <class Entry>
 auto& Cell(Entry& entry, int column) {
   if (column == kId) return entry.id;
   return column == kX ? entry.caseX : entry.caseY;
+}
+
+// What the Controls cell says: nothing for the window's own sample, the library sample a row
+// names, or "own" for six statistics of its own (listed in the tool tip).
+QString ControlsText(const CaseEntry& entry) {
+  if (!entry.rowControls || entry.rowControls->Empty()) return QString();
+  if (!entry.rowControls->sample.empty()) return QString::fromStdString(entry.rowControls->sample);
+  return QStringLiteral("own");
+}
+
+QString ControlsToolTip(const CaseEntry& entry) {
+  if (ControlsText(entry).isEmpty())
+    return QStringLiteral("Runs against the window's control sample.");
+  QStringList stats;
+  for (int k = 0; k < kControlColumnCount; ++k) {
+    stats << QStringLiteral("%1 %2").arg(QString::fromLatin1(kControlColumns[k]),
+                                         QString::fromStdString(entry.rowControls->stats[k]));
+  }
+  return entry.rowControls->sample.empty()
+             ? QStringLiteral("Its own control sample: ") + stats.join(QStringLiteral(", "))
+             : QStringLiteral("The library sample it names, not the window's.");
 }
 
 bool IsBlank(const CaseEntry& entry) {
@@ -36,6 +58,10 @@ int CaseEntriesModel::columnCount(const QModelIndex& parent) const {
 QVariant CaseEntriesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(entries_.size())) return QVariant();
   const CaseEntry& entry = entries_[static_cast<std::size_t>(index.row())];
+  if (index.column() == kControls) {
+    if (role == Qt::DisplayRole) return ControlsText(entry);
+    return role == Qt::ToolTipRole ? QVariant(ControlsToolTip(entry)) : QVariant();
+  }
   const std::string& text = Cell(entry, index.column());
   switch (role) {
     case Qt::DisplayRole:
@@ -57,17 +83,19 @@ QVariant CaseEntriesModel::data(const QModelIndex& index, int role) const {
 QVariant CaseEntriesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return QVariant();
   if (orientation == Qt::Vertical) return section + 1;
-  static const char* const kNames[kColumnCount] = {"ID", "X", "Y"};
+  static const char* const kNames[kColumnCount] = {"ID", "X", "Y", "Controls"};
   return section >= 0 && section < kColumnCount ? QString::fromLatin1(kNames[section]) : QVariant();
 }
 
 Qt::ItemFlags CaseEntriesModel::flags(const QModelIndex& index) const {
   const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-  return editable_ ? flags | Qt::ItemIsEditable : flags;
+  // A row's controls come whole from its file; a cell would invite half an edit.
+  return editable_ && index.column() != kControls ? flags | Qt::ItemIsEditable : flags;
 }
 
 bool CaseEntriesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!editable_ || role != Qt::EditRole || !index.isValid()) return false;
+  if (!editable_ || role != Qt::EditRole || !index.isValid() || index.column() == kControls)
+    return false;
   const auto row = static_cast<std::size_t>(index.row());
   if (row == entries_.size()) {
     if (value.toString().isEmpty()) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The cases typed, pasted or imported into the case series window: ID, X and Y as texts, edited
 // in place. A blank row after the last takes a new case. A score that does not read as a number
-// is marked, so a slip shows before the run.
+// is marked, so a slip shows before the run. A case file's row may bring its own control sample;
+// a read-only Controls column says which ("own" or the library sample's name).
 
 #include <QAbstractTableModel>
 #include <vector>

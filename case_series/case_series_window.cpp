@@ -45,6 +45,15 @@ constexpr double kThresholdStep = 0.01;
 
 QString TypedStatistics() { return QStringLiteral("typed statistics"); }
 
+// As the library matches names: letters A-Z regardless of case, every other character as it is.
+bool SameSampleName(const std::string& left, const std::string& right) {
+  const auto fold = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                    [&fold](char a, char b) { return fold(a) == fold(b); });
+}
+
 int Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
@@ -81,6 +90,7 @@ CaseSeriesWindow::CaseSeriesWindow(Dialogs& dialogs, CaseSeriesSetup setup, QWid
   poll_->setInterval(kPollMilliseconds);
   BuildControls();
   ConnectHandlers();
+  DescribeForScreenReaders();
   ReloadSamples();
   SetRunning(false);
   resize(kInitialWidth, kInitialHeight);
@@ -340,24 +350,26 @@ void CaseSeriesWindow::StartRun() {
   const auto controls = ChosenControls();
   std::array<std::string, NumFields> texts;
   std::copy(controls->first.begin(), controls->first.end(), texts.begin());
-  // The control sample is the same for every case: a fault in it is said once.
-  if (const auto rejection = ControlSampleRejection(texts)) {
+  std::vector<CaseJob> jobs = JobsFor(entries, texts);
+  // The window's control sample is the same for every case that uses it: a fault in it is said
+  // once, and only when some case uses it.
+  const bool windowControlsUsed = std::any_of(jobs.begin(), jobs.end(), [](const CaseJob& job) {
+    return job.fault.empty() && !job.ownControls;
+  });
+  if (const auto rejection = ControlSampleRejection(texts); rejection && windowControlsUsed) {
     dialogs_.ShowWarning(this, QString::fromStdString(rejection->message));
     return;
   }
-  std::vector<CaseJob> jobs;
-  jobs.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    CaseJob& job = jobs.emplace_back(CaseJob{static_cast<int>(i) + 1, entries[i].id, texts, ""});
-    job.texts[kFieldCaseX - 1] = entries[i].caseX;
-    job.texts[kFieldCaseY - 1] = entries[i].caseY;
-  }
+  // A case file with control columns gives the command line's CSV those columns after id.
+  runWithControls_ = std::any_of(entries.begin(), entries.end(), [](const CaseEntry& entry) {
+    return entry.rowControls.has_value();
+  });
   CaseSettings settings;
   settings.limits = worksheet.limits;
   settings.notes = worksheet.notes;
   settings.sample = controls->second;
   run_ = std::make_shared<SeriesRun>(std::move(jobs), std::move(settings), Threads());
-  results_->Start(run_);
+  results_->Start(run_, runWithControls_);
   resultsTable->sortByColumn(-1, Qt::AscendingOrder);
   unsaved_ = false;
   progress->setRange(0, static_cast<int>(run_->Jobs().size()));
@@ -365,6 +377,27 @@ void CaseSeriesWindow::StartRun() {
   SetRunning(true);
   UpdateProgress();
   poll_->start();
+}
+
+std::vector<CaseJob> CaseSeriesWindow::JobsFor(
+    const std::vector<CaseEntry>& entries, const std::array<std::string, NumFields>& texts) const {
+  // The samples listed when the window last read the library, the ones the combo box offers.
+  const SampleLookup lookup = [this](const std::string& name) {
+    std::optional<LibrarySample> found;
+    for (const ControlSample& sample : samples_)
+      if (SameSampleName(sample.name, name)) found = LibrarySample{sample.stats, sample.Identity()};
+    return found;
+  };
+  std::vector<CaseJob> jobs;
+  jobs.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    CaseJob& job = jobs.emplace_back(CaseJob{static_cast<int>(i) + 1, entries[i].id, texts, ""});
+    job.texts[kFieldCaseX - 1] = entries[i].caseX;
+    job.texts[kFieldCaseY - 1] = entries[i].caseY;
+    if (!entries[i].rowControls) continue;
+    if (auto fault = TakeRowControls(*entries[i].rowControls, lookup, job)) job.fault = *fault;
+  }
+  return jobs;
 }
 
 void CaseSeriesWindow::cmdCancelClick() {
@@ -396,9 +429,10 @@ void CaseSeriesWindow::cmdExportClick() {
         this, SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
     if (!path) return;
     QSaveFile file(*path);
-    QByteArray bytes = QByteArray::fromStdString(CsvHeader()) + '\n';
+    QByteArray bytes = QByteArray::fromStdString(CsvHeader(runWithControls_)) + '\n';
     for (std::size_t i = 0; i < results_->Shown(); ++i) {
-      const auto row = CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits);
+      const auto row =
+          CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits, runWithControls_);
       if (row) bytes += QByteArray::fromStdString(*row) + '\n';
     }
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

@@ -8,6 +8,7 @@
 // - case_entries_model.*: the editable table of cases (ID, X, Y).
 // - series_results_model.*: the results, filled as the run hands them over.
 // - case_series_window.*: the window, its buttons and the run's progress.
+// - case_series_accessibility.cpp: what a screen reader says for each control.
 // What the command line shares (reading case files, the analysis of each row, the CSV rows)
 // lives in cases/.
 
@@ -22,6 +23,8 @@
 
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
+#include "cases/case_source.h"
+#include "cases/pasted_cases.h"
 #include "samples/control_sample.h"
 
 class CaseEntriesModel;
@@ -109,7 +112,11 @@ class CaseSeriesWindow : public QWidget {
   QWidget* BuildCasesPane();
   QWidget* BuildResultsPane();
   void ConnectHandlers();
+  void DescribeForScreenReaders();
   void StartRun();
+  // One job per case: the window's fields 1-6 in texts, or the row's own controls.
+  std::vector<CaseJob> JobsFor(const std::vector<CaseEntry>& entries,
+                               const std::array<std::string, NumFields>& texts) const;
   void SetRunning(bool running);
   void UpdateMarked();
   bool MayDiscardResults(const QString& question);
@@ -127,4 +134,6 @@ class CaseSeriesWindow : public QWidget {
   QTimer* poll_ = nullptr;
   std::shared_ptr<SeriesRun> run_;
   bool unsaved_ = false;
+  // The run's cases came from a file with control columns: the results and the CSV show them.
+  bool runWithControls_ = false;
 };

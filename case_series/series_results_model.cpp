@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "analysis/input_checks.h"
+#include "cases/case_file.h"
 #include "cases/csv_rows.h"
 #include "cases/pasted_cases.h"
 #include "cases/result_columns.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kEntryColumns = 3;  // id, case_x, case_y
-constexpr int kXColumn = 1;
 
 const QColor kMarkedBackground(255, 240, 170);  // a soft yellow, as a highlighter pen
 const QColor kErrorText(160, 0, 0);
@@ -30,18 +30,18 @@ int SeriesResultsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SeriesResultsModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kEntryColumns + ResultColumnCount() + 1;
+  return parent.isValid() ? 0 : EntryColumns() + ResultColumnCount() + 1;
 }
 
 QVariant SeriesResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return QVariant();
   if (orientation == Qt::Vertical) return section + 1;
-  if (section < kEntryColumns) {
-    static const char* const kEntryNames[kEntryColumns] = {"id", "case_x", "case_y"};
-    return QString::fromLatin1(kEntryNames[section]);
-  }
-  if (section < kEntryColumns + ResultColumnCount()) {
-    const std::string_view name = ResultColumns()[section - kEntryColumns].name;
+  if (section == 0) return QStringLiteral("id");
+  if (section < EntryColumns() - 2) return QString::fromLatin1(kControlColumns[section - 1]);
+  if (section < EntryColumns())
+    return section == EntryColumns() - 2 ? QStringLiteral("case_x") : QStringLiteral("case_y");
+  if (section < EntryColumns() + ResultColumnCount()) {
+    const std::string_view name = ResultColumns()[section - EntryColumns()].name;
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
   }
   return QStringLiteral("message");
@@ -85,7 +85,7 @@ QVariant SeriesResultsModel::data(const QModelIndex& index, int role) const {
     return analysed != nullptr && !analysed->error.empty() ? QBrush(kErrorText) : QVariant();
   }
   if (role == Qt::TextAlignmentRole) {
-    const bool numeric = column >= kXColumn && column < kEntryColumns + ResultColumnCount();
+    const bool numeric = column > 0 && column < EntryColumns() + ResultColumnCount();
     return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
   }
   // The message column is far to the right; a bad row says what is wrong wherever one points.
@@ -94,15 +94,14 @@ QVariant SeriesResultsModel::data(const QModelIndex& index, int role) const {
   }
   if (role != Qt::DisplayRole && role != kSortRole) return QVariant();
   if (column == 0) return FromStd(job.id);
-  if (column < kEntryColumns) {
-    const std::string entry =
-        EntryText(job.texts[column == kXColumn ? kFieldCaseX - 1 : kFieldCaseY - 1]);
+  if (column < EntryColumns()) {
+    const std::string entry = EntryText(EntryAt(job, column));
     if (role == kSortRole && ReadsAsNumber(entry)) return ParseNumber(entry).value;
     return FromStd(entry);
   }
-  if (column >= kEntryColumns + ResultColumnCount()) return Message(row);
+  if (column >= EntryColumns() + ResultColumnCount()) return Message(row);
   if (!hasResults) return QVariant();
-  const ResultColumn& result = ResultColumns()[column - kEntryColumns];
+  const ResultColumn& result = ResultColumns()[column - EntryColumns()];
   if (role == kSortRole) {
     const auto value = result.value(*analysed->outcome.results, limits);
     return value ? QVariant(static_cast<double>(*value)) : QVariant();
@@ -110,9 +109,21 @@ QVariant SeriesResultsModel::data(const QModelIndex& index, int role) const {
   return FromStd(ReportPrecisionText(result, *analysed->outcome.results, limits));
 }
 
-void SeriesResultsModel::Start(std::shared_ptr<const SeriesRun> run) {
+int SeriesResultsModel::EntryColumns() const {
+  return withControls_ ? kEntryColumns + kControlColumnCount : kEntryColumns;
+}
+
+std::string SeriesResultsModel::EntryAt(const CaseJob& job, int column) const {
+  const int xColumn = EntryColumns() - 2;
+  if (column >= xColumn) return job.texts[column == xColumn ? kFieldCaseX - 1 : kFieldCaseY - 1];
+  // A row whose own controls could not be taken holds the window's in their place.
+  return job.fault.empty() ? job.texts[static_cast<std::size_t>(column - 1)] : std::string();
+}
+
+void SeriesResultsModel::Start(std::shared_ptr<const SeriesRun> run, bool withControls) {
   beginResetModel();
   run_ = std::move(run);
+  withControls_ = withControls;
   shown_ = 0;
   over_ = false;
   endResetModel();

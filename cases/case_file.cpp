@@ -138,9 +138,14 @@ CaseRow CaseFileReader::RowFrom(int lineNumber, std::string_view line) const {
   row.id = field(layout_.id);
   row.caseX = field(layout_.caseX);
   row.caseY = field(layout_.caseY);
-  for (int k = 0; k < kControlColumnCount; ++k) row.controls[k] = field(layout_.controls[k]);
-  row.sample = field(layout_.sample);
+  for (int k = 0; k < kControlColumnCount; ++k) row.controls.stats[k] = field(layout_.controls[k]);
+  row.controls.sample = field(layout_.sample);
   return row;
+}
+
+bool RowControls::Empty() const {
+  return sample.empty() && std::all_of(stats.begin(), stats.end(),
+                                       [](const std::string& text) { return text.empty(); });
 }
 
 std::string CsvField(const std::string& text) {

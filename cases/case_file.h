@@ -15,15 +15,22 @@
 
 inline constexpr int kControlColumnCount = 6;
 
+// A row's own control sample as the file gives it: the six statistics, a library sample's name,
+// both or neither; empty where the file has no such columns or the row leaves them empty.
+struct RowControls {
+  std::array<std::string, kControlColumnCount> stats;
+  std::string sample;
+
+  bool Empty() const;
+  bool operator==(const RowControls&) const = default;
+};
+
 struct CaseRow {
   int lineNumber = 0;  // 1-based line in the file
   std::string id;
   std::string caseX;
   std::string caseY;
-  // The row's own control statistics and library sample; empty where the file has no such
-  // columns or the row leaves them empty.
-  std::array<std::string, kControlColumnCount> controls;
-  std::string sample;
+  RowControls controls;
   std::string fault;  // why the line could not be split into its fields; empty when it could
 };
 

@@ -20,18 +20,13 @@ std::variant<std::vector<CaseEntry>, CaseFileError> ReadCaseFileEntries(const st
   if (const auto reason = OpenCaseFile(path, stream)) return CaseFileError{*reason};
   CaseFileReader reader(stream);
   if (auto error = reader.ReadHeader()) return *error;
-  // A table of ID, X and Y would drop the rows' own controls and run them against another
-  // sample without a word.
-  if (reader.HasRowControls()) {
-    return CaseFileError{
-        "its rows carry control samples of their own, and this window runs every case against "
-        "one; quenlock-cli --cases runs such a file"};
-  }
   std::vector<CaseEntry> entries;
   while (std::optional<CaseRow> row = reader.Next()) {
     if (!row->fault.empty())
       return CaseFileError{"line " + std::to_string(row->lineNumber) + ": " + row->fault};
-    entries.push_back(CaseEntry{std::move(row->id), std::move(row->caseX), std::move(row->caseY)});
+    CaseEntry& entry = entries.emplace_back(
+        CaseEntry{std::move(row->id), std::move(row->caseX), std::move(row->caseY)});
+    if (reader.HasRowControls()) entry.rowControls = std::move(row->controls);
   }
   if (stream.bad()) return CaseFileError{"reading it failed"};
   return entries;

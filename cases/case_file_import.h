@@ -14,7 +14,8 @@
 // Why the file cannot be read, or nothing when stream is open on it.
 std::optional<std::string> OpenCaseFile(const std::string& path, std::ifstream& stream);
 
-// Every row of the file, or the first reason it cannot be taken: the file does not open, has no
-// proper header, gives rows controls of their own, or a line cannot be split into its fields. All or nothing, so a table never
-// takes half a file.
+// Every row of the file with its own controls, if the file has such columns, or the first reason
+// it cannot be taken: the file does not open, has no proper header, or a line cannot be split
+// into its fields. All or nothing, so a table never takes half a file. The controls themselves
+// are checked when the row is run, so a bad one stops that row only.
 std::variant<std::vector<CaseEntry>, CaseFileError> ReadCaseFileEntries(const std::string& path);

@@ -33,6 +33,12 @@ struct LibrarySample {
 // read, which makes that row's fault.
 using SampleLookup = std::function<std::optional<LibrarySample>(const std::string& name)>;
 
+// Puts a row's own control sample, if it gives one, in job's fields 1-6 and marks the job as
+// having its own; the row's fault when the controls cannot be used (half given, both kinds, a
+// sample not in the library), which the command line and the case series window word alike.
+std::optional<std::string> TakeRowControls(const RowControls& controls, const SampleLookup& lookup,
+                                           CaseJob& job);
+
 class CaseSource {
  public:
   virtual ~CaseSource() = default;
@@ -51,9 +57,6 @@ class CsvCaseSource : public CaseSource {
   std::optional<CaseJob> Next() override;
 
  private:
-  // The row's own controls in the job; a message when they cannot be used.
-  std::optional<std::string> TakeRowControls(const CaseRow& row, CaseJob& job) const;
-
   CaseFileReader& reader_;
   std::array<std::string, NumFields> controls_;
   SampleLookup lookup_;

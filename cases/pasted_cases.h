@@ -4,15 +4,21 @@
 // so the row is marked and its message shown when it is analysed; only a wrong count of columns
 // refuses the whole paste.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "cases/case_file.h"
+
 struct CaseEntry {
   std::string id;
   std::string caseX;
   std::string caseY;
+  // Set for a row of a case file whose header names control columns, even where the row leaves
+  // them empty: such a file's CSV output repeats the controls after id.
+  std::optional<RowControls> rowControls = std::nullopt;
 
   bool operator==(const CaseEntry&) const = default;
 };

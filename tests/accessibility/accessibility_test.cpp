@@ -5,7 +5,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -13,6 +16,7 @@
 #include "accessibility/accessible_controls.h"
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
+#include "case_series/case_series_window.h"
 #include "plot/plot_window.h"
 #include "results/results_viewer.h"
 #include "sample_window/samples_dialog.h"
@@ -130,6 +134,29 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
   PlotWindow plot(
       dialogs, {WorkedExampleInputs(), std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
   ExpectEveryControlSpoken(plot);
+
+  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &viewer});
+  ExpectEveryControlSpoken(series);
+}
+
+// The tables have no label beside them; the labelled inputs are named by their labels. (A combo
+// box is named by its current text on this platform, its label reached as a relation.)
+TEST_F(Accessibility, TheCaseSeriesWindowNamesItsTablesAndInputs) {
+  TfrmTemplateResults viewer(dialogs);
+  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &viewer});
+  series.show();
+  const std::pair<QWidget*, QString> named[] = {
+      {series.cases, QStringLiteral("Cases")},
+      {series.resultsTable, QStringLiteral("Results")},
+      {series.spnThreshold, QStringLiteral("Mark cases with a one-tailed p below")},
+      {series.cmdImport, QStringLiteral("Import...")},
+  };
+  for (const auto& [widget, name] : named) {
+    EXPECT_EQ(Spoken(widget, QAccessible::Name), name);
+    EXPECT_GT(Spoken(widget, QAccessible::Description).size(), name.size()) << name.toStdString();
+  }
+  EXPECT_TRUE(Spoken(series.cboControls, QAccessible::Description)
+                  .contains(QStringLiteral("control sample")));
 }
 
 // A caption that changes while the window is away is what the screen reader hears next time.

@@ -17,6 +17,7 @@
 #include "case_series/case_entries_model.h"
 #include "case_series/series_results_model.h"
 #include "results/results_viewer.h"
+#include "samples/sample_store.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace {
@@ -53,6 +54,14 @@ class CaseSeriesTest : public ::testing::Test {
     return model.data(model.index(row, column), Qt::DisplayRole).toString();
   }
   int MessageColumn() const { return window->Results()->columnCount() - 1; }
+  // The results table's columns, in order.
+  QStringList Header() const {
+    QStringList names;
+    const SeriesResultsModel& model = *window->Results();
+    for (int column = 0; column < model.columnCount(); ++column)
+      names << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return names;
+  }
 
   QString WriteFile(const QString& name, const QByteArray& bytes) {
     const QString path = folder.filePath(name);
@@ -85,6 +94,16 @@ class CaseSeriesTest : public ::testing::Test {
     return cli.readAllStandardOutput();
   }
 
+  // The message the command line gives for a line of its case file, its line breaks as spaces.
+  static QString CliMessage(const QByteArray& errors, int line) {
+    static const QRegularExpression kNextLine(QStringLiteral("\n[^\n]*cases\\.csv line "));
+    const QString message = QString::fromUtf8(errors)
+                                .section(QStringLiteral("cases.csv line %1: ").arg(line), 1)
+                                .section(kNextLine, 0, 0);
+    return message.trimmed().replace(QRegularExpression(QStringLiteral("\n+")),
+                                     QStringLiteral(" "));
+  }
+
   QTemporaryDir folder;
   ScriptedDialogs dialogs;
   TfrmTemplateResults viewer;
@@ -106,11 +125,8 @@ TEST_F(CaseSeriesTest, ExportedCsvHasTheCommandLinesBytesAndABadRowStopsNoOther)
   QByteArray cliErrors;
   EXPECT_EQ(Exported(), CliOutput(kCaseFile, {"--format", "csv"}, &cliErrors));
 
-  // The message the command line gives for the row, its line breaks as spaces.
-  const QString cliError = QString::fromUtf8(cliErrors).section(QStringLiteral("line 4: "), 1);
-  EXPECT_EQ(
-      Cell(2, MessageColumn()),
-      cliError.trimmed().replace(QRegularExpression(QStringLiteral("\n+")), QStringLiteral(" ")));
+  const QString cliError = CliMessage(cliErrors, 4);
+  EXPECT_EQ(Cell(2, MessageColumn()), cliError);
   EXPECT_TRUE(cliError.startsWith(QStringLiteral("INPUT ERROR")));
   for (const int row : {0, 1, 3, 4}) {
     SCOPED_TRACE(row);
@@ -167,11 +183,11 @@ TEST_F(CaseSeriesTest, ImportsACaseFileAndRefusesWhatIsNotOne) {
        "Cannot import binary.csv: line 1: the header must be case_x,case_y or id,case_x,case_y."},
       {QByteArray("case_x,case_y\n110,80\n\"95,91\n"),
        "Cannot import broken.csv: line 3: a quoted field is not closed properly."},
-      {QByteArray("id,case_x,case_y,sample\nA1,110,80,Norms 2019\n"),
-       "Cannot import controls.csv: its rows carry control samples of their own, and this window "
-       "runs every case against one; quenlock-cli --cases runs such a file."},
+      {QByteArray("id,case_x,case_y,sd_x\nA1,110,80,15\n"),
+       "Cannot import halfcontrols.csv: line 1: the header needs all six of mean_x, sd_x, mean_y, "
+       "sd_y, t and n, or none."},
   };
-  const QString names[] = {"empty.csv", "binary.csv", "broken.csv", "controls.csv"};
+  const QString names[] = {"empty.csv", "binary.csv", "broken.csv", "halfcontrols.csv"};
   for (std::size_t k = 0; k < std::size(refused); ++k) {
     SCOPED_TRACE(names[k].toStdString());
     dialogs.ClearEvents();
@@ -191,6 +207,78 @@ TEST_F(CaseSeriesTest, ImportsACaseFileAndRefusesWhatIsNotOne) {
   window->cmdImport->click();
   EXPECT_EQ(window->Entries()->Cases().size(), 6u);
   EXPECT_EQ(window->Entries()->Cases()[5], (CaseEntry{"\"B, 5\"", " 120 ", "60"}));
+}
+
+// Rows with controls of their own beside rows that take the window's; one gives a text for sd_x,
+// one leaves mean_y empty. Both are bad rows as the command line words them, and the rest run.
+TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheCommandLine) {
+  const QByteArray file =
+      "id,case_x,case_y,mean_x,sd_x,mean_y,sd_y,t,n\n"
+      "A1,110,80,,,,,,\n"
+      "A2,110,80,105,14,95,11,5.2,60\n"
+      "A3,110,80,105,abc,95,11,5.2,60\n"
+      "A4,110,80,105,14,,11,5.2,60\n"
+      "A5,-3,140, 100 ,15,90,12,6.5,40\n";
+  dialogs.AnswerNextOpenFile(WriteFile(QStringLiteral("own.csv"), file));
+  window->cmdImport->click();
+  const CaseEntriesModel& entries = *window->Entries();
+  ASSERT_EQ(entries.Cases().size(), 5u);
+  const int controlsColumn = 3;
+  EXPECT_EQ(entries.headerData(controlsColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QStringLiteral("Controls"));
+  EXPECT_EQ(entries.index(0, controlsColumn).data().toString(), QString());
+  EXPECT_EQ(entries.index(1, controlsColumn).data().toString(), QStringLiteral("own"));
+  EXPECT_FALSE(entries.flags(entries.index(1, controlsColumn)) & Qt::ItemIsEditable);
+
+  RunAndWait();
+  QByteArray cliErrors;
+  const QByteArray cli = CliOutput(file, {"--format", "csv"}, &cliErrors);
+  EXPECT_EQ(Exported(), cli);
+  EXPECT_TRUE(cli.startsWith("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
+  EXPECT_EQ(cli.count('\n'), 4) << "the header and three rows";
+  // The table shows the CSV's columns, the controls each row used among them.
+  EXPECT_EQ((Header().join(QChar(',')) + QChar('\n')).toStdString(),
+            cli.left(cli.indexOf('\n') + 1).replace("\n", ",message\n").toStdString());
+  const int rColumn = static_cast<int>(Header().indexOf(QStringLiteral("r")));
+  EXPECT_EQ(Cell(0, 1), QStringLiteral("100"));
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("105"));
+  EXPECT_EQ(Cell(4, 1), QStringLiteral("100"));
+  EXPECT_EQ(Cell(3, 1), QString()) << "a row whose controls were refused shows none";
+  // The same scores give other figures against their own controls than against the window's.
+  EXPECT_NE(Cell(0, rColumn), Cell(1, rColumn));
+  EXPECT_TRUE(CliMessage(cliErrors, 4).startsWith(QStringLiteral("INPUT ERROR")));
+  EXPECT_EQ(Cell(2, MessageColumn()), CliMessage(cliErrors, 4));
+  EXPECT_EQ(Cell(3, MessageColumn()),
+            QStringLiteral("the row leaves mean_y empty; give all six of mean_x, sd_x, mean_y, "
+                           "sd_y, t and n, or none"));
+  EXPECT_EQ(Cell(3, MessageColumn()), CliMessage(cliErrors, 5));
+  for (const int row : {0, 1, 4}) EXPECT_EQ(Cell(row, MessageColumn()), QString()) << row;
+}
+
+// Every row brings its own controls, so the window's empty fields are not a fault. A library
+// sample is found by its name in any case of A-Z, and gives what its six statistics give.
+TEST_F(CaseSeriesTest, RowsWithTheirOwnControlsNeedNoneFromTheWindow) {
+  worksheet.stats = {};
+  ControlSample norms;
+  norms.name = "Norms 2019";
+  norms.stats = {"105", "14", "95", "11", "5.2", "60"};
+  SampleStore(folder.filePath(QStringLiteral("no-library.sqlite")).toStdString()).Add(norms);
+  window->ReloadSamples();
+  dialogs.AnswerNextOpenFile(
+      WriteFile(QStringLiteral("own.csv"),
+                "case_x,case_y,sample,mean_x,sd_x,mean_y,sd_y,t,n\n"
+                "110,80,,105,14,95,11,5.2,60\n110,80,norms 2019,,,,,,\n110,80,Missing,,,,,,\n"));
+  window->cmdImport->click();
+  EXPECT_EQ(window->Entries()->index(1, 3).data().toString(), QStringLiteral("norms 2019"));
+  RunAndWait();
+  EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Warning), 0);
+  EXPECT_EQ(Cell(0, MessageColumn()), QString());
+  EXPECT_EQ(Cell(1, MessageColumn()), QString());
+  const int rColumn = static_cast<int>(Header().indexOf(QStringLiteral("r")));
+  EXPECT_EQ(Cell(1, rColumn), Cell(0, rColumn));
+  EXPECT_FALSE(Cell(1, rColumn).isEmpty());
+  EXPECT_EQ(Cell(2, MessageColumn()),
+            QStringLiteral("there is no sample named 'Missing' in the library"));
 }
 
 TEST_F(CaseSeriesTest, CancelKeepsTheCasesDoneAndMarksTheRestNotRun) {

@@ -20,6 +20,11 @@ constexpr int kMaxSearchPasses = 10000;
 
 }  // namespace
 
+long double tContinuous_distribution::SearchStep(long double x) {
+  if (StepHook) StepHook();
+  return CumulativeProbability(x);
+}
+
 long double tContinuous_distribution::Quantile(const long double& p) {
   CheckLimit(kAtLeastLower, p, 0.0L);
   if (NearlyEqual(0.0L, p)) return SupportLower;
@@ -37,7 +42,7 @@ long double tContinuous_distribution::Quantile(const long double& p) {
   // When the distribution function falls short of p even at the end of the support (a heavy
   // tail, or rounding), no bracket exists; say so rather than grow the bracket forever.
   bool raised = false;
-  while (CumulativeProbability(hi) < p) {
+  while (SearchStep(hi) < p) {
     if (hi >= SupportUpper)
       throw EArgumentError("The probability lies beyond the support's upper end");
     lo = hi;
@@ -48,7 +53,7 @@ long double tContinuous_distribution::Quantile(const long double& p) {
   // Once the upper end has moved, the lower one is an end already passed and lies below p. The
   // width of the bracket cannot tell this: far from zero, (m + s) - (m - s) rounds away from 2s.
   if (!raised) {
-    while (CumulativeProbability(lo) > p) {
+    while (SearchStep(lo) > p) {
       if (lo <= SupportLower)
         throw EArgumentError("The probability lies beyond the support's lower end");
       hi = lo;
@@ -62,7 +67,7 @@ long double tContinuous_distribution::Quantile(const long double& p) {
   int passes = 0;
   do {
     if (++passes > kMaxSearchPasses) throw EMathError("The quantile search did not converge");
-    const long double f = CumulativeProbability(x) - p;
+    const long double f = SearchStep(x) - p;
     const long double d = Density(x);
     prev = x;
     if (f <= 0.0L) lo = x;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "distrib/distribution.h"
 
 // Supplies the quantile shared by all continuous distributions: a bracket grown outward from the
@@ -8,6 +10,16 @@ class tContinuous_distribution : public tDistribution {
  public:
   long double Quantile(const long double& p) override;
 
+  // Runs before each evaluation of the distribution function in the quantile search. A caller
+  // whose run may be cancelled throws from it to end a long search at once; it changes no value.
+  using SearchStepHook = std::function<void()>;
+  void SetSearchStepHook(SearchStepHook hook) { StepHook = std::move(hook); }
+
  protected:
   tContinuous_distribution() = default;
+
+ private:
+  long double SearchStep(long double x);
+
+  SearchStepHook StepHook;
 };

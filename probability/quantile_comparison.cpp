@@ -108,6 +108,8 @@ long double QuantileComparison::LibraryQuantile(long double delta) {
 tNon_central_t_distribution& QuantileComparison::Library(long double delta) {
   if (!LibraryDistribution) {
     LibraryDistribution.emplace(Df, delta);
+    // One quantile far out can take a tenth of a second; a cancel should not wait for it.
+    LibraryDistribution->SetSearchStepHook([this] { Context.StopIfCancelled(); });
   } else {
     LibraryDistribution->SetParameters(Df, delta, 0.0L);
   }

@@ -92,6 +92,21 @@ TEST(IntervalProbability, DifferenceOfTheDistributionFunctionClamped) {
                EArgumentError);
 }
 
+// A caller's hook sees every evaluation of the search and can end it by throwing, without
+// moving the quantile by a bit when it lets the search run.
+TEST(Quantile, SearchStepHookObservesWithoutChangingTheResult) {
+  struct Stop {};
+  tNon_central_t_distribution plain(38.0L, -40.0L);
+  tNon_central_t_distribution hooked(38.0L, -40.0L);
+  int steps = 0;
+  hooked.SetSearchStepHook([&steps] { ++steps; });
+  EXPECT_EQ(hooked.Quantile(0.025L), plain.Quantile(0.025L));
+  EXPECT_GT(steps, 1);
+
+  hooked.SetSearchStepHook([] { throw Stop{}; });
+  EXPECT_THROW(hooked.Quantile(0.025L), Stop);
+}
+
 TEST(Quantile, EndsOfTheProbabilityRange) {
   tNon_central_t_distribution t(10.0L, 1.5L);
   tGamma_distribution gamma(2.0L, 1.0L);

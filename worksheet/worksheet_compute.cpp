@@ -69,6 +69,7 @@ void TfrmTemplate::Compute() {
     request.labels[index] = labels_[index]->text().toStdString();
   request.numInputs = state_.config.NumInputs;
   request.limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
+  if (viewer_ && viewer_->ExactProbabilities()) request.mode = ProbabilityMode::Exact;
 
   OffThreadRun run(dialogs_, this, kComputingText);
   // Made once the matrix step is over, as the matrix section lists what it left.

@@ -10,8 +10,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSettings>
 #include <QScreen>
+#include <QSettings>
 #include <QTextCursor>
 #include <stdexcept>
 
@@ -122,17 +122,15 @@ void TfrmTemplateResults::BuildReportMenu() {
   mnuPlotsInPdf =
       AddMenuItem(menu, "mnuPlotsInPdf", QStringLiteral("Include plots in PDF"), nullptr);
   mnuPlotsInPdf->setCheckable(true);
-  mnuExactProbabilities = AddMenuItem(menu, "mnuExactProbabilities",
-                                      QStringLiteral("Exact probabilities"), nullptr);
+  mnuExactProbabilities =
+      AddMenuItem(menu, "mnuExactProbabilities", QStringLiteral("Exact probabilities"), nullptr);
   mnuExactProbabilities->setCheckable(true);
   mnuExactProbabilities->setChecked(QSettings().value(kExactProbabilitiesKey, false).toBool());
   connect(mnuExactProbabilities, &QAction::toggled, this,
           [](bool checked) { QSettings().setValue(kExactProbabilitiesKey, checked); });
 }
 
-bool TfrmTemplateResults::ExactProbabilities() const {
-  return mnuExactProbabilities->isChecked();
-}
+bool TfrmTemplateResults::ExactProbabilities() const { return mnuExactProbabilities->isChecked(); }
 
 QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                                           void (TfrmTemplateResults::*handler)()) {

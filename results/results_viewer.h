@@ -91,6 +91,6 @@ class TfrmTemplateResults : public QMainWindow {
   QAction* mnuShowPlot = nullptr;
   QAction* mnuSaveAsPdf = nullptr;
   QAction* mnuSaveAsHtml = nullptr;
-  QAction* mnuPlotsInPdf = nullptr;  // checked: Save as PDF adds each report's plot
+  QAction* mnuPlotsInPdf = nullptr;          // checked: Save as PDF adds each report's plot
   QAction* mnuExactProbabilities = nullptr;  // checked: Compute analyses in exact mode
 };

@@ -12,8 +12,8 @@
 #include "matrix/matrix_step.h"
 #include "results/memo_text.h"
 #include "results/results_viewer.h"
-#include "worksheet/off_thread_run.h"
 #include "worksheet/latin1_text.h"
+#include "worksheet/off_thread_run.h"
 #include "worksheet/radio_group.h"
 #include "worksheet/template_sections.h"
 #include "worksheet/worksheet_form.h"
@@ -45,8 +45,8 @@ bool TfrmTemplate::PrepareAnalysis(TemplateSections& sections) {
   RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
   std::optional<GridSection> grid;
   if (state_.config.UseGrid) {
-    grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,
-                       state_.GridRows, GridCellTexts()};
+    grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols, state_.GridRows,
+                       GridCellTexts()};
   }
   sections =
       TemplateSections(grid, state_.config.UseMatrix, matrixUnit.MatrixSize, state_.CorrMatrix);

@@ -77,9 +77,9 @@ TEST_F(ViewerOutputsTest, ReportMenuFollowsPrinterOptionsAndNeedsAReport) {
   QStringList items;
   for (const QAction* item : form_.menuBar()->actions()[1]->menu()->actions())
     if (!item->isSeparator()) items << item->text();
-  EXPECT_EQ(items, QStringList({"Copy summary sentence", "Show plot\u2026", "Save as PDF\u2026",
-                                "Save as HTML\u2026", "Include plots in PDF",
-                                "Exact probabilities"}));
+  EXPECT_EQ(items,
+            QStringList({"Copy summary sentence", "Show plot\u2026", "Save as PDF\u2026",
+                         "Save as HTML\u2026", "Include plots in PDF", "Exact probabilities"}));
   EXPECT_TRUE(Item("mnuPlotsInPdf")->isCheckable());
   EXPECT_FALSE(Item("mnuPlotsInPdf")->isChecked());
   const auto enabled = [this](std::initializer_list<const char*> names) {

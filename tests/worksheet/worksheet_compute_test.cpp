@@ -238,9 +238,8 @@ namespace {
 
 // Threads of this process, from the system's own list.
 int ThreadCount() {
-  return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                              .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                              .size());
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // A case far from the sample (Y = 20000) takes seconds; Cancel on the progress window ends it

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QTextCursor>
 #include <stdexcept>
 
@@ -47,6 +48,7 @@ const QString kNoSelection = QStringLiteral("You have not selected any text.");
 const QString kReportMenuCaption = QStringLiteral("Report options...");
 const QString kProposedPdfName = QStringLiteral("results.pdf");
 const QString kProposedHtmlName = QStringLiteral("results.html");
+const QString kExactProbabilitiesKey = QStringLiteral("report/exactProbabilities");
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
@@ -120,7 +122,15 @@ void TfrmTemplateResults::BuildReportMenu() {
   mnuPlotsInPdf =
       AddMenuItem(menu, "mnuPlotsInPdf", QStringLiteral("Include plots in PDF"), nullptr);
   mnuPlotsInPdf->setCheckable(true);
+  mnuExactProbabilities =
+      AddMenuItem(menu, "mnuExactProbabilities", QStringLiteral("Exact probabilities"), nullptr);
+  mnuExactProbabilities->setCheckable(true);
+  mnuExactProbabilities->setChecked(QSettings().value(kExactProbabilitiesKey, false).toBool());
+  connect(mnuExactProbabilities, &QAction::toggled, this,
+          [](bool checked) { QSettings().setValue(kExactProbabilitiesKey, checked); });
 }
+
+bool TfrmTemplateResults::ExactProbabilities() const { return mnuExactProbabilities->isChecked(); }
 
 QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                                           void (TfrmTemplateResults::*handler)()) {

@@ -34,6 +34,8 @@ class TfrmTemplateResults : public QMainWindow {
   void AppendReport(const QStringList& lines, const ReportedCase& reported);
   // True when the memo holds at least one line (an empty memo holds none).
   bool HasLines() const;
+  // The user's choice, remembered between runs, of analysing in exact mode.
+  bool ExactProbabilities() const;
 
   QPlainTextEdit* memoResults = nullptr;
 
@@ -89,5 +91,6 @@ class TfrmTemplateResults : public QMainWindow {
   QAction* mnuShowPlot = nullptr;
   QAction* mnuSaveAsPdf = nullptr;
   QAction* mnuSaveAsHtml = nullptr;
-  QAction* mnuPlotsInPdf = nullptr;  // checked: Save as PDF adds each report's plot
+  QAction* mnuPlotsInPdf = nullptr;          // checked: Save as PDF adds each report's plot
+  QAction* mnuExactProbabilities = nullptr;  // checked: Compute analyses in exact mode
 };

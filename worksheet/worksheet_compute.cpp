@@ -12,8 +12,8 @@
 #include "matrix/matrix_step.h"
 #include "results/memo_text.h"
 #include "results/results_viewer.h"
-#include "worksheet/off_thread_run.h"
 #include "worksheet/latin1_text.h"
+#include "worksheet/off_thread_run.h"
 #include "worksheet/radio_group.h"
 #include "worksheet/template_sections.h"
 #include "worksheet/worksheet_form.h"
@@ -45,8 +45,8 @@ bool TfrmTemplate::PrepareAnalysis(TemplateSections& sections) {
   RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
   std::optional<GridSection> grid;
   if (state_.config.UseGrid) {
-    grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols,
-                       state_.GridRows, GridCellTexts()};
+    grid = GridSection{lblGridColumnsTitle->text().toStdString(), state_.GridCols, state_.GridRows,
+                       GridCellTexts()};
   }
   sections =
       TemplateSections(grid, state_.config.UseMatrix, matrixUnit.MatrixSize, state_.CorrMatrix);
@@ -69,6 +69,7 @@ void TfrmTemplate::Compute() {
     request.labels[index] = labels_[index]->text().toStdString();
   request.numInputs = state_.config.NumInputs;
   request.limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
+  if (viewer_ && viewer_->ExactProbabilities()) request.mode = ProbabilityMode::Exact;
 
   OffThreadRun run(dialogs_, this, kComputingText);
   // Made once the matrix step is over, as the matrix section lists what it left.

@@ -10,9 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "analysis/report.h"
 #include "plot/case_charts.h"
@@ -46,6 +48,28 @@ class ViewerOutputsTest : public ::testing::Test {
   TfrmTemplateResults form_{dialogs_};
 };
 
+TEST(ViewerExactProbabilities, OffAtFirstThenRememberedBetweenRuns) {
+  QSettings().clear();  // the tests' own settings folder: as on a first run
+  ScriptedDialogs dialogs;
+  const auto newViewer = [&dialogs] { return std::make_unique<TfrmTemplateResults>(dialogs); };
+  const auto item = [](const TfrmTemplateResults& viewer) {
+    return viewer.findChild<QAction*>("mnuExactProbabilities");
+  };
+  auto first = newViewer();
+  ASSERT_NE(item(*first), nullptr);
+  EXPECT_TRUE(item(*first)->isCheckable());
+  EXPECT_FALSE(first->ExactProbabilities());
+  item(*first)->trigger();
+  EXPECT_TRUE(first->ExactProbabilities());
+  first.reset();
+
+  auto second = newViewer();
+  EXPECT_TRUE(second->ExactProbabilities()) << "the choice was not remembered";
+  item(*second)->trigger();
+  second.reset();
+  EXPECT_FALSE(newViewer()->ExactProbabilities()) << "switching it off was not remembered";
+}
+
 TEST_F(ViewerOutputsTest, ReportMenuFollowsPrinterOptionsAndNeedsAReport) {
   QStringList captions;
   for (const QAction* menu : form_.menuBar()->actions()) captions << menu->text();
@@ -53,8 +77,9 @@ TEST_F(ViewerOutputsTest, ReportMenuFollowsPrinterOptionsAndNeedsAReport) {
   QStringList items;
   for (const QAction* item : form_.menuBar()->actions()[1]->menu()->actions())
     if (!item->isSeparator()) items << item->text();
-  EXPECT_EQ(items, QStringList({"Copy summary sentence", "Show plot\u2026", "Save as PDF\u2026",
-                                "Save as HTML\u2026", "Include plots in PDF"}));
+  EXPECT_EQ(items,
+            QStringList({"Copy summary sentence", "Show plot\u2026", "Save as PDF\u2026",
+                         "Save as HTML\u2026", "Include plots in PDF", "Exact probabilities"}));
   EXPECT_TRUE(Item("mnuPlotsInPdf")->isCheckable());
   EXPECT_FALSE(Item("mnuPlotsInPdf")->isChecked());
   const auto enabled = [this](std::initializer_list<const char*> names) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <clocale>
 #include <functional>
@@ -31,10 +33,12 @@ void PressCompute(WorksheetHarness& harness) {
 }
 
 // The report the analysis composes for the worked example, two-sided and without notes.
-QStringList WorkedExampleReport(bool viewerHoldsText) {
+QStringList WorkedExampleReport(bool viewerHoldsText,
+                                ProbabilityMode mode = ProbabilityMode::Default) {
   ReportRequest request;
   request.inputs = CaseInputs{100, 15, 90, 12, 6.5, 40, 110, 80};
-  request.results = std::get<CaseResults>(AnalyseCase(request.inputs, LimitsChoice::TwoSided, {}));
+  request.results =
+      std::get<CaseResults>(AnalyseCase(request.inputs, LimitsChoice::TwoSided, {}, mode));
   request.viewerHoldsText = viewerHoldsText;
   QStringList lines;
   for (const auto& line : ComposeReport(request).lines) lines << QString::fromStdString(line);
@@ -79,6 +83,25 @@ TEST_F(WorksheetComputeTest, ASecondReportBeginsWithTheHyphenLine) {
   ASSERT_EQ(second.value(0), QString(36, QChar('-')));
   // The first report's closing empty line stays between the two reports.
   ExpectSameLines(harness.ReportLines(), first + second);
+}
+
+// The viewer's remembered choice lives in the tests' own settings folder; each test starts and
+// leaves it as on a first run, so the other tests compute in the default mode.
+struct FirstRunSettings {
+  FirstRunSettings() { QSettings().clear(); }
+  ~FirstRunSettings() { QSettings().clear(); }
+};
+
+TEST_F(WorksheetComputeTest, ExactProbabilitiesInTheViewerMakeAnExactReport) {
+  const FirstRunSettings settings;
+  WorksheetHarness harness;
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  harness.viewer->findChild<QAction*>("mnuExactProbabilities")->trigger();
+  PressCompute(harness);
+  const QStringList exact = WorkedExampleReport(false, ProbabilityMode::Exact);
+  ASSERT_NE(exact, WorkedExampleReport(false)) << "the exact mode's report should differ";
+  ExpectSameLines(harness.ReportLines(), exact);
 }
 
 TEST_F(WorksheetComputeTest, NotesAndLimitsChoiceReachTheReport) {
@@ -215,9 +238,8 @@ namespace {
 
 // Threads of this process, from the system's own list.
 int ThreadCount() {
-  return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                              .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                              .size());
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // A case far from the sample (Y = 20000) takes seconds; Cancel on the progress window ends it

@@ -147,3 +147,12 @@ void DescribeControls(QWidget* window) {
 void DescribeControlsOfEveryWindow(QApplication& application) {
   application.installEventFilter(new ShowWatcher(&application));
 }
+
+void Describe(QWidget* widget, const QString& name, const QString& description) {
+  widget->setAccessibleName(name);
+  widget->setAccessibleDescription(description);
+}
+
+void DescribeButton(QAbstractButton* button, const char* description) {
+  button->setAccessibleDescription(QString::fromLatin1(description));
+}

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QApplication;
 class QWidget;
 
@@ -18,3 +19,9 @@ void DescribeControlsOfEveryWindow(QApplication& application);
 // Text a screen reader would read for a caption: without mnemonic ampersands, a trailing
 // ellipsis, colon or spaces.
 QString SpokenCaption(const QString& caption);
+
+// For a window that knows better than its captions: the name and description to read.
+void Describe(QWidget* widget, const QString& name, const QString& description);
+
+// A button keeps the name Qt reads from its caption and gains a description of what it does.
+void DescribeButton(QAbstractButton* button, const char* description);

@@ -9,20 +9,14 @@
 #include "analysis/case_analysis.h"
 #include "bench/boost_analysis.h"
 #include "bench/random_cases.h"
+#include "tests/analysis/worked_example.h"
 
 namespace {
 
 constexpr std::size_t kRandomCaseCount = 200;
 
 CaseInputs WorkedExample(long double caseY) {
-  CaseInputs in;
-  in.meanX = 100;
-  in.sdX = 15;
-  in.meanY = 90;
-  in.sdY = 12;
-  in.t = 6.5L;
-  in.n = 40;
-  in.caseX = 110;
+  CaseInputs in = WorkedExampleInputs();
   in.caseY = caseY;
   return in;
 }

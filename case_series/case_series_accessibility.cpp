@@ -12,19 +12,6 @@
 #include "accessibility/accessible_controls.h"
 #include "case_series/case_series_window.h"
 
-namespace {
-
-void Describe(QWidget* widget, const QString& name, const QString& description) {
-  widget->setAccessibleName(name);
-  widget->setAccessibleDescription(description);
-}
-
-void DescribeButton(QPushButton* button, const char* description) {
-  button->setAccessibleDescription(QString::fromLatin1(description));
-}
-
-}  // namespace
-
 void CaseSeriesWindow::DescribeForScreenReaders() {
   Describe(cases, QStringLiteral("Cases"),
            QStringLiteral("The cases to run: ID, X and Y, and the control sample of a case file's "

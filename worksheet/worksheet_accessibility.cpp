@@ -12,19 +12,6 @@
 #include "worksheet/numeric_edit.h"
 #include "worksheet/worksheet_form.h"
 
-namespace {
-
-void Describe(QWidget* widget, const QString& name, const QString& description) {
-  widget->setAccessibleName(name);
-  widget->setAccessibleDescription(description);
-}
-
-void DescribeButton(QPushButton* button, const char* description) {
-  button->setAccessibleDescription(QString::fromLatin1(description));
-}
-
-}  // namespace
-
 void TfrmTemplate::DescribeForScreenReaders() {
   for (int index = 0; index < NumFields; ++index) {
     const QString prompt = Latin1(kFieldPrompts[index]);

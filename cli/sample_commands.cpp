@@ -111,7 +111,7 @@ int Import(SampleStore& store, const CliOptions& options, std::ostream& out, std
     err << kTool << read.rejected.size() << " record(s) rejected; nothing was imported.\n";
     return kExitRejected;
   }
-  WriteImportSummary(out, store.Import(read.samples, options.samples.onClash));
+  WriteImportSummary(out, store.Import(read.samples, options.samples.onClash.value_or(ClashPolicy::Skip)));
   return kExitSuccess;
 }
 

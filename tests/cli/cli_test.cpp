@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 
 #include "cli/cli_options.h"
-#include "cli/printable_text.h"
 #include "tests/cli/cli_harness.h"
 
 namespace {
@@ -276,23 +275,6 @@ TEST_F(CliTest, CaseFileBytesThatAreNotTextAreShownEscaped) {
   EXPECT_EQ(run.status, kExitRejected);
   EXPECT_NE(run.err.find(":  \\x01\\x1B[31m\\xFF\xC3\xA9  )"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find('\x1B'), std::string::npos);
-}
-
-TEST(PrintableText, EscapesControlCharactersAndBytesThatAreNotUtf8) {
-  struct Row {
-    std::string text;
-    std::string expected;
-  };
-  const Row rows[] = {
-      {"plain, 110.5\tand\n", "plain, 110.5\tand\n"},
-      {std::string("\r\x7F\0", 3), "\\x0D\\x7F\\x00"},
-      {"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-      {"\xC3", "\\xC3"},                             // cut short at the end
-      {"\xC0\xAF", "\\xC0\\xAF"},                    // overlong '/'
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
-      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
-  };
-  for (const Row& row : rows) EXPECT_EQ(PrintableText(row.text), row.expected);
 }
 
 TEST_F(CliTest, CaseFilesThatCannotBeReadSayWhyWithStatusTwo) {

@@ -19,8 +19,7 @@ bool RunCaseBatch(CaseSource& source, RowWriter& writer, const BatchSettings& se
   writer.Begin(out);
   const bool wantsReport = writer.WantsReport();
   RunInOrder<CaseJob, AnalysedCase>(
-      settings.threads, JobsInFlight(settings.threads),
-      [&source] { return source.Next(); },
+      settings.threads, JobsInFlight(settings.threads), [&source] { return source.Next(); },
       [&](const CaseJob& job) { return AnalyseJob(job, settings.analysis, wantsReport); },
       [&](const CaseJob& job, const AnalysedCase& analysed) {
         const std::string where =

@@ -6,12 +6,12 @@
 
 #include "cases/batch_threads.h"
 #include "cases/case_file_import.h"
-#include "text_io/file_reading.h"
 #include "cli/case_batch.h"
 #include "cli/cli_options.h"
 #include "cli/rounding_output.h"
 #include "cli/sample_commands.h"
 #include "cli/terminal_text.h"
+#include "text_io/file_reading.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ BatchSettings SettingsFor(const CliOptions& options) {
   settings.analysis.mode = options.mode;
   settings.analysis.notes = options.notes;
   settings.analysis.sample = options.samples.identity;
-  settings.threads =
-      options.jobs.value_or(DefaultThreadCount());
+  settings.threads = options.jobs.value_or(DefaultThreadCount());
   settings.fileName = options.casesFile.value_or("");
   return settings;
 }

@@ -86,8 +86,8 @@ int Import(SampleStore& store, const CliOptions& options, std::ostream& out, std
     return problem->kind == ImportProblem::Kind::Unreadable ? kExitUsage : kExitRejected;
   }
   const auto policy = options.samples.onClash.value_or(ClashPolicy::Skip);
-  out << ForTerminal(ImportSummaryText(std::get<SampleImport>(read).Into(store, policy),
-                                       Audience::Terminal));
+  out << ForTerminal(
+      ImportSummaryText(std::get<SampleImport>(read).Into(store, policy), Audience::Terminal));
   return kExitSuccess;
 }
 

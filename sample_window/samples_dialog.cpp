@@ -221,8 +221,8 @@ void SamplesDialog::ImportClick() {
     if (!choice) return;
     policy = static_cast<ClashPolicy>(*choice);
   }
-  dialogs_.ShowInformation(this, Text(ImportSummaryText(import.Into(*store_, policy),
-                                                        Audience::Window)));
+  dialogs_.ShowInformation(this,
+                           Text(ImportSummaryText(import.Into(*store_, policy), Audience::Window)));
   Refresh();
 }
 

@@ -24,10 +24,9 @@ bool IsLibraryFile(const std::string& path, const std::string& library) {
   if (std::filesystem::equivalent(path, library, error)) return true;
   const std::string target = Canonical(path).string();
   const std::string base = Canonical(library).string();
-  return target == base || std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
-                                       [&](std::string_view suffix) {
-                                         return target == base + std::string(suffix);
-                                       });
+  return target == base ||
+         std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
+                     [&](std::string_view suffix) { return target == base + std::string(suffix); });
 }
 
 }  // namespace
@@ -67,8 +66,7 @@ std::variant<ExportDone, ExportProblem> ExportLibrary(SampleStore& store, const 
   if (IsLibraryFile(path, store.Path()))
     return ExportProblem{ExportProblem::Kind::TheLibraryItself, {}};
   const auto samples = store.List();
-  if (auto reason =
-          WriteFileAtomically(path, WriteSamplesText(samples, FormatForFileName(path)))) {
+  if (auto reason = WriteFileAtomically(path, WriteSamplesText(samples, FormatForFileName(path)))) {
     return ExportProblem{ExportProblem::Kind::Unwritable, std::move(*reason)};
   }
   return ExportDone{samples.size()};

@@ -41,7 +41,8 @@ constexpr std::array<Range, 4> kBidiFormatting = {
     {{0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}}};
 // Zero width space, non-joiner, joiner, word joiner and the byte order mark (zero width
 // no-break space).
-constexpr std::array<Range, 3> kZeroWidth = {{{0x200B, 0x200D}, {0x2060, 0x2060}, {0xFEFF, 0xFEFF}}};
+constexpr std::array<Range, 3> kZeroWidth = {
+    {{0x200B, 0x200D}, {0x2060, 0x2060}, {0xFEFF, 0xFEFF}}};
 
 template <std::size_t N>
 bool InAny(const std::array<Range, N>& ranges, char32_t c) {

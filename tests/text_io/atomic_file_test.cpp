@@ -32,8 +32,8 @@ class AtomicFile : public ::testing::Test {
   }
   // Nothing but the files named: no temporary file is left behind.
   void ExpectOnly(std::size_t count) {
-    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(folder),
-                                                     fs::directory_iterator())),
+    EXPECT_EQ(static_cast<std::size_t>(
+                  std::distance(fs::directory_iterator(folder), fs::directory_iterator())),
               count);
   }
   std::string folder;

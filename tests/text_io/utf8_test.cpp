@@ -16,13 +16,13 @@ TEST(PrintableText, EscapesWhatWouldGarbleOrDisguiseATerminal) {
       {"plain, 110.5\tand\n", "plain, 110.5\tand\n"},
       {std::string("\r\x7F\0\x1B[31m", 8), "\\x0D\\x7F\\x00\\x1B[31m"},
       {"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-      {"\xC3", "\\xC3"},                             // cut short at the end
-      {"\xC0\xAF", "\\xC0\\xAF"},                    // overlong '/'
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
-      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
-      {"a\xC2\x85z", "a\\u0085z"},                   // a C1 control, NEXT LINE
+      {"\xC3", "\\xC3"},                                // cut short at the end
+      {"\xC0\xAF", "\\xC0\\xAF"},                       // overlong '/'
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},              // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},     // beyond U+10FFFF
+      {"a\xC2\x85z", "a\\u0085z"},                      // a C1 control, NEXT LINE
       {"abc\xE2\x80\xAEgpj.exe", "abc\\u202Egpj.exe"},  // RIGHT-TO-LEFT OVERRIDE
-      {"Old\xE2\x80\x8B" "er", "Old\\u200Ber"},         // ZERO WIDTH SPACE
+      {"Old\xE2\x80\x8B\x65r", "Old\\u200Ber"},         // ZERO WIDTH SPACE before the e
       {"\xEF\xBB\xBFx", "\\uFEFFx"},                    // a byte order mark inside a text
   };
   for (const Row& row : rows) EXPECT_EQ(PrintableText(row.text), row.expected);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/limit_levels.h"
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 #include "probability/exact_probabilities.h"
 
@@ -86,7 +87,7 @@ BoundedValue PercentageBelow(const std::optional<BoundedValue>& delta, long doub
                              long double defaultValue) {
   if (!delta) return {defaultValue, kDefaultPercentError + kPercent * kDefaultDeltaError};
   const long double x = sqrtTheta * delta->value;
-  const long double density = kInverseSqrtTwoPi * std::exp(-x * x / 2.0L);
+  const long double density = kInverseSqrtTwoPi * ExtendedExp(-x * x / 2.0L);
   const long double value = kPercent * NormalLowerTail(x);
   return {value, kPercent * density * (sqrtTheta * delta->error + Roundings(x)) + Roundings(value)};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/limit_levels.h"
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 #include "probability/exact_probabilities.h"
 
@@ -86,7 +87,7 @@ BoundedValue PercentageBelow(const std::optional<BoundedValue>& delta, ExtendedR
                              ExtendedReal defaultValue) {
   if (!delta) return {defaultValue, kDefaultPercentError + kPercent * kDefaultDeltaError};
   const ExtendedReal x = sqrtTheta * delta->value;
-  const ExtendedReal density = kInverseSqrtTwoPi * std::exp(-x * x / 2.0L);
+  const ExtendedReal density = kInverseSqrtTwoPi * ExtendedExp(-x * x / 2.0L);
   const ExtendedReal value = kPercent * NormalLowerTail(x);
   return {value, kPercent * density * (sqrtTheta * delta->error + Roundings(x)) + Roundings(value)};
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "distrib/extended_math.h"
 #include "distrib/extended_real.h"
 #include "distrib/math_error.h"
 
@@ -12,11 +13,11 @@
 inline ExtendedReal Ln(ExtendedReal x) {
   if (!(x > 0.0L))
     throw EMathError(x == 0.0L ? "Logarithm of zero" : "Logarithm of a negative number or NaN");
-  return std::log(x);
+  return ExtendedLog(x);
 }
 
 inline ExtendedReal Exp(ExtendedReal x) {
-  const ExtendedReal result = std::exp(x);
+  const ExtendedReal result = ExtendedExp(x);
   if (!std::isfinite(result)) throw EMathError("Floating-point overflow in an exponential");
   return result;
 }

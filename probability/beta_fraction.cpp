@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 #include "probability/gamma_terms.h"
 
@@ -46,7 +47,7 @@ ExtendedReal BetaContinuedFraction(ExtendedReal x, ExtendedReal a, ExtendedReal 
 
 BetaWithStep IncompleteBetaWithStep(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
                                     ExtendedReal b) {
-  const ExtendedReal power = std::exp(LnBetaPowerTerm(y, yComplement, a, b));
+  const ExtendedReal power = ExtendedExp(LnBetaPowerTerm(y, yComplement, a, b));
   const ExtendedReal step = power / a;
   if (y < (a + 1.0L) / (a + b + 2.0L)) return {step * BetaContinuedFraction(y, a, b), step};
   return {1.0L - power / b * BetaContinuedFraction(yComplement, b, a), step};

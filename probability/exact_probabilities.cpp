@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 #include "probability/beta_fraction.h"
 #include "probability/root_enclosure.h"
@@ -33,7 +34,7 @@ BoundedValue StudentTUpperTail(ExtendedReal df, ExtendedReal t) {
   return {tail, kBetaRelativeError * tail};
 }
 
-ExtendedReal NormalLowerTail(ExtendedReal x) { return 0.5L * std::erfc(-x * kInverseSqrtTwo); }
+ExtendedReal NormalLowerTail(ExtendedReal x) { return 0.5L * ExtendedErfc(-x * kInverseSqrtTwo); }
 
 BoundedValue ExactNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
                                 const RunContext& context) {

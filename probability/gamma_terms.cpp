@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "distrib/extended_math.h"
+
 namespace {
 
 constexpr ExtendedReal kHalfLnTwoPi = 0.918938533204672741780329736406L;
@@ -31,7 +33,7 @@ ExtendedReal StirlingSeries(ExtendedReal x) {
 // signgam.
 ExtendedReal RemainderBelowSeries(ExtendedReal x) {
   int sign = 0;
-  return lgammal_r(x, &sign) - ((x - 0.5L) * std::log(x) - x + kHalfLnTwoPi);
+  return lgammal_r(x, &sign) - ((x - 0.5L) * ExtendedLog(x) - x + kHalfLnTwoPi);
 }
 #else
 // Elsewhere, plain arithmetic: ln Gamma(x) = ln Gamma(x + 1) - ln x gives
@@ -40,7 +42,7 @@ ExtendedReal RemainderBelowSeries(ExtendedReal x) {
 ExtendedReal RemainderBelowSeries(ExtendedReal x) {
   ExtendedReal shifted = 0.0L;
   for (int i = 0; i < kMaxShifts && x < kSeriesFrom; ++i, x += 1.0L) {
-    shifted += (x + 0.5L) * std::log1p(1.0L / x) - 1.0L;
+    shifted += (x + 0.5L) * ExtendedLog1p(1.0L / x) - 1.0L;
   }
   return shifted + StirlingSeries(x);
 }
@@ -57,15 +59,15 @@ ExtendedReal StirlingRemainder(ExtendedReal x) {
 ExtendedReal LnPoissonWeight(ExtendedReal k, ExtendedReal lambda) {
   if (k == 0.0L) return -lambda;
   const ExtendedReal u = (k - lambda) / lambda;
-  const ExtendedReal deviance = k * std::log1p(u) - lambda * u;
-  return -deviance - 0.5L * std::log(k) - kHalfLnTwoPi - StirlingRemainder(k);
+  const ExtendedReal deviance = k * ExtendedLog1p(u) - lambda * u;
+  return -deviance - 0.5L * ExtendedLog(k) - kHalfLnTwoPi - StirlingRemainder(k);
 }
 
 // With Stirling's formula for both: -(k + 1) ln(1 + 1/(2(k + 1))) - ln(k + 1)/2 + 1/2 plus the
 // difference of the remainders.
 ExtendedReal LnGammaRatioHalf(ExtendedReal k) {
   const ExtendedReal x = k + 1.0L;
-  return -x * std::log1p(0.5L / x) - 0.5L * std::log(x) + 0.5L + StirlingRemainder(x) -
+  return -x * ExtendedLog1p(0.5L / x) - 0.5L * ExtendedLog(x) + 0.5L + StirlingRemainder(x) -
          StirlingRemainder(x + 0.5L);
 }
 
@@ -77,6 +79,6 @@ ExtendedReal LnBetaPowerTerm(ExtendedReal y, ExtendedReal yComplement, ExtendedR
                              ExtendedReal b) {
   const ExtendedReal d = y * b - yComplement * a;
   const ExtendedReal sum = a + b;
-  return a * std::log1p(d / a) + b * std::log1p(-d / b) + 0.5L * std::log(a * b / sum) -
+  return a * ExtendedLog1p(d / a) + b * ExtendedLog1p(-d / b) + 0.5L * ExtendedLog(a * b / sum) -
          kHalfLnTwoPi + StirlingRemainder(sum) - StirlingRemainder(a) - StirlingRemainder(b);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "distrib/extended_math.h"
 #include "probability/beta_fraction.h"
 #include "probability/gamma_terms.h"
 
@@ -19,7 +20,7 @@ constexpr ExtendedReal kTableDeviations = 11.0L;
 constexpr ExtendedReal kTableMargin = 20.0L;
 
 // Phi(-d) for d >= 0, from erfc so that it keeps its relative accuracy in the tail.
-ExtendedReal UpperNormalTail(ExtendedReal d) { return 0.5L * std::erfc(d * kInverseSqrtTwo); }
+ExtendedReal UpperNormalTail(ExtendedReal d) { return 0.5L * ExtendedErfc(d * kInverseSqrtTwo); }
 
 }  // namespace
 
@@ -56,8 +57,8 @@ ExtendedReal NoncentralCdfInDelta::WeightedSum(ExtendedReal lambda, ExtendedReal
   const std::int64_t tableLast = TableFirst + static_cast<std::int64_t>(HalfShape.size()) - 1;
 
   const ExtendedReal k = static_cast<ExtendedReal>(mode);
-  const ExtendedReal pMode = std::exp(LnPoissonWeight(k, lambda));
-  const ExtendedReal wMode = pMode * d * 0.5L * kInverseSqrtTwo * std::exp(LnGammaRatioHalf(k));
+  const ExtendedReal pMode = ExtendedExp(LnPoissonWeight(k, lambda));
+  const ExtendedReal wMode = pMode * d * 0.5L * kInverseSqrtTwo * ExtendedExp(LnGammaRatioHalf(k));
   const ExtendedReal half = 0.5L * sign;
   const auto term = [&](std::int64_t j, ExtendedReal p, ExtendedReal w) {
     const std::size_t i = static_cast<std::size_t>(j - TableFirst);

@@ -186,7 +186,6 @@ async function start() {
   });
   byId('version').textContent = page.core.version();
   wireWorksheet();
+  wireSeries();
   document.body.dataset.ready = 'true';
 }
-
-start();

@@ -43,7 +43,9 @@ bool NeedsGuard(std::string_view text) {
          !IsNumber(rest);
 }
 
-std::string Quoted(std::string_view text) {
+}  // namespace
+
+std::string CsvQuoted(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
   for (const char c : text) {
@@ -53,10 +55,8 @@ std::string Quoted(std::string_view text) {
   return quoted + '"';
 }
 
-}  // namespace
-
 std::string CsvTextCell(std::string_view text) {
-  return Quoted(NeedsGuard(text) ? kGuard + std::string(text) : std::string(text));
+  return CsvQuoted(NeedsGuard(text) ? kGuard + std::string(text) : std::string(text));
 }
 
 std::string WithoutFormulaGuard(std::string_view cell) {

@@ -12,5 +12,9 @@
 // A cell of text, guarded and quoted.
 std::string CsvTextCell(std::string_view text);
 
+// A cell quoted but not guarded, for a file the program itself reads back as it is (a case file
+// made from pasted cells).
+std::string CsvQuoted(std::string_view text);
+
 // A cell as read back: the text that CsvTextCell was given.
 std::string WithoutFormulaGuard(std::string_view cell);

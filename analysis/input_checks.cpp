@@ -5,6 +5,7 @@
 
 #include "analysis/narrow_to_double.h"
 #include "analysis/number_format.h"
+#include "distrib/extended_math.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ double AppendIntegerDigit(double value, int digit) {
 // The place value is formed as an exact power of ten (exact in the extended format up to 10^27),
 // not by repeated division, so a long fraction keeps each digit at its true place.
 double AppendFractionDigit(double value, int digit, int place) {
-  return NarrowToDouble(value + digit / std::pow(10.0L, place));
+  return NarrowToDouble(value + digit / ExtendedPowerOfTen(place));
 }
 
 Reading ReadNumber(std::string_view text) {

@@ -4,12 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "analysis/decimal_search.h"
 #include "distrib/argument_error.h"
 
 namespace {
-
-// Enough for the widest long double in fixed notation (about 4,950 digits) plus sign and point.
-constexpr std::size_t kFixedBufferSize = 5200;
 
 std::string PadLeft(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
@@ -21,23 +19,19 @@ std::string NonFiniteText(long double value) {
   return value < 0 ? "-inf" : "inf";
 }
 
-}  // namespace
+// Floating-point std::to_chars where the standard library has it; otherwise the same texts by
+// way of printf (the web build's libc++ lacks it).
+#if defined(__cpp_lib_to_chars)
 
-std::string FormatFixed(long double value, int width, int precision) {
-  if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
+// Enough for the widest long double in fixed notation (about 4,950 digits) plus sign and point.
+constexpr std::size_t kFixedBufferSize = 5200;
+
+std::string FixedText(long double value, int precision) {
   std::array<char, kFixedBufferSize> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::fixed, precision);
-  return PadLeft(std::string(buffer.data(), result.ptr), width);
+  return std::string(buffer.data(), result.ptr);
 }
-
-std::string FormatInteger(long long value, int width) {
-  std::array<char, 24> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return PadLeft(std::string(buffer.data(), result.ptr), width);
-}
-
-namespace {
 
 template <typename Real>
 std::string ShortestText(Real value) {
@@ -47,7 +41,26 @@ std::string ShortestText(Real value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+#else
+
+std::string FixedText(long double value, int precision) { return FixedByPrintf(value, precision); }
+std::string ShortestText(long double value) { return ShortestExtendedBySearch(value); }
+std::string ShortestText(double value) { return ShortestDoubleBySearch(value); }
+
+#endif
+
 }  // namespace
+
+std::string FormatFixed(long double value, int width, int precision) {
+  if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
+  return PadLeft(FixedText(value, precision), width);
+}
+
+std::string FormatInteger(long long value, int width) {
+  std::array<char, 24> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return PadLeft(std::string(buffer.data(), result.ptr), width);
+}
 
 std::string FormatRoundTrip(long double value) { return ShortestText(value); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 
 // Elementary operations that raise EMathError where a trapping floating-point unit would fault:
@@ -11,11 +12,11 @@
 inline long double Ln(long double x) {
   if (!(x > 0.0L))
     throw EMathError(x == 0.0L ? "Logarithm of zero" : "Logarithm of a negative number or NaN");
-  return std::log(x);
+  return ExtendedLog(x);
 }
 
 inline long double Exp(long double x) {
-  const long double result = std::exp(x);
+  const long double result = ExtendedExp(x);
   if (!std::isfinite(result)) throw EMathError("Floating-point overflow in an exponential");
   return result;
 }

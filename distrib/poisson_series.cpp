@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "distrib/checked_math.h"
+#include "distrib/extended_math.h"
 #include "distrib/real_power.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr long double kPoissonDeviations = 8.0L;
 constexpr long double kMaxPoissonMean = 2147483647.0L;
 constexpr long double kLnTwo = 0.693147180559945309417L;
 
-ExpFactor MakeExpFactor(long double ln) { return {ln, std::exp(ln)}; }
+ExpFactor MakeExpFactor(long double ln) { return {ln, ExtendedExp(ln)}; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 #include "probability/gamma_terms.h"
 
@@ -46,7 +47,7 @@ long double BetaContinuedFraction(long double x, long double a, long double b) {
 
 BetaWithStep IncompleteBetaWithStep(long double y, long double yComplement, long double a,
                                     long double b) {
-  const long double power = std::exp(LnBetaPowerTerm(y, yComplement, a, b));
+  const long double power = ExtendedExp(LnBetaPowerTerm(y, yComplement, a, b));
   const long double step = power / a;
   if (y < (a + 1.0L) / (a + b + 2.0L)) return {step * BetaContinuedFraction(y, a, b), step};
   return {1.0L - power / b * BetaContinuedFraction(yComplement, b, a), step};

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "distrib/extended_math.h"
+
 namespace {
 
 constexpr long double kPercent = 100;
@@ -23,7 +25,7 @@ BoundedValue ScaledBound(const BoundedValue& x, long double factor) {
 BoundedValue PercentBelow(const BoundedValue& x) {
   // The density is largest over [x - error, x + error] at the end nearer 0; the errors are so
   // small against the density's scale that its value at x serves.
-  const long double density = kInverseSqrtTwoPi * std::exp(-x.value * x.value / 2.0L);
+  const long double density = kInverseSqrtTwoPi * ExtendedExp(-x.value * x.value / 2.0L);
   const long double value = kPercent * NormalLowerTail(x.value);
   return {value, kPercent * density * x.error + Roundings(value)};
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 #include "probability/beta_fraction.h"
 #include "probability/root_enclosure.h"
@@ -33,7 +34,7 @@ BoundedValue StudentTUpperTail(long double df, long double t) {
   return {tail, kBetaRelativeError * tail};
 }
 
-long double NormalLowerTail(long double x) { return 0.5L * std::erfc(-x * kInverseSqrtTwo); }
+long double NormalLowerTail(long double x) { return 0.5L * ExtendedErfc(-x * kInverseSqrtTwo); }
 
 BoundedValue ExactNoncentrality(long double df, long double t, long double q,
                                 const RunContext& context) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "distrib/extended_math.h"
+
 namespace {
 
 constexpr long double kHalfLnTwoPi = 0.918938533204672741780329736406L;
@@ -23,7 +25,7 @@ long double DirectLnGamma(long double x) {
 }  // namespace
 
 long double StirlingRemainder(long double x) {
-  if (x < kSeriesFrom) return DirectLnGamma(x) - ((x - 0.5L) * std::log(x) - x + kHalfLnTwoPi);
+  if (x < kSeriesFrom) return DirectLnGamma(x) - ((x - 0.5L) * ExtendedLog(x) - x + kHalfLnTwoPi);
   const long double inverseSquare = 1.0L / (x * x);
   long double sum = 0.0L;
   for (auto c = kStirlingCoefficients.rbegin(); c != kStirlingCoefficients.rend(); ++c) {
@@ -37,15 +39,15 @@ long double StirlingRemainder(long double x) {
 long double LnPoissonWeight(long double k, long double lambda) {
   if (k == 0.0L) return -lambda;
   const long double u = (k - lambda) / lambda;
-  const long double deviance = k * std::log1p(u) - lambda * u;
-  return -deviance - 0.5L * std::log(k) - kHalfLnTwoPi - StirlingRemainder(k);
+  const long double deviance = k * ExtendedLog1p(u) - lambda * u;
+  return -deviance - 0.5L * ExtendedLog(k) - kHalfLnTwoPi - StirlingRemainder(k);
 }
 
 // With Stirling's formula for both: -(k + 1) ln(1 + 1/(2(k + 1))) - ln(k + 1)/2 + 1/2 plus the
 // difference of the remainders.
 long double LnGammaRatioHalf(long double k) {
   const long double x = k + 1.0L;
-  return -x * std::log1p(0.5L / x) - 0.5L * std::log(x) + 0.5L + StirlingRemainder(x) -
+  return -x * ExtendedLog1p(0.5L / x) - 0.5L * ExtendedLog(x) + 0.5L + StirlingRemainder(x) -
          StirlingRemainder(x + 0.5L);
 }
 
@@ -56,6 +58,6 @@ long double LnGammaRatioHalf(long double k) {
 long double LnBetaPowerTerm(long double y, long double yComplement, long double a, long double b) {
   const long double d = y * b - yComplement * a;
   const long double sum = a + b;
-  return a * std::log1p(d / a) + b * std::log1p(-d / b) + 0.5L * std::log(a * b / sum) -
+  return a * ExtendedLog1p(d / a) + b * ExtendedLog1p(-d / b) + 0.5L * ExtendedLog(a * b / sum) -
          kHalfLnTwoPi + StirlingRemainder(sum) - StirlingRemainder(a) - StirlingRemainder(b);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "distrib/extended_math.h"
 #include "probability/beta_fraction.h"
 #include "probability/gamma_terms.h"
 
@@ -19,7 +20,7 @@ constexpr long double kTableDeviations = 11.0L;
 constexpr long double kTableMargin = 20.0L;
 
 // Phi(-d) for d >= 0, from erfc so that it keeps its relative accuracy in the tail.
-long double UpperNormalTail(long double d) { return 0.5L * std::erfc(d * kInverseSqrtTwo); }
+long double UpperNormalTail(long double d) { return 0.5L * ExtendedErfc(d * kInverseSqrtTwo); }
 
 }  // namespace
 
@@ -55,8 +56,8 @@ long double NoncentralCdfInDelta::WeightedSum(long double lambda, long double si
   const std::int64_t tableLast = TableFirst + static_cast<std::int64_t>(HalfShape.size()) - 1;
 
   const long double k = static_cast<long double>(mode);
-  const long double pMode = std::exp(LnPoissonWeight(k, lambda));
-  const long double wMode = pMode * d * 0.5L * kInverseSqrtTwo * std::exp(LnGammaRatioHalf(k));
+  const long double pMode = ExtendedExp(LnPoissonWeight(k, lambda));
+  const long double wMode = pMode * d * 0.5L * kInverseSqrtTwo * ExtendedExp(LnGammaRatioHalf(k));
   const long double half = 0.5L * sign;
   const auto term = [&](std::int64_t j, long double p, long double w) {
     const std::size_t i = static_cast<std::size_t>(j - TableFirst);

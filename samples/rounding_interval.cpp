@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "distrib/extended_math.h"
+
 namespace {
 
 constexpr long double kHalfUnit = 0.5L;
@@ -60,7 +62,7 @@ RoundingBounds BoundsOfTyped(std::string_view text) {
     for (std::size_t i = point + 1; i < text.size(); ++i)
       decimals += text[i] >= '0' && text[i] <= '9';
   }
-  const long double half = kHalfUnit * std::pow(10.0L, -decimals);
+  const long double half = kHalfUnit * ExtendedPowerOfTen(-decimals);
   return {value - half, value + half};
 }
 

@@ -15,7 +15,7 @@ constexpr int kNativeExtendedDigits = 21;
 // std::numeric_limits<double>::max_digits10.
 constexpr int kDoubleDigits = 17;
 
-std::string Printed(const char* format, int precision, long double value) {
+std::string Printed(const char* format, int precision, ExtendedReal value) {
   const int size = std::snprintf(nullptr, 0, format, precision, value);
   std::string text(static_cast<std::size_t>(size) + 1, '\0');
   std::snprintf(text.data(), text.size(), format, precision, value);
@@ -54,7 +54,7 @@ std::string ScientificText(const Scientific& parts) {
 
 // A whole number prints all its digits, as printf's "%.0f" does, not the shortest digits padded
 // with zeros: std::to_chars gives 2^62 as 4611686018427387904.
-std::string FixedText(const Scientific& parts, long double value) {
+std::string FixedText(const Scientific& parts, ExtendedReal value) {
   std::string text = parts.negative ? "-" : "";
   const int count = static_cast<int>(parts.digits.size());
   if (parts.exponent < 0) return text + "0." + std::string(-parts.exponent - 1, '0') + parts.digits;
@@ -63,20 +63,20 @@ std::string FixedText(const Scientific& parts, long double value) {
          parts.digits.substr(parts.exponent + 1);
 }
 
-std::string Shorter(const Scientific& parts, long double value) {
+std::string Shorter(const Scientific& parts, ExtendedReal value) {
   const std::string fixed = FixedText(parts, value);
   const std::string scientific = ScientificText(parts);
   return scientific.size() < fixed.size() ? scientific : fixed;
 }
 
-std::string NonFinite(long double value) {
+std::string NonFinite(ExtendedReal value) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
   return value < 0 ? "-inf" : "inf";
 }
 
 // The shortest of 1 to maxDigits significant digits that readsBack accepts; maxDigits always is.
 template <typename ReadsBack>
-std::string ShortestBySearch(long double value, int maxDigits, ReadsBack readsBack) {
+std::string ShortestBySearch(ExtendedReal value, int maxDigits, ReadsBack readsBack) {
   if (!std::isfinite(value)) return NonFinite(value);
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   std::string text;
@@ -89,7 +89,7 @@ std::string ShortestBySearch(long double value, int maxDigits, ReadsBack readsBa
 
 }  // namespace
 
-std::string FixedByPrintf(long double value, int precision) {
+std::string FixedByPrintf(ExtendedReal value, int precision) {
   if (!std::isfinite(value)) return NonFinite(value);
   return Printed("%.*Lf", precision, value);
 }
@@ -100,15 +100,15 @@ std::string ShortestDoubleBySearch(double value) {
   });
 }
 
-long double RoundToSignificantBits(long double value, int bits) {
+ExtendedReal RoundToSignificantBits(ExtendedReal value, int bits) {
   if (!std::isfinite(value) || value == 0) return value;
   int exponent = 0;
-  const long double fraction = std::frexp(value, &exponent);
+  const ExtendedReal fraction = std::frexp(value, &exponent);
   return std::ldexp(std::nearbyint(std::ldexp(fraction, bits)), exponent - bits);
 }
 
-std::string ShortestExtendedBySearch(long double value) {
-  const long double native = RoundToSignificantBits(value, kNativeExtendedBits);
+std::string ShortestExtendedBySearch(ExtendedReal value) {
+  const ExtendedReal native = RoundToSignificantBits(value, kNativeExtendedBits);
   return ShortestBySearch(native, kNativeExtendedDigits, [native](const std::string& text) {
     return RoundToSignificantBits(std::strtold(text.c_str(), nullptr), kNativeExtendedBits) ==
            native;

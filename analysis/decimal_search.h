@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "distrib/extended_real.h"
+
 // As std::to_chars in fixed notation with this many decimals.
-std::string FixedByPrintf(long double value, int precision);
+std::string FixedByPrintf(ExtendedReal value, int precision);
 
 // As std::to_chars in its shortest form: the fewest significant digits that read back to the
 // value, in fixed or scientific notation, whichever is shorter (fixed on a tie).
@@ -16,7 +18,7 @@ std::string ShortestDoubleBySearch(double value);
 // The same for the 64-bit-significand extended format of the native build, whatever the width of
 // long double here: a wider value is first rounded to that format, so a value that agrees with
 // the native build's to its precision prints the same digits.
-std::string ShortestExtendedBySearch(long double value);
+std::string ShortestExtendedBySearch(ExtendedReal value);
 
 // value rounded to bits significant bits, to nearest with ties to even.
-long double RoundToSignificantBits(long double value, int bits);
+ExtendedReal RoundToSignificantBits(ExtendedReal value, int bits);

@@ -6,12 +6,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include "distrib/extended_real.h"
 
 struct PrintedValue {
   std::string_view name;  // as the line names it, e.g. "the one-tailed probability"
-  long double value;
-  long double error;  // |value - exact| is at most this
-  int width;          // the report's printf field
+  ExtendedReal value;
+  ExtendedReal error;  // |value - exact| is at most this
+  int width;           // the report's printf field
   int precision;
   bool printed;  // false for a value the report leaves out (a one-sided choice's other limit)
 };

@@ -22,7 +22,7 @@ struct Reading {
 };
 
 double AppendIntegerDigit(double value, int digit) {
-  return NarrowToDouble(static_cast<long double>(value) * 10.0L + digit);
+  return NarrowToDouble(static_cast<ExtendedReal>(value) * 10.0L + digit);
 }
 
 // The place value is formed as an exact power of ten (exact in the extended format up to 10^27),
@@ -157,7 +157,7 @@ std::array<std::string, NumFields> DefaultFieldLabels() {
 
 namespace {
 
-long double* FieldSlot(CaseInputs& inputs, int field) {
+ExtendedReal* FieldSlot(CaseInputs& inputs, int field) {
   switch (field) {
     case kFieldMeanX:
       return &inputs.meanX;

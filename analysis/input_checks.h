@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "analysis/program_identity.h"
+#include "distrib/extended_real.h"
 
 inline constexpr std::string_view kInvalidEntryMessage =
     "There is an invalid data entry, which will be highlighted once you click 'OK', please "
@@ -50,9 +51,9 @@ std::optional<std::string> CheckSampleSizeFrom(std::string_view label, double va
 std::string ValueFaultMessage(std::string_view label, double value, std::string_view fault);
 
 struct CaseInputs {
-  long double meanX = 0, sdX = 0, meanY = 0, sdY = 0, t = 0;
+  ExtendedReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, t = 0;
   std::int32_t n = 0;
-  long double caseX = 0, caseY = 0;
+  ExtendedReal caseX = 0, caseY = 0;
 };
 
 // The field checks warn; the analysis's rejection of an impossible t only informs.

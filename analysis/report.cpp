@@ -4,6 +4,7 @@
 #include "analysis/number_format.h"
 #include "analysis/program_identity.h"
 #include "analysis/result_lines.h"
+#include "distrib/extended_real.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void AddInputs(Lines& lines, const CaseInputs& in, const CaseResults& res, bool 
   }
   lines.push_back(
       FormatLine(" Sample size =                                                      %7d",
-                 {static_cast<long double>(in.n)}));
+                 {static_cast<ExtendedReal>(in.n)}));
   Add(lines, "");
   lines.push_back(FormatLine(
       " Case's score on the predictor (X) variable =                           %7.3f", {in.caseX}));

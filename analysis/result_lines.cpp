@@ -3,8 +3,8 @@
 #include "analysis/number_format.h"
 
 void AddEffectSizeLines(std::vector<std::string>& lines, std::string_view name,
-                        std::string_view what, long double value, long double lower,
-                        long double upper, LimitsChoice limits) {
+                        std::string_view what, ExtendedReal value, ExtendedReal lower,
+                        ExtendedReal upper, LimitsChoice limits) {
   const std::string heading = " Effect size (" + std::string(name) + ") for " + std::string(what);
   const std::string start = " Effect size (" + std::string(name) + ") = %2.3f";
   switch (limits) {
@@ -25,19 +25,20 @@ void AddEffectSizeLines(std::vector<std::string>& lines, std::string_view name,
 }
 
 void AddSignificanceLines(std::vector<std::string>& lines,
-                          std::span<const std::string_view> heading, std::int32_t df, long double t,
-                          long double pOneTailed, long double pTwoTailed,
+                          std::span<const std::string_view> heading, std::int32_t df,
+                          ExtendedReal t, ExtendedReal pOneTailed, ExtendedReal pTwoTailed,
                           std::string_view oneTailedNote) {
   for (const std::string_view line : heading) lines.emplace_back(line);
-  lines.push_back(FormatLine(" t value on %3D df =      %7.4f", {static_cast<long double>(df), t}));
+  lines.push_back(
+      FormatLine(" t value on %3D df =      %7.4f", {static_cast<ExtendedReal>(df), t}));
   lines.push_back(FormatLine(" One-tailed probability = %7.4f", {pOneTailed}) +
                   std::string(oneTailedNote));
   lines.push_back(FormatLine(" Two-tailed probability = %7.4f", {pTwoTailed}));
   lines.emplace_back();
 }
 
-void AddPercentageLines(std::vector<std::string>& lines, std::string_view what, long double pct,
-                        long double lower, long double upper, LimitsChoice limits) {
+void AddPercentageLines(std::vector<std::string>& lines, std::string_view what, ExtendedReal pct,
+                        ExtendedReal lower, ExtendedReal upper, LimitsChoice limits) {
   lines.push_back(
       FormatLine(" Estimated percentage of " + std::string(what) + " = %1.6f%%", {pct}));
   switch (limits) {

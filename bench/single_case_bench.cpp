@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::size_t kCaseCount = 200;
 
-long double CorrelationOf(const CaseInputs& in) {
-  const long double ratio = (in.meanX - in.meanY) / in.t;
+ExtendedReal CorrelationOf(const CaseInputs& in) {
+  const ExtendedReal ratio = (in.meanX - in.meanY) / in.t;
   return (in.sdX * in.sdX + in.sdY * in.sdY - in.n * ratio * ratio) / (2 * in.sdX * in.sdY);
 }
 
@@ -80,20 +80,20 @@ void RunWorksheet(benchmark::State& state, ProbabilityMode mode) {
 
 // The effect size of one score or of a difference: its t, and c = effect size x sqrt(n).
 struct Effect {
-  long double t;
-  long double c;
+  ExtendedReal t;
+  ExtendedReal c;
 };
 
 Effect ScoreEffect(const SingleCaseInputs& in) {
-  const long double n = in.n;
-  const long double z = (in.caseScore - in.mean) / in.sd;
+  const ExtendedReal n = in.n;
+  const ExtendedReal z = (in.caseScore - in.mean) / in.sd;
   return {z / std::sqrt((n + 1) / n), z * std::sqrt(n)};
 }
 
 Effect DifferenceEffect(const SingleCaseInputs& in) {
-  const long double n = in.n;
-  const long double sd = std::sqrt(in.sdX * in.sdX + in.sdY * in.sdY - 2 * in.r * in.sdX * in.sdY);
-  const long double z = ((in.caseX - in.meanX) - (in.caseY - in.meanY)) / sd;
+  const ExtendedReal n = in.n;
+  const ExtendedReal sd = std::sqrt(in.sdX * in.sdX + in.sdY * in.sdY - 2 * in.r * in.sdX * in.sdY);
+  const ExtendedReal z = ((in.caseX - in.meanX) - (in.caseY - in.meanY)) / sd;
   return {z / std::sqrt((n + 1) / n), z * std::sqrt(n)};
 }
 
@@ -126,16 +126,16 @@ void BM_BoostStandardizedDifference(benchmark::State& state) {
   namespace bm = boost::math;
   for (auto _ : state) {
     for (const SingleCaseInputs& in : SingleCases()) {
-      const long double n = in.n;
-      const long double r = in.r;
-      const long double z = (in.caseX - in.meanX) / in.sdX - (in.caseY - in.meanY) / in.sdY;
-      const long double a = (1 + r) * (1 - r * r);
-      const long double b =
+      const ExtendedReal n = in.n;
+      const ExtendedReal r = in.r;
+      const ExtendedReal z = (in.caseX - in.meanX) / in.sdX - (in.caseY - in.meanY) / in.sdY;
+      const ExtendedReal a = (1 + r) * (1 - r * r);
+      const ExtendedReal b =
           (1 - r) * (4 * (n - 1) * (n - 1) + 4 * (1 + r) * (n - 1) + (1 + r) * (5 + r));
-      const long double c = -2 * z * z * n * (n - 1) * (n - 1) / (n + 1);
-      const long double t = std::sqrt((-b + std::sqrt(b * b - 4 * a * c)) / (2 * a));
+      const ExtendedReal c = -2 * z * z * n * (n - 1) * (n - 1) / (n + 1);
+      const ExtendedReal t = std::sqrt((-b + std::sqrt(b * b - 4 * a * c)) / (2 * a));
       benchmark::DoNotOptimize(
-          bm::cdf(bm::complement(bm::students_t_distribution<long double>(n - 1), t)));
+          bm::cdf(bm::complement(bm::students_t_distribution<ExtendedReal>(n - 1), t)));
     }
   }
   PerCase(state);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "distrib/extended_real.h"
 #include "distrib/series_math.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -17,28 +18,28 @@ inline constexpr bool kLibraryHasExtendedMath = false;
 inline constexpr bool kLibraryHasExtendedMath = true;
 #endif
 
-inline long double ExtendedExp(long double x) {
+inline ExtendedReal ExtendedExp(ExtendedReal x) {
   if constexpr (kLibraryHasExtendedMath) return std::exp(x);
   return SeriesExp(x);
 }
 
-inline long double ExtendedLog(long double x) {
+inline ExtendedReal ExtendedLog(ExtendedReal x) {
   if constexpr (kLibraryHasExtendedMath) return std::log(x);
   return SeriesLog(x);
 }
 
-inline long double ExtendedLog1p(long double x) {
+inline ExtendedReal ExtendedLog1p(ExtendedReal x) {
   if constexpr (kLibraryHasExtendedMath) return std::log1p(x);
   return SeriesLog1p(x);
 }
 
-inline long double ExtendedErfc(long double x) {
+inline ExtendedReal ExtendedErfc(ExtendedReal x) {
   if constexpr (kLibraryHasExtendedMath) return std::erfc(x);
   return SeriesErfc(x);
 }
 
 // 10 to a whole power.
-inline long double ExtendedPowerOfTen(int exponent) {
+inline ExtendedReal ExtendedPowerOfTen(int exponent) {
   if constexpr (kLibraryHasExtendedMath) return std::pow(10.0L, exponent);
   return SeriesPowerOfTen(exponent);
 }

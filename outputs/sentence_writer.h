@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis/case_analysis.h"
+#include "distrib/extended_real.h"
 
 class SentenceWriter {
  public:
@@ -24,7 +25,7 @@ class SentenceWriter {
 
 // "95% CI [a, b]", or the one limit a one-sided choice reports, each limit written by format.
 template <typename Format>
-std::string LimitsText(LimitsChoice limits, long double lower, long double upper, Format format) {
+std::string LimitsText(LimitsChoice limits, ExtendedReal lower, ExtendedReal upper, Format format) {
   switch (limits) {
     case LimitsChoice::OneSidedLower:
       return "one-sided 95% lower limit " + format(lower);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "distrib/extended_real.h"
 #include "outputs/apa_numbers.h"
 #include "outputs/sentence_writer.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int kScoreDecimals = 2;
 constexpr int kStatisticDecimals = 2;
 
-std::string Statistic(long double value) { return StatisticText(value, kStatisticDecimals); }
+std::string Statistic(ExtendedReal value) { return StatisticText(value, kStatisticDecimals); }
 
 void WriteDiscrepancy(SentenceWriter& out, const ReportedCase& reported) {
   const CaseResults& res = reported.results;

@@ -11,7 +11,7 @@
 // the percentage of controls with a difference more extreme than the case's, on its side.
 SingleCaseAnalysisOutcome AnalyseDifference(const SingleCaseInputs& in, LimitsChoice limits,
                                             const RunContext& context) {
-  const long double n = in.n;
+  const ExtendedReal n = in.n;
   SingleCaseResults res;
   res.df = in.n - 1;
   res.caseDifference = (in.caseX - in.meanX) - (in.caseY - in.meanY);
@@ -20,7 +20,7 @@ SingleCaseAnalysisOutcome AnalyseDifference(const SingleCaseInputs& in, LimitsCh
   res.effectSize = res.caseDifference / res.differenceSd;
   if (!AllFinite({res.caseDifference, res.differenceSd}))
     return TooLargeRejection(CaseField::CaseY);
-  const long double rootN = std::sqrt(n);
+  const ExtendedReal rootN = std::sqrt(n);
   return CompleteWithLimits(res, {res.effectSize * rootN, 1 / rootN}, limits, TailOf(res.t),
                             CaseField::CaseY, context);
 }

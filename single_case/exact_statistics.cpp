@@ -10,26 +10,26 @@
 
 namespace {
 
-constexpr long double kPercent = 100;
-constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
+constexpr ExtendedReal kPercent = 100;
+constexpr ExtendedReal kEpsilon = std::numeric_limits<ExtendedReal>::epsilon();
 
 BoundedValue Negated(const BoundedValue& x) { return {-x.value, x.error}; }
 
 // 1 - x, with the rounding of the subtraction.
 BoundedValue Complement(const BoundedValue& x) {
-  const long double value = 1.0L - x.value;
+  const ExtendedReal value = 1.0L - x.value;
   return {value, x.error + kEpsilon};
 }
 
 // P(T > |t|); at t = 0 exactly one half, which the incomplete beta need not be asked for.
-BoundedValue TailBeyond(long double df, long double t) {
+BoundedValue TailBeyond(ExtendedReal df, ExtendedReal t) {
   if (t == 0) return {0.5L, 0};
   return StudentTUpperTail(df, std::fabs(t));
 }
 
 }  // namespace
 
-Tail TailOf(long double t) { return t < 0 ? Tail::Lower : Tail::Upper; }
+Tail TailOf(ExtendedReal t) { return t < 0 ? Tail::Lower : Tail::Upper; }
 
 void SetProbabilities(SingleCaseResults& res, Tail tail) {
   const BoundedValue beyond = TailBeyond(res.df, res.t);
@@ -38,21 +38,21 @@ void SetProbabilities(SingleCaseResults& res, Tail tail) {
   res.pct = ScaledBound(res.pOneTailed, kPercent);
 }
 
-LimitRoots FindLimitRoots(long double df, long double c, LimitsChoice limits,
+LimitRoots FindLimitRoots(ExtendedReal df, ExtendedReal c, LimitsChoice limits,
                           const RunContext& context) {
   // The effect size and the percentage come from the same roots here, so one pair of levels
   // serves both: the extended values nearest the decimals.
   const LimitLevels levels = PercentageLevels(limits);
   // One distribution function for both levels, so the second search finds its table ready.
   NoncentralCdfInDelta cdf(df, c);
-  const auto root = [&](long double level) {
+  const auto root = [&](ExtendedReal level) {
     return ExactNoncentrality(cdf, level, ApproximateNoncentrality(df, c, level), context);
   };
   const BoundedValue lower = root(levels.lower);
   return {lower, root(levels.upper)};
 }
 
-void SetLimits(SingleCaseResults& res, const LimitRoots& roots, long double scale,
+void SetLimits(SingleCaseResults& res, const LimitRoots& roots, ExtendedReal scale,
                LimitsChoice limits, Tail tail) {
   const BoundedValue lower = ScaledBound(roots.lower, scale);
   const BoundedValue upper = ScaledBound(roots.upper, scale);

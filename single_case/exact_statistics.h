@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "analysis/case_analysis.h"
+#include "distrib/extended_real.h"
 #include "probability/exact_probabilities.h"
 #include "probability/run_context.h"
 #include "single_case/single_case_results.h"
@@ -17,7 +18,7 @@
 void SetProbabilities(SingleCaseResults& results, Tail tail);
 
 // The tail a case lies in: below the controls for a negative t, above them otherwise.
-Tail TailOf(long double t);
+Tail TailOf(ExtendedReal t);
 
 // The limits' non-centralities: the δ with P(T'(df, δ) <= c) at the larger level (0.975, or 0.95
 // one-sided), which gives the lower limit, and at the smaller (0.025 or 0.05). Both are found for
@@ -28,11 +29,11 @@ struct LimitRoots {
   BoundedValue lower;
   BoundedValue upper;
 };
-LimitRoots FindLimitRoots(long double df, long double c, LimitsChoice limits,
+LimitRoots FindLimitRoots(ExtendedReal df, ExtendedReal c, LimitsChoice limits,
                           const RunContext& context);
 
 // Sets the effect size's limits (the roots times scale, 1/sqrt(m)) and the percentage's, each as
 // the choice of limits reports them; the percentage is of the population below the case for a
 // lower tail, above it for an upper one.
-void SetLimits(SingleCaseResults& results, const LimitRoots& roots, long double scale,
+void SetLimits(SingleCaseResults& results, const LimitRoots& roots, ExtendedReal scale,
                LimitsChoice limits, Tail tail);

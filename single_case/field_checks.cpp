@@ -41,7 +41,7 @@ std::int32_t SmallestSample(SingleCaseAnalysis analysis) {
                                                     : kSmallestSampleOnNMinusOne;
 }
 
-long double DifferenceVariance(const SingleCaseInputs& in) {
+ExtendedReal DifferenceVariance(const SingleCaseInputs& in) {
   return in.sdX * in.sdX + in.sdY * in.sdY - 2 * in.r * in.sdX * in.sdY;
 }
 

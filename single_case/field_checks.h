@@ -9,14 +9,15 @@
 #include <variant>
 
 #include "analysis/input_checks.h"
+#include "distrib/extended_real.h"
 #include "single_case/case_fields.h"
 
 // The values of the fields, as read; each analysis reads its own.
 struct SingleCaseInputs {
-  long double mean = 0, sd = 0;
-  long double meanX = 0, sdX = 0, meanY = 0, sdY = 0, r = 0;
+  ExtendedReal mean = 0, sd = 0;
+  ExtendedReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, r = 0;
   std::int32_t n = 0;
-  long double caseScore = 0, caseX = 0, caseY = 0;
+  ExtendedReal caseScore = 0, caseX = 0, caseY = 0;
 
   bool operator==(const SingleCaseInputs&) const = default;
 };
@@ -69,4 +70,4 @@ std::int32_t SmallestSample(SingleCaseAnalysis analysis);
 CheckedCase CheckCaseFields(SingleCaseAnalysis analysis, const FieldTexts& texts);
 
 // sX² + sY² - 2 r sX sY: the controls' variance of the difference between X and Y.
-long double DifferenceVariance(const SingleCaseInputs& in);
+ExtendedReal DifferenceVariance(const SingleCaseInputs& in);

@@ -6,8 +6,8 @@
 #include "distrib/math_error.h"
 #include "single_case/exact_statistics.h"
 
-bool AllFinite(std::initializer_list<long double> values) {
-  for (const long double v : values) {
+bool AllFinite(std::initializer_list<ExtendedReal> values) {
+  for (const ExtendedReal v : values) {
     if (!std::isfinite(v)) return false;
   }
   return true;

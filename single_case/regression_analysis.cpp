@@ -2,7 +2,7 @@
 
 namespace {
 
-BoundedValue Bounded(long double value, long double error) { return {value, error}; }
+BoundedValue Bounded(ExtendedReal value, ExtendedReal error) { return {value, error}; }
 
 SingleCaseResults FromRegression(const CaseResults& regression, LimitsChoice limits) {
   const ExactErrors errors = regression.exact.value_or(ExactErrors{});

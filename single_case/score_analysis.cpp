@@ -10,13 +10,13 @@
 // non-central t on n - 1 df with non-centrality (x - mu) sqrt(n)/sigma, which gives its limits.
 SingleCaseAnalysisOutcome AnalyseScore(const SingleCaseInputs& in, LimitsChoice limits, Tail tail,
                                        const RunContext& context) {
-  const long double n = in.n;
-  const long double deviation = in.caseScore - in.mean;
+  const ExtendedReal n = in.n;
+  const ExtendedReal deviation = in.caseScore - in.mean;
   SingleCaseResults res;
   res.df = in.n - 1;
   res.t = deviation / (in.sd * std::sqrt((n + 1) / n));
   res.effectSize = deviation / in.sd;
-  const long double rootN = std::sqrt(n);
+  const ExtendedReal rootN = std::sqrt(n);
   return CompleteWithLimits(res, {res.effectSize * rootN, 1 / rootN}, limits, tail, CaseField::Case,
                             context);
 }

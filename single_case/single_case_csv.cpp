@@ -11,7 +11,7 @@
 
 namespace {
 
-using Value = std::optional<long double>;
+using Value = std::optional<ExtendedReal>;
 
 struct ResultCell {
   const char* name;

@@ -10,7 +10,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 // JSON numbers are doubles to every reader: the extended results go out as the nearest double.
-double AsJsonNumber(long double value) { return static_cast<double>(value); }
+double AsJsonNumber(ExtendedReal value) { return static_cast<double>(value); }
 
 json OrNull(const std::optional<BoundedValue>& value) {
   return value ? json(AsJsonNumber(value->value)) : json(nullptr);

@@ -97,8 +97,8 @@ void AddInput(Lines& lines, std::string_view label, const std::string& value) {
   lines.push_back(line + " " + value);
 }
 
-std::string Score(long double value) { return FormatFixed(value, 7, 3); }
-std::string Correlation(long double value) { return FormatFixed(value, 7, 4); }
+std::string Score(ExtendedReal value) { return FormatFixed(value, 7, 3); }
+std::string Correlation(ExtendedReal value) { return FormatFixed(value, 7, 4); }
 std::string Count(std::int32_t value) { return FormatInteger(value, 7); }
 
 void AddScoreInputs(Lines& lines, const SingleCaseInputs& in) {
@@ -125,7 +125,7 @@ void AddPairInputs(Lines& lines, const SingleCaseInputs& in) {
   lines.emplace_back();
 }
 
-long double LimitOf(const std::optional<BoundedValue>& limit) { return limit ? limit->value : 0; }
+ExtendedReal LimitOf(const std::optional<BoundedValue>& limit) { return limit ? limit->value : 0; }
 
 void AddScoreResults(Lines& lines, const SingleCaseResults& res, LimitsChoice limits, Tail tail) {
   constexpr std::array<std::string_view, 1> heading = {

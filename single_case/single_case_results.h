@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/case_analysis.h"
+#include "distrib/extended_real.h"
 #include "probability/exact_probabilities.h"
 
 // The direction of one score's one-tailed question: is the case's score lower than the
@@ -14,13 +15,13 @@
 enum class Tail { Lower, Upper };
 
 struct SingleCaseResults {
-  long double t = 0;
+  ExtendedReal t = 0;
   std::int32_t df = 0;
   // One score: in the tail asked about. The others: beyond the case, on the side it lies.
   BoundedValue pOneTailed{};
   BoundedValue pTwoTailed{};
   // Z-CC, Z-D, Z-DCC or Z-OP.
-  long double effectSize = 0;
+  ExtendedReal effectSize = 0;
   // Those the choice of limits reports; none for Z-DCC, which has no exact interval.
   std::optional<BoundedValue> effectLower;
   std::optional<BoundedValue> effectUpper;
@@ -32,11 +33,11 @@ struct SingleCaseResults {
 
   // What the reports show on the way. Two scores on one scale: the case's difference from the
   // controls' mean difference, (x - mX) - (y - mY), and the SD of the difference in the controls.
-  long double caseDifference = 0;
-  long double differenceSd = 0;
+  ExtendedReal caseDifference = 0;
+  ExtendedReal differenceSd = 0;
   // Two scores on different scales: the case's z scores.
-  long double zX = 0;
-  long double zY = 0;
+  ExtendedReal zX = 0;
+  ExtendedReal zY = 0;
   // The regression: everything its report and summary show.
   std::optional<CaseResults> regression;
 };

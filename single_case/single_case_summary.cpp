@@ -11,13 +11,13 @@ namespace {
 constexpr int kScoreDecimals = 2;
 constexpr int kStatisticDecimals = 2;
 
-std::string Score(long double value) { return StatisticText(value, kScoreDecimals); }
-std::string Statistic(long double value) { return StatisticText(value, kStatisticDecimals); }
+std::string Score(ExtendedReal value) { return StatisticText(value, kScoreDecimals); }
+std::string Statistic(ExtendedReal value) { return StatisticText(value, kStatisticDecimals); }
 
-long double LimitOf(const std::optional<BoundedValue>& limit) { return limit ? limit->value : 0; }
+ExtendedReal LimitOf(const std::optional<BoundedValue>& limit) { return limit ? limit->value : 0; }
 
 // "2.13 below", "equal to" or "0.50 above", of an amount's sign.
-std::string Direction(long double amount) {
+std::string Direction(ExtendedReal amount) {
   if (amount == 0) return "equal to";
   return Score(std::fabs(amount)) + (amount < 0 ? " below" : " above");
 }

@@ -14,18 +14,18 @@
 // without the cancellation of -b + sqrt(b² - 4ac) when c is small. Z-DCC = (zX - zY) /
 // sqrt(2 - 2r) is a point estimate only: no exact interval for it is known.
 SingleCaseAnalysisOutcome AnalyseStandardizedDifference(const SingleCaseInputs& in) {
-  const long double n = in.n;
-  const long double r = in.r;
+  const ExtendedReal n = in.n;
+  const ExtendedReal r = in.r;
   SingleCaseResults res;
   res.df = in.n - 1;
   res.zX = (in.caseX - in.meanX) / in.sdX;
   res.zY = (in.caseY - in.meanY) / in.sdY;
-  const long double difference = res.zX - res.zY;
-  const long double a = (1 + r) * (1 - r * r);
-  const long double b =
+  const ExtendedReal difference = res.zX - res.zY;
+  const ExtendedReal a = (1 + r) * (1 - r * r);
+  const ExtendedReal b =
       (1 - r) * (4 * (n - 1) * (n - 1) + 4 * (1 + r) * (n - 1) + (1 + r) * (5 + r));
-  const long double c = -2 * (difference * difference) * n * ((n - 1) * (n - 1)) / (n + 1);
-  const long double tSquared = -2 * c / (b + std::sqrt(b * b - 4 * a * c));
+  const ExtendedReal c = -2 * (difference * difference) * n * ((n - 1) * (n - 1)) / (n + 1);
+  const ExtendedReal tSquared = -2 * c / (b + std::sqrt(b * b - 4 * a * c));
   res.t = std::copysign(std::sqrt(tSquared), difference);
   res.effectSize = difference / std::sqrt(2 - 2 * r);
   if (!AllFinite({res.zX, res.zY, res.t, res.effectSize})) {

@@ -10,17 +10,11 @@ std::string WithLineFeeds(std::string message) {
   return message;
 }
 
-namespace {
-
-// A sample that the native programs take but the page would need minutes for is refused on the
-// sample-size field once everything the native programs check first has passed.
 bool TooLargeForPage(const std::array<std::string, NumFields>& fields) {
   const CheckedFields checked = CheckFields(fields, DefaultFieldLabels());
   const auto* inputs = std::get_if<CaseInputs>(&checked);
   return inputs != nullptr && !CheckControlSample(*inputs) && inputs->n > kLargestPageSampleSize;
 }
-
-}  // namespace
 
 PageReply AnalyseForPage(const PageRequest& request) {
   if (TooLargeForPage(request.fields)) {

@@ -49,5 +49,9 @@ struct PageReply {
 
 PageReply AnalyseForPage(const PageRequest& request);
 
+// A sample that the native programs take but the page would need minutes for: true once every
+// check the native programs make first has passed and n is above kLargestPageSampleSize.
+bool TooLargeForPage(const std::array<std::string, NumFields>& fields);
+
 // Messages break lines with carriage returns for the desktop's boxes; the page shows line feeds.
 std::string WithLineFeeds(std::string message);

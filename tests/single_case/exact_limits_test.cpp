@@ -147,7 +147,7 @@ TEST(SingleCaseExactLimits, LieWithinTheStepOfAGridSearch) {
     const double n = row.in.n;
     const double c = static_cast<double>(ours.effectSize) * std::sqrt(n);
     const LimitLevels levels = PercentageLevels(LimitsChoice::TwoSided);
-    const std::pair<double, long double> limits[] = {
+    const std::pair<double, ExtendedReal> limits[] = {
         {static_cast<double>(levels.lower), ours.effectLower->value},
         {static_cast<double>(levels.upper), ours.effectUpper->value}};
     for (const auto& [level, limit] : limits) {

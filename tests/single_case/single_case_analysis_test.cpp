@@ -24,7 +24,7 @@ SingleCaseInputs Swapped(SingleCaseInputs in) {
   return in;
 }
 
-std::string Printed(long double value, int decimals) { return FormatFixed(value, 1, decimals); }
+std::string Printed(ExtendedReal value, int decimals) { return FormatFixed(value, 1, decimals); }
 
 // Figures published for the analysis of one score.
 TEST(SingleCaseAnalysis, OneScoreMatchesPublishedFigures) {
@@ -55,10 +55,10 @@ TEST(SingleCaseAnalysis, StatisticsMatchTheirClosedForms) {
   const SingleCaseResults standardized = Analysed(SingleCaseAnalysis::StandardizedDifference, pair);
   const SingleCaseResults difference = Analysed(SingleCaseAnalysis::Difference, pair);
   // Long double arithmetic on a few terms: a few units of its epsilon, 1e-18, relative.
-  constexpr long double kRelative = 1e-16L;
+  constexpr ExtendedReal kRelative = 1e-16L;
   struct Row {
     const char* what;
-    long double ours;
+    ExtendedReal ours;
     Real50 expected;
   };
   const Row rows[] = {
@@ -100,7 +100,7 @@ TEST(SingleCaseAnalysis, SwappingXAndYTurnsTheDifferenceRound) {
       EXPECT_EQ(ab.pct.value, ba.pct.value);
       if (analysis != SingleCaseAnalysis::Difference) continue;
       // Each limit is its own root search; the searches stop at a few roundings of the root.
-      constexpr long double kSearchWidth = 1e-15L;
+      constexpr ExtendedReal kSearchWidth = 1e-15L;
       EXPECT_NEAR(ab.effectLower->value, -ba.effectUpper->value, kSearchWidth);
       EXPECT_NEAR(ab.pctLower->value, ba.pctLower->value, kSearchWidth);
       EXPECT_NEAR(ab.pctUpper->value, ba.pctUpper->value, kSearchWidth);
@@ -115,7 +115,7 @@ TEST(SingleCaseAnalysis, TheUpperTailComplementsTheLower) {
     const SingleCaseResults lower = Analysed(SingleCaseAnalysis::Score, in);
     const SingleCaseResults upper =
         Analysed(SingleCaseAnalysis::Score, in, LimitsChoice::TwoSided, Tail::Upper);
-    constexpr long double kRoundings = 1e-15L;  // percentages near 100, a few roundings apart
+    constexpr ExtendedReal kRoundings = 1e-15L;  // percentages near 100, a few roundings apart
     EXPECT_NEAR(upper.pct.value, 100 - lower.pct.value, kRoundings);
     EXPECT_NEAR(upper.pctLower->value, 100 - lower.pctUpper->value, kRoundings);
     EXPECT_NEAR(upper.pctUpper->value, 100 - lower.pctLower->value, kRoundings);

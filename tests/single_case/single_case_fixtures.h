@@ -5,7 +5,8 @@
 
 #include "single_case/single_case_analysis.h"
 
-inline SingleCaseInputs Score(long double mean, long double sd, std::int32_t n, long double score) {
+inline SingleCaseInputs Score(ExtendedReal mean, ExtendedReal sd, std::int32_t n,
+                              ExtendedReal score) {
   SingleCaseInputs in;
   in.mean = mean;
   in.sd = sd;
@@ -14,8 +15,9 @@ inline SingleCaseInputs Score(long double mean, long double sd, std::int32_t n, 
   return in;
 }
 
-inline SingleCaseInputs Pair(long double meanX, long double sdX, long double meanY, long double sdY,
-                             long double r, std::int32_t n, long double caseX, long double caseY) {
+inline SingleCaseInputs Pair(ExtendedReal meanX, ExtendedReal sdX, ExtendedReal meanY,
+                             ExtendedReal sdY, ExtendedReal r, std::int32_t n, ExtendedReal caseX,
+                             ExtendedReal caseY) {
   SingleCaseInputs in;
   in.meanX = meanX;
   in.sdX = sdX;

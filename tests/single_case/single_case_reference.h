@@ -33,7 +33,7 @@ inline std::vector<PrintedField> ReferenceFieldsOf(const ReferenceCase& ref, Lim
                                                    const SingleCaseResults& ours) {
   namespace bm = boost::math;
   const Real50 n(ref.n);
-  const long double df = ref.n - 1;
+  const ExtendedReal df = ref.n - 1;
   const Real50 z = ref.deviation / ref.sd;
   const Real50 t = ref.deviation / (ref.sd * sqrt((n + 1) / n));
   const Real50 c = z * sqrt(n);
@@ -43,9 +43,9 @@ inline std::vector<PrintedField> ReferenceFieldsOf(const ReferenceCase& ref, Lim
   const Real50 oneTailed = ref.tail == Tail::Lower ? below : 1 - below;
   const bm::normal_distribution<Real50> normal;
   const LimitLevels levels = PercentageLevels(limits);
-  const auto limitAt = [&](long double level) {
-    const long double estimate =
-        ExactNoncentrality(df, static_cast<long double>(c), level, {}).value;
+  const auto limitAt = [&](ExtendedReal level) {
+    const ExtendedReal estimate =
+        ExactNoncentrality(df, static_cast<ExtendedReal>(c), level, {}).value;
     return ReferenceNoncentrality(df, c, level, estimate) / sqrt(n);
   };
   const Real50 lower = limitAt(levels.lower);

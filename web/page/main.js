@@ -111,6 +111,7 @@ function showReply(reply) {
   }
   page.lastReply = reply;
   byId('report').textContent = reply.report;
+  showPlot(reply.plot);
   for (const id of ['copy-report', 'copy-summary', 'save-report']) byId(id).disabled = false;
 }
 
@@ -186,7 +187,7 @@ async function start() {
   });
   byId('version').textContent = page.core.version();
   wireWorksheet();
+  wireSeries();
+  wirePlot();
   document.body.dataset.ready = 'true';
 }
-
-start();

@@ -4,7 +4,10 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 
-import { loadCore, randomCases, runCli, scratchDir, writeCasesFile } from './support.mjs';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { compareCsv, loadCore, randomCases, runCli, scratchDir, seriesCsv, writeCasesFile } from './support.mjs';
 
 const separator = '------------------------------------';
 
@@ -119,4 +122,51 @@ test('a sample too large for the page is refused on the sample-size field', () =
   assert.equal(refused.report, '');
   assert.match(analyse('20000000', '0.5').error, /^The t value entered is impossible/);
   assert.match(analyse('200000000', '3500').error, /^The control sample is too large/);
+});
+
+// A file of cases against the worksheet's control sample, with rows the command line rejects
+// (a letter for a score, a row cut short, an empty score) among good ones.
+const plainFile = join(dir, 'plain.csv');
+writeFileSync(plainFile, [
+  'id,case_x,case_y', 'A1,110,80', 'A2,95,"101.5"', 'A3,1l0,80', 'A4,120', 'A5,70,', '',
+  'A6,130,60', '"A,7",100.25,90.75', 'A8,104,88',
+].join('\r\n'));
+const workedControls = ['100', '15', '90', '12', '6.5', '40', '', ''];
+const controlArgs = ['--mean-x', '100', '--sd-x', '15', '--mean-y', '90', '--sd-y', '12', '--t', '6.5', '--n', '40'];
+
+for (const limits of ['two-sided', 'lower', 'upper']) {
+  test(`a series gives the command line's CSV (${limits} limits)`, () => {
+    for (const [file, controls, args] of [[casesFile, Array(8).fill(''), []], [plainFile, workedControls, controlArgs]]) {
+      const page = seriesCsv(core, { caseFile: readFileSync(file, 'utf8'), limits, exact: false, controls, library: [] });
+      const cli = runCli(['--cases', file, '--format', 'csv', '--limits', limits, ...args]);
+      compareCsv(page, cli.stdout);
+    }
+  });
+}
+
+test('a series refused as a whole says why, as the command line does', () => {
+  const rows = [
+    ['no header', '110,80\n', workedControls],
+    ['an empty file', '', workedControls],
+    ['bytes that are not text', '\u0000\u0001PK\u0003\u0004', workedControls],
+    ['controls the worksheet refuses', 'id,case_x,case_y\nA,1,2\n', ['100', '0', '90', '12', '6.5', '40', '', '']],
+  ];
+  for (const [what, text, controls] of rows) {
+    const path = join(dir, 'refused.csv');
+    writeFileSync(path, text);
+    const series = new core.PageSeries({ caseFile: text, limits: 'two-sided', exact: false, controls, library: [] });
+    const summary = series.summary();
+    series.delete();
+    const cli = runCli(['--cases', path, ...controls.slice(0, 6).flatMap((value, k) => [controlArgs[2 * k], value])]);
+    assert.equal(cli.status, 1, what);
+    assert.ok(summary.error !== '', what);
+    assert.ok(cli.stderr.includes(summary.error.split('\n')[0]), `${what}: ${summary.error} / ${cli.stderr}`);
+  }
+});
+
+test('pasted cells become a case file, or are refused with the desktop program\'s message', () => {
+  assert.equal(core.pastedCases('A1\t110\t80\nA2\t95\t101.5\n').caseFile, 'id,case_x,case_y\nA1,110,80\nA2,95,101.5\n');
+  assert.equal(core.pastedCases('110\t80\n95\t101.5').caseFile, 'case_x,case_y\n110,80\n95,101.5\n');
+  assert.equal(core.pastedCases('ID\tX\tY\n"A, B"\t110\t80').caseFile, 'id,case_x,case_y\n"""A, B""",110,80\n');
+  assert.notEqual(core.pastedCases('1\t2\t3\t4').refusal, '');
 });

@@ -4,6 +4,8 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 
 import { launchBrowser, openPage, typeFields } from './browser.mjs';
+import { readFileSync } from 'node:fs';
+
 import { runCli } from './support.mjs';
 
 const workedExample = ['100', '15', '90', '12', '6.5', '40', '110', '80'];
@@ -72,5 +74,22 @@ test('the page asks for nothing from the network', async () => {
   await typeFields(page, workedExample);
   await computeAndWait(page);
   assert.deepEqual(requests, []);
+  await context.close();
+});
+
+test('the plot is drawn from the report, and saves as SVG and as PNG', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await typeFields(page, workedExample);
+  await computeAndWait(page);
+  const titles = await page.$$eval('#plot svg text[font-weight="600"]', (texts) => texts.map((t) => t.textContent));
+  assert.deepEqual(titles, ['Y predicted from X', 't(38) = \u22122.01, one-tailed p = .026']);
+  const saved = async (button) => {
+    const download = page.waitForEvent('download');
+    await page.click(button);
+    return readFileSync(await (await download).path());
+  };
+  assert.match((await saved('#save-svg')).toString('utf8'), /^<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+  assert.deepEqual([...(await saved('#save-png')).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+  assert.deepEqual(problems, []);
   await context.close();
 });

@@ -1,6 +1,7 @@
 // What the web edition's tests share: where the builds are, the native command line to compare
 // with, the core module, and the cases both are given.
-import { execFileSync } from 'node:child_process';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -23,16 +24,11 @@ export function scratchDir() {
   return mkdtempSync(join(tmpdir(), 'quenlock-web-'));
 }
 
-// The native program's standard output and error; a non-zero exit status is not a failure here,
-// as rejected cases exit with 1.
+// The native program's standard output, standard error and exit status (1 for rejected cases).
 export function runCli(args) {
-  try {
-    const stdout = execFileSync(cliPath, args, { encoding: 'utf8', maxBuffer: 1 << 28 });
-    return { stdout, stderr: '', status: 0 };
-  } catch (error) {
-    if (error.status === undefined || error.status === null) throw error;
-    return { stdout: error.stdout, stderr: error.stderr, status: error.status };
-  }
+  const run = spawnSync(cliPath, args, { encoding: 'utf8', maxBuffer: 1 << 28 });
+  if (run.error) throw run.error;
+  return { stdout: run.stdout, stderr: run.stderr, status: run.status };
 }
 
 export const controlColumns = ['mean_x', 'sd_x', 'mean_y', 'sd_y', 't', 'n'];
@@ -85,4 +81,47 @@ export function randomCases(count, seed) {
       String(n), caseX.toFixed(1), caseY.toFixed(1)]);
   }
   return cases;
+}
+
+// The CSV the page exports for a series: the header, then the row of every case with results, in
+// the file's order.
+export function seriesCsv(core, request) {
+  const series = new core.PageSeries(request);
+  try {
+    const summary = series.summary();
+    if (summary.error !== '') throw new Error(summary.error);
+    const rows = series.rows(0, summary.count);
+    return [summary.csvHeader, ...rows.filter((row) => row.csv !== null).map((row) => row.csv)]
+      .map((line) => `${line}\n`).join('');
+  } finally {
+    series.delete();
+  }
+}
+
+// How far the two builds' full-precision figures may differ. The native build prints the shortest
+// digits of a 64-bit significand (20 or so), the web build those of its 113-bit value rounded to
+// 64 bits, and the two computations round differently on the way: the figures computed in
+// extended precision agree to some 4e-16 relatively. The p values and percentages come from
+// double-precision sums whose last digits depend on the C library's sine and arctangent; they
+// agree to some 1e-11 absolutely (on 1,000 random cases: 7e-12 at most).
+export const csvRelativeAgreement = 1e-15;
+export const csvAbsoluteAgreement = 1e-10;
+
+// Two CSV texts with the same lines and cells, the figures equal within the agreement above.
+export function compareCsv(page, cli) {
+  const pageLines = page.split('\n');
+  const cliLines = cli.split('\n');
+  assert.equal(pageLines.length, cliLines.length, 'rows');
+  pageLines.forEach((line, index) => {
+    const ours = line.split(',');
+    const theirs = cliLines[index].split(',');
+    assert.equal(ours.length, theirs.length, `cells of line ${index + 1}`);
+    ours.forEach((cell, k) => {
+      if (cell === theirs[k]) return;
+      const [a, b] = [Number(cell), Number(theirs[k])];
+      const allowed = Math.max(csvRelativeAgreement * Math.abs(b), csvAbsoluteAgreement);
+      assert.ok(Number.isFinite(a) && Math.abs(a - b) <= allowed,
+        `line ${index + 1}, cell ${k + 1}: ${cell} against ${theirs[k]}`);
+    });
+  });
 }

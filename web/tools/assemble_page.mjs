@@ -13,11 +13,14 @@ function scriptText(text, name) {
   return text;
 }
 
+// The page's own scripts, in this order; start.js runs the page once the others are defined.
+const scripts = ['main.js', 'plot.js', 'series.js', 'start.js'];
+
 const parts = {
   '/*STYLE*/': read(join(pageDir, 'style.css')),
   '/*CORE*/': scriptText(read(corePath), corePath),
   '/*WORKER*/': scriptText(read(join(pageDir, 'worker.js')), 'worker.js'),
-  '/*SCRIPT*/': scriptText(['main.js'].map((name) => read(join(pageDir, name))).join('\n'), 'main.js'),
+  '/*SCRIPT*/': scriptText(scripts.map((name) => read(join(pageDir, name))).join('\n'), 'the page\'s scripts'),
 };
 let html = read(join(pageDir, 'quenlock.html'));
 for (const [mark, text] of Object.entries(parts)) {

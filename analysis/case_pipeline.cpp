@@ -14,7 +14,8 @@ CaseOutcome RunCase(const CaseRequest& request, const RunContext& context) {
     outcome.abandoned = true;
     return outcome;
   }
-  const AnalysisOutcome analysed = AnalyseCase(*outcome.inputs, request.limits, context, request.mode);
+  const AnalysisOutcome analysed =
+      AnalyseCase(*outcome.inputs, request.limits, context, request.mode);
   if (const auto* rejection = std::get_if<FieldRejection>(&analysed)) {
     outcome.rejection = *rejection;
     return outcome;

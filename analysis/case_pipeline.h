@@ -28,7 +28,7 @@ struct CaseRequest {
 struct CaseOutcome {
   // Set when the checks or the analysis refused the entries; no results then.
   std::optional<FieldRejection> rejection;
-  bool abandoned = false;             // beforeAnalysis said no
+  bool abandoned = false;            // beforeAnalysis said no
   std::optional<CaseInputs> inputs;  // as read, once the field checks have passed
   std::optional<CaseResults> results;
   ComposedReport report;  // empty without a report request

@@ -35,6 +35,17 @@ test('the worked example reports what quenlock-cli prints, for each kind of limi
   await context.close();
 });
 
+test('exact mode reports what quenlock-cli --exact prints', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await typeFields(page, workedExample);
+  await page.check('#exact');
+  await computeAndWait(page);
+  const args = workedExample.flatMap((text, k) => [cliOptions[k], text]);
+  assert.equal(await page.textContent('#report'), runCli([...args, '--exact']).stdout);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 // Each entry the desktop program refuses, with its message beside the field it focuses.
 test('a refused entry is explained beside its field, which takes the focus', async () => {
   const rows = [
@@ -90,6 +101,29 @@ test('the plot is drawn from the report, and saves as SVG and as PNG', async () 
   };
   assert.match((await saved('#save-svg')).toString('utf8'), /^<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
   assert.deepEqual([...(await saved('#save-png')).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the keyboard alone computes, and the report and its summary copy to the clipboard', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.focus('#mean-x');
+  for (const text of workedExample) {
+    await page.keyboard.type(text);
+    await page.keyboard.press('Tab');
+  }
+  await page.focus('#case-y');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('report').textContent !== '');
+  await page.waitForSelector('#compute:not([disabled])');
+  const args = workedExample.flatMap((text, k) => [cliOptions[k], text]);
+  await page.click('#copy-report');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Report copied.');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), runCli(args).stdout);
+  await page.click('#copy-summary');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Summary sentence copied.');
+  assert.equal(`${await page.evaluate(() => navigator.clipboard.readText())}\n`, runCli([...args, '--format', 'summary']).stdout);
   assert.deepEqual(problems, []);
   await context.close();
 });

@@ -41,9 +41,10 @@ inline std::vector<PrintedField> ReferenceFieldsOf(const ReferenceCase& ref, Lim
   const Real50 t = ref.deviation / (ref.sd * sqrt((n + 1) / n));
   const Real50 c = z * sqrt(n);
   const bm::students_t_distribution<Real50> student(df);
-  const Real50 below = bm::cdf(student, t);
+  // Each tail from its own side, not as 1 less the other, which leaves only noise in a far tail.
   const Real50 beyond = bm::cdf(bm::complement(student, abs(t)));
-  const Real50 oneTailed = ref.tail == Tail::Lower ? below : 1 - below;
+  const Real50 oneTailed = ref.tail == Tail::Lower ? bm::cdf(student, t)
+                                                   : bm::cdf(bm::complement(student, t));
   const bm::normal_distribution<Real50> normal;
   const LimitLevels levels = PercentageLevels(limits);
   const auto limitAt = [&](ExtendedReal level) {
@@ -54,6 +55,7 @@ inline std::vector<PrintedField> ReferenceFieldsOf(const ReferenceCase& ref, Lim
   const Real50 lower = limitAt(levels.lower);
   const Real50 upper = limitAt(levels.upper);
   const bool lowerTail = ref.tail == Tail::Lower;
+  const auto above = [&](const Real50& z) { return bm::cdf(bm::complement(normal, z)); };
   std::vector<PrintedField> fields = {
       {"t", ours.t, t, 4},
       {"one-tailed p", ours.pOneTailed.value, oneTailed, 4},
@@ -64,12 +66,12 @@ inline std::vector<PrintedField> ReferenceFieldsOf(const ReferenceCase& ref, Lim
   if (limits != LimitsChoice::OneSidedUpper) {
     fields.push_back({"effect size lower", ours.effectLower.value().value, lower, 3});
     fields.push_back({"percentage lower", ours.pctLower.value().value,
-                      100 * (lowerTail ? bm::cdf(normal, lower) : 1 - bm::cdf(normal, upper)), 4});
+                      100 * (lowerTail ? bm::cdf(normal, lower) : above(upper)), 4});
   }
   if (limits != LimitsChoice::OneSidedLower) {
     fields.push_back({"effect size upper", ours.effectUpper.value().value, upper, 3});
     fields.push_back({"percentage upper", ours.pctUpper.value().value,
-                      100 * (lowerTail ? bm::cdf(normal, upper) : 1 - bm::cdf(normal, lower)), 4});
+                      100 * (lowerTail ? bm::cdf(normal, upper) : above(lower)), 4});
   }
   return fields;
 }

@@ -67,8 +67,7 @@ std::string ExactModeLine(const CaseResults& res, const ExactErrors& errors, Lim
          ".";
 }
 
-void AddHeading(Lines& lines, bool viewerHoldsText) {
-  if (viewerHoldsText) Add(lines, kReportSeparator);
+void AddHeading(Lines& lines) {
   Add(lines, "");
   Add(lines, ProgramTitle);
   Add(lines, "");
@@ -214,7 +213,7 @@ void AddPercentage(Lines& lines, const CaseResults& res, LimitsChoice limits) {
 ComposedReport ComposeReport(const ReportRequest& request) {
   ComposedReport report;
   Lines& lines = report.lines;
-  AddHeading(lines, request.viewerHoldsText);
+  AddHeading(lines);
   if (request.results.exact) {
     lines.push_back(ExactModeLine(request.results, *request.results.exact, request.limits));
   }
@@ -223,7 +222,8 @@ ComposedReport ComposeReport(const ReportRequest& request) {
   AddNotes(lines, request.notes, request.notesCaption);
   AddSample(lines, request.sample);
   AddInputs(lines, request.inputs, request.results.signedT);
-  if (request.sections != nullptr) request.sections->AppendTo(lines, report.messages);
+  lines.insert(lines.end(), request.sections.lines.begin(), request.sections.lines.end());
+  report.messages = request.sections.messages;
   AddOutputs(lines, request.inputs, request.results);
   AddEffectSize(lines, request.results, request.limits);
   AddSignificance(lines, request.results);

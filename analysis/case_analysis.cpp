@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr long double kPercent = 100;
+constexpr ExtendedReal kPercent = 100;
 constexpr std::int32_t kSmallestSampleSize = 4;
 // The largest control sample for which the limits are computed. Further out the non-central t
 // loses the digits its moments and series rely on (at n = 2147483647 its variance comes out
@@ -42,7 +42,7 @@ std::string_view Label(int field) { return kFieldPrompts[field - 1]; }
 // Callers other than the worksheet hand values straight in, so the field checks' guarantees are
 // made good here too before any arithmetic relies on them.
 std::optional<FieldRejection> CheckFinite(
-    std::initializer_list<std::pair<int, long double>> values) {
+    std::initializer_list<std::pair<int, ExtendedReal>> values) {
   for (const auto& [field, value] : values) {
     if (!std::isfinite(value)) {
       return Rejection(field, NonFiniteInputMessage(Label(field), FormatRoundTrip(value)));
@@ -53,7 +53,7 @@ std::optional<FieldRejection> CheckFinite(
 
 std::optional<FieldRejection> CheckSpreads(const CaseInputs& in) {
   for (const int field : {kFieldSdX, kFieldSdY}) {
-    const long double sd = field == kFieldSdX ? in.sdX : in.sdY;
+    const ExtendedReal sd = field == kFieldSdX ? in.sdX : in.sdY;
     if (auto fault = CheckPositiveSD(Label(field), NarrowToDouble(sd))) {
       return Rejection(field, *fault);
     }
@@ -71,35 +71,35 @@ FieldRejection ImpossibleT() {
 
 // r from the paired t: the variance of the differences is n (mX - mY)² / t², and equals
 // sX² + sY² - 2 r sX sY.
-long double CorrelationFromPairedT(const CaseInputs& in, long double signedT) {
-  const long double ratio = (in.meanX - in.meanY) / signedT;
-  const long double a = in.n * (ratio * ratio);
+ExtendedReal CorrelationFromPairedT(const CaseInputs& in, ExtendedReal signedT) {
+  const ExtendedReal ratio = (in.meanX - in.meanY) / signedT;
+  const ExtendedReal a = in.n * (ratio * ratio);
   return ((a - in.sdX * in.sdX) - in.sdY * in.sdY) / (-(2 * in.sdX * in.sdY));
 }
 
 // (x0 - mX)² / (sX² (n - 1)): how far the case's X lies from the sample's, which widens both the
 // standard error for a new case and the leverage term theta.
-long double DistanceTerm(const CaseInputs& in) {
-  const long double deviation = in.caseX - in.meanX;
+ExtendedReal DistanceTerm(const CaseInputs& in) {
+  const ExtendedReal deviation = in.caseX - in.meanX;
   return (deviation * deviation) / (in.sdX * in.sdX * (in.n - 1));
 }
 
-long double PercentBelow(long double sqrtTheta, long double delta, const RunContext& context) {
+ExtendedReal PercentBelow(ExtendedReal sqrtTheta, ExtendedReal delta, const RunContext& context) {
   return NormalProb(NarrowToDouble(sqrtTheta * delta), context) * kPercent;
 }
 
-void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta,
-                      long double cdivtheta, const RunContext& context) {
-  const long double df = res.df;
+void PercentageLimits(CaseResults& res, LimitsChoice limits, ExtendedReal sqrtTheta,
+                      ExtendedReal cdivtheta, const RunContext& context) {
+  const ExtendedReal df = res.df;
   const LimitLevels levels = PercentageLevels(limits);
-  const auto percentAt = [&](long double level) {
+  const auto percentAt = [&](ExtendedReal level) {
     return PercentBelow(sqrtTheta, FindNoncentrality(df, cdivtheta, level, context), context);
   };
   switch (limits) {
     case LimitsChoice::TwoSided: {
       // The order of these four steps is the order in which their warnings reach the user.
-      const long double deltaL = FindNoncentrality(df, cdivtheta, levels.lower, context);
-      const long double deltaU = FindNoncentrality(df, cdivtheta, levels.upper, context);
+      const ExtendedReal deltaL = FindNoncentrality(df, cdivtheta, levels.lower, context);
+      const ExtendedReal deltaU = FindNoncentrality(df, cdivtheta, levels.upper, context);
       res.pctUpper = PercentBelow(sqrtTheta, deltaU, context);
       // Far in a tail both limits are below the normal integral's absolute error (some 5e-7), and
       // its noise can put the lower one above the upper.
@@ -115,17 +115,17 @@ void PercentageLimits(CaseResults& res, LimitsChoice limits, long double sqrtThe
   }
 }
 
-void EffectSizeLimits(CaseResults& res, LimitsChoice limits, long double sqrtTheta, long double c,
+void EffectSizeLimits(CaseResults& res, LimitsChoice limits, ExtendedReal sqrtTheta, ExtendedReal c,
                       const RunContext& context) {
   const LimitLevels levels = EffectSizeLevels(limits);
-  const long double delta1 = FindNoncentrality(res.df, c, levels.lower, context);
-  const long double delta2 = FindNoncentrality(res.df, c, levels.upper, context);
+  const ExtendedReal delta1 = FindNoncentrality(res.df, c, levels.lower, context);
+  const ExtendedReal delta2 = FindNoncentrality(res.df, c, levels.upper, context);
   res.zLower = sqrtTheta * delta1;
   res.zUpper = sqrtTheta * delta2;
 }
 
-bool AllFinite(std::initializer_list<long double> values) {
-  for (const long double v : values) {
+bool AllFinite(std::initializer_list<ExtendedReal> values) {
+  for (const ExtendedReal v : values) {
     if (!std::isfinite(v)) return false;
   }
   return true;
@@ -144,7 +144,7 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
   if (auto rejection = CheckSpreads(in)) return rejection;
   // A zero t would divide the mean difference by zero; it is as impossible as r outside [0, 1).
   if (in.t == 0) return ImpossibleT();
-  const long double r = CorrelationFromPairedT(in, in.t);
+  const ExtendedReal r = CorrelationFromPairedT(in, in.t);
   // Written so that a NaN r is refused as well.
   if (!(r >= 0 && r < 1)) return ImpossibleT();
   return std::nullopt;
@@ -161,20 +161,20 @@ AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const Run
   res.signedT = in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
   res.r = CorrelationFromPairedT(in, res.signedT);
 
-  const long double n = in.n;
+  const ExtendedReal n = in.n;
   res.slope = (in.sdY / in.sdX) * res.r;
   res.intercept = in.meanY - res.slope * in.meanX;
   res.predicted = res.slope * in.caseX + res.intercept;
   res.seEst = std::sqrt((1 - res.r * res.r) * ((n - 1) / (n - 2))) * in.sdY;
-  const long double distance = DistanceTerm(in);
-  const long double seNew = res.seEst * std::sqrt(distance + (1 / n + 1));
+  const ExtendedReal distance = DistanceTerm(in);
+  const ExtendedReal seNew = res.seEst * std::sqrt(distance + (1 / n + 1));
   res.discrepancy = in.caseY - res.predicted;
   res.tDiscrepancy = res.discrepancy / seNew;
   res.df = in.n - 2;
-  const long double theta = distance + 1 / n;
-  const long double sqrtTheta = std::sqrt(theta);
-  const long double cdivtheta = (-std::fabs(res.discrepancy) / res.seEst) / sqrtTheta;
-  const long double c = (res.discrepancy / res.seEst) / sqrtTheta;
+  const ExtendedReal theta = distance + 1 / n;
+  const ExtendedReal sqrtTheta = std::sqrt(theta);
+  const ExtendedReal cdivtheta = (-std::fabs(res.discrepancy) / res.seEst) / sqrtTheta;
+  const ExtendedReal c = (res.discrepancy / res.seEst) / sqrtTheta;
   // The probability routines take doubles; a t beyond the double range would reach them as
   // infinity, and the non-centrality search cannot bracket an infinite t.
   if (!AllFinite({res.slope, res.intercept, res.predicted, res.seEst, res.discrepancy,
@@ -182,7 +182,7 @@ AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const Run
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
   }
 
-  const long double p = StudentTProb(res.df, NarrowToDouble(std::fabs(res.tDiscrepancy)));
+  const ExtendedReal p = StudentTProb(res.df, NarrowToDouble(std::fabs(res.tDiscrepancy)));
   res.pTwoTailed = (1 - p) * 2;
   res.pOneTailed = 1 - p;
   res.pct = res.pOneTailed * kPercent;

@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "analysis/input_checks.h"
+#include "distrib/extended_real.h"
 #include "probability/run_context.h"
 
 enum class LimitsChoice { TwoSided = 0, OneSidedLower = 1, OneSidedUpper = 2 };
@@ -29,13 +30,13 @@ enum class ProbabilityMode { Default, Exact };
 // In exact mode, bounds on the error of each value the mode recomputes, so that a report can
 // tell which printed digits are certain.
 struct ExactErrors {
-  long double pOneTailed = 0;
-  long double pTwoTailed = 0;
-  long double pct = 0;
-  long double pctLower = 0;
-  long double pctUpper = 0;
-  long double zLower = 0;
-  long double zUpper = 0;
+  ExtendedReal pOneTailed = 0;
+  ExtendedReal pTwoTailed = 0;
+  ExtendedReal pct = 0;
+  ExtendedReal pctLower = 0;
+  ExtendedReal pctUpper = 0;
+  ExtendedReal zLower = 0;
+  ExtendedReal zUpper = 0;
 
   bool operator==(const ExactErrors&) const = default;
 };
@@ -45,24 +46,24 @@ inline constexpr std::string_view kImpossibleTMessage =
     "proceed. Check your data for errors.";
 
 struct CaseResults {
-  long double signedT = 0;  // |t| with the sign of meanX - meanY
-  long double r = 0;
-  long double slope = 0;      // b
-  long double intercept = 0;  // a
-  long double seEst = 0;
-  long double predicted = 0;
-  long double discrepancy = 0;
-  long double tDiscrepancy = 0;
+  ExtendedReal signedT = 0;  // |t| with the sign of meanX - meanY
+  ExtendedReal r = 0;
+  ExtendedReal slope = 0;      // b
+  ExtendedReal intercept = 0;  // a
+  ExtendedReal seEst = 0;
+  ExtendedReal predicted = 0;
+  ExtendedReal discrepancy = 0;
+  ExtendedReal tDiscrepancy = 0;
   std::int32_t df = 0;
-  long double pOneTailed = 0;
-  long double pTwoTailed = 0;
-  long double pct = 0;
+  ExtendedReal pOneTailed = 0;
+  ExtendedReal pTwoTailed = 0;
+  ExtendedReal pct = 0;
   // Set only for the choices that report them.
-  std::optional<long double> pctLower;
-  std::optional<long double> pctUpper;
-  long double zop = 0;
-  long double zLower = 0;  // both Z-OP limits are computed for every choice
-  long double zUpper = 0;
+  std::optional<ExtendedReal> pctLower;
+  std::optional<ExtendedReal> pctUpper;
+  ExtendedReal zop = 0;
+  ExtendedReal zLower = 0;  // both Z-OP limits are computed for every choice
+  ExtendedReal zUpper = 0;
   std::optional<ExactErrors> exact;  // set in exact mode only
 
   bool operator==(const CaseResults&) const = default;

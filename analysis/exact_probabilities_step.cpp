@@ -6,21 +6,22 @@
 #include <vector>
 
 #include "analysis/limit_levels.h"
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 #include "probability/exact_probabilities.h"
 
 namespace {
 
-constexpr long double kPercent = 100;
-constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
+constexpr ExtendedReal kPercent = 100;
+constexpr ExtendedReal kEpsilon = std::numeric_limits<ExtendedReal>::epsilon();
 // The default search returns a midpoint within 2^-20 of its bracket's root, and its normal
 // integral is good to a relative 1e-6: what a value falling back on them can be off by.
-const long double kDefaultDeltaError = std::ldexp(1.0L, -20);
-constexpr long double kDefaultPercentError = 1.0e-6L * kPercent;
-constexpr long double kInverseSqrtTwoPi = 0.398942280401432677939946059934L;
+const ExtendedReal kDefaultDeltaError = std::ldexp(1.0L, -20);
+constexpr ExtendedReal kDefaultPercentError = 1.0e-6L * kPercent;
+constexpr ExtendedReal kInverseSqrtTwoPi = 0.398942280401432677939946059934L;
 
 // A few roundings of value, for the arithmetic after the bounded steps.
-long double Roundings(long double value) { return 4.0L * kEpsilon * std::fabs(value); }
+ExtendedReal Roundings(ExtendedReal value) { return 4.0L * kEpsilon * std::fabs(value); }
 
 // The roots behind the limits, solved once per observed value and level. The default limits,
 // already within 1e-6, are the starting points, and the distribution functions of the two
@@ -28,7 +29,7 @@ long double Roundings(long double value) { return 4.0L * kEpsilon * std::fabs(va
 // level to the next.
 class ExactRoots {
  public:
-  ExactRoots(long double df, const ObservedValues& observed, const RunContext& context)
+  ExactRoots(ExtendedReal df, const ObservedValues& observed, const RunContext& context)
       : Df(df),
         Observed(observed),
         Context(context),
@@ -36,16 +37,16 @@ class ExactRoots {
         PercentCdf(df, observed.cdivtheta) {}
 
   // The root for the Z-OP limit at level, from the default limit.
-  std::optional<BoundedValue> Effect(long double level, long double defaultLimit) {
+  std::optional<BoundedValue> Effect(ExtendedReal level, ExtendedReal defaultLimit) {
     return Solve(EffectCdf, Observed.c, level, defaultLimit / Observed.sqrtTheta);
   }
 
   // The root for a percentage limit at level. Its observed value is -|c|: with a negative
   // discrepancy the Z-OP root of the nearest level starts it, otherwise the mirror image of the
   // opposite one, as F(t; delta) = 1 - F(-t; -delta).
-  std::optional<BoundedValue> Percentage(long double level, long double effectRootAtLevel,
-                                         long double effectRootOpposite) {
-    const long double start =
+  std::optional<BoundedValue> Percentage(ExtendedReal level, ExtendedReal effectRootAtLevel,
+                                         ExtendedReal effectRootOpposite) {
+    const ExtendedReal start =
         Observed.c == Observed.cdivtheta ? effectRootAtLevel : -effectRootOpposite;
     return Solve(Observed.c == Observed.cdivtheta ? EffectCdf : PercentCdf, Observed.cdivtheta,
                  level, start);
@@ -53,13 +54,13 @@ class ExactRoots {
 
  private:
   struct Solved {
-    long double t;
-    long double level;
+    ExtendedReal t;
+    ExtendedReal level;
     BoundedValue root;
   };
 
-  std::optional<BoundedValue> Solve(NoncentralCdfInDelta& cdf, long double t, long double level,
-                                    long double start) {
+  std::optional<BoundedValue> Solve(NoncentralCdfInDelta& cdf, ExtendedReal t, ExtendedReal level,
+                                    ExtendedReal start) {
     for (const Solved& s : Done) {
       if (s.t == t && s.level == level) return s.root;
     }
@@ -73,7 +74,7 @@ class ExactRoots {
     }
   }
 
-  long double Df;
+  ExtendedReal Df;
   ObservedValues Observed;
   const RunContext& Context;
   NoncentralCdfInDelta EffectCdf;
@@ -82,20 +83,20 @@ class ExactRoots {
 };
 
 // 100 Phi(sqrt(theta) delta) and its error; without a root, the default value and its error.
-BoundedValue PercentageBelow(const std::optional<BoundedValue>& delta, long double sqrtTheta,
-                             long double defaultValue) {
+BoundedValue PercentageBelow(const std::optional<BoundedValue>& delta, ExtendedReal sqrtTheta,
+                             ExtendedReal defaultValue) {
   if (!delta) return {defaultValue, kDefaultPercentError + kPercent * kDefaultDeltaError};
-  const long double x = sqrtTheta * delta->value;
-  const long double density = kInverseSqrtTwoPi * std::exp(-x * x / 2.0L);
-  const long double value = kPercent * NormalLowerTail(x);
+  const ExtendedReal x = sqrtTheta * delta->value;
+  const ExtendedReal density = kInverseSqrtTwoPi * ExtendedExp(-x * x / 2.0L);
+  const ExtendedReal value = kPercent * NormalLowerTail(x);
   return {value, kPercent * density * (sqrtTheta * delta->error + Roundings(x)) + Roundings(value)};
 }
 
 // sqrt(theta) delta and its error; without a root, the default value and its error.
-BoundedValue EffectSize(const std::optional<BoundedValue>& delta, long double sqrtTheta,
-                        long double defaultValue) {
+BoundedValue EffectSize(const std::optional<BoundedValue>& delta, ExtendedReal sqrtTheta,
+                        ExtendedReal defaultValue) {
   if (!delta) return {defaultValue, sqrtTheta * kDefaultDeltaError};
-  const long double value = sqrtTheta * delta->value;
+  const ExtendedReal value = sqrtTheta * delta->value;
   return {value, sqrtTheta * delta->error + Roundings(value)};
 }
 
@@ -113,12 +114,12 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
   errors.pct = kPercent * tail.error + Roundings(res.pct);
 
   ExactRoots roots(res.df, observed, context);
-  const long double sqrtTheta = observed.sqrtTheta;
+  const ExtendedReal sqrtTheta = observed.sqrtTheta;
   const LimitLevels effectLevels = EffectSizeLevels(limits);
   const std::optional<BoundedValue> effectLower = roots.Effect(effectLevels.lower, res.zLower);
   const std::optional<BoundedValue> effectUpper = roots.Effect(effectLevels.upper, res.zUpper);
-  const long double rootLower = effectLower ? effectLower->value : res.zLower / sqrtTheta;
-  const long double rootUpper = effectUpper ? effectUpper->value : res.zUpper / sqrtTheta;
+  const ExtendedReal rootLower = effectLower ? effectLower->value : res.zLower / sqrtTheta;
+  const ExtendedReal rootUpper = effectUpper ? effectUpper->value : res.zUpper / sqrtTheta;
 
   const LimitLevels percentLevels = PercentageLevels(limits);
   if (res.pctLower) {

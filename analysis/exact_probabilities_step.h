@@ -3,14 +3,15 @@
 // again to long double accuracy, each with a bound on its error.
 
 #include "analysis/case_analysis.h"
+#include "distrib/extended_real.h"
 #include "probability/run_context.h"
 
 // The analysis's values that the limits are built from: the square root of the leverage term,
 // and the observed values of the percentage limits (never positive) and of the Z-OP limits.
 struct ObservedValues {
-  long double sqrtTheta;
-  long double cdivtheta;
-  long double c;
+  ExtendedReal sqrtTheta;
+  ExtendedReal cdivtheta;
+  ExtendedReal c;
 };
 
 // Replaces the default p values, percentage and limits of results with exact ones and sets

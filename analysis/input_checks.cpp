@@ -5,6 +5,7 @@
 
 #include "analysis/narrow_to_double.h"
 #include "analysis/number_format.h"
+#include "distrib/extended_math.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ struct Reading {
 };
 
 double AppendIntegerDigit(double value, int digit) {
-  return NarrowToDouble(static_cast<long double>(value) * 10.0L + digit);
+  return NarrowToDouble(static_cast<ExtendedReal>(value) * 10.0L + digit);
 }
 
 // The place value is formed as an exact power of ten (exact in the extended format up to 10^27),
 // not by repeated division, so a long fraction keeps each digit at its true place.
 double AppendFractionDigit(double value, int digit, int place) {
-  return NarrowToDouble(value + digit / std::pow(10.0L, place));
+  return NarrowToDouble(value + digit / ExtendedPowerOfTen(place));
 }
 
 Reading ReadNumber(std::string_view text) {
@@ -150,7 +151,7 @@ std::array<std::string, NumFields> DefaultFieldLabels() {
 
 namespace {
 
-long double* FieldSlot(CaseInputs& inputs, int field) {
+ExtendedReal* FieldSlot(CaseInputs& inputs, int field) {
   switch (field) {
     case kFieldMeanX:
       return &inputs.meanX;

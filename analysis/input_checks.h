@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "analysis/program_identity.h"
+#include "distrib/extended_real.h"
 
 inline constexpr std::string_view kInvalidEntryMessage =
     "There is an invalid data entry, which will be highlighted once you click 'OK', please "
@@ -42,9 +43,9 @@ std::optional<std::string> CheckPositiveSD(std::string_view label, double value)
 std::optional<std::string> CheckSampleSize(std::string_view label, double value);
 
 struct CaseInputs {
-  long double meanX = 0, sdX = 0, meanY = 0, sdY = 0, t = 0;
+  ExtendedReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, t = 0;
   std::int32_t n = 0;
-  long double caseX = 0, caseY = 0;
+  ExtendedReal caseX = 0, caseY = 0;
 };
 
 // The field checks warn; the analysis's rejection of an impossible t only informs.

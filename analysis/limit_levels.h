@@ -4,12 +4,13 @@
 // at run time from the confidence level 95, in extended arithmetic, as the program always did.
 
 #include "analysis/case_analysis.h"
+#include "distrib/extended_real.h"
 
-inline constexpr long double kConfidenceLevel = 95;
+inline constexpr ExtendedReal kConfidenceLevel = 95;
 
 struct LimitLevels {
-  long double lower;  // the larger level, which gives the lower limit
-  long double upper;
+  ExtendedReal lower;  // the larger level, which gives the lower limit
+  ExtendedReal upper;
 };
 
 inline LimitLevels PercentageLevels(LimitsChoice limits) {
@@ -18,7 +19,7 @@ inline LimitLevels PercentageLevels(LimitsChoice limits) {
 }
 
 inline LimitLevels EffectSizeLevels(LimitsChoice limits) {
-  const long double level = kConfidenceLevel / 100;
+  const ExtendedReal level = kConfidenceLevel / 100;
   if (limits == LimitsChoice::TwoSided) return {(1 - level) / 2 + level, (1 - level) / 2};
   return {level, 1 - level};
 }

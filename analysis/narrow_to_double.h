@@ -6,13 +6,15 @@
 #include <cfloat>
 #include <cmath>
 
+#include "distrib/extended_real.h"
+
 // The double range's rounding edge: DBL_MAX plus half its last place (2^971), which rounds to
 // infinity, since a tie goes to the even neighbour and DBL_MAX's last bit is odd. Exact in the
 // extended format.
-inline constexpr long double kDoubleRoundingEdge = static_cast<long double>(DBL_MAX) + 0x1p970L;
+inline constexpr ExtendedReal kDoubleRoundingEdge = static_cast<ExtendedReal>(DBL_MAX) + 0x1p970L;
 
-inline double NarrowToDouble(long double value) {
-  const long double magnitude = std::fabs(value);
+inline double NarrowToDouble(ExtendedReal value) {
+  const ExtendedReal magnitude = std::fabs(value);
   if (!(magnitude > DBL_MAX)) return static_cast<double>(value);  // NaN converts as it is
   const double narrowed = magnitude < kDoubleRoundingEdge ? DBL_MAX : HUGE_VAL;
   return std::signbit(value) ? -narrowed : narrowed;

@@ -4,40 +4,34 @@
 #include <charconv>
 #include <cmath>
 
+#include "analysis/decimal_search.h"
 #include "distrib/argument_error.h"
 
 namespace {
-
-// Enough for the widest long double in fixed notation (about 4,950 digits) plus sign and point.
-constexpr std::size_t kFixedBufferSize = 5200;
 
 std::string PadLeft(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
   return text;
 }
 
-std::string NonFiniteText(long double value) {
+std::string NonFiniteText(ExtendedReal value) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
   return value < 0 ? "-inf" : "inf";
 }
 
-}  // namespace
+// Floating-point std::to_chars where the standard library has it; otherwise the same texts by
+// way of printf (the web build's libc++ lacks it).
+#if defined(__cpp_lib_to_chars)
 
-std::string FormatFixed(long double value, int width, int precision) {
-  if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
+// Enough for the widest long double in fixed notation (about 4,950 digits) plus sign and point.
+constexpr std::size_t kFixedBufferSize = 5200;
+
+std::string FixedText(ExtendedReal value, int precision) {
   std::array<char, kFixedBufferSize> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::fixed, precision);
-  return PadLeft(std::string(buffer.data(), result.ptr), width);
+  return std::string(buffer.data(), result.ptr);
 }
-
-std::string FormatInteger(long long value, int width) {
-  std::array<char, 24> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return PadLeft(std::string(buffer.data(), result.ptr), width);
-}
-
-namespace {
 
 template <typename Real>
 std::string ShortestText(Real value) {
@@ -47,9 +41,28 @@ std::string ShortestText(Real value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+#else
+
+std::string FixedText(ExtendedReal value, int precision) { return FixedByPrintf(value, precision); }
+std::string ShortestText(ExtendedReal value) { return ShortestExtendedBySearch(value); }
+std::string ShortestText(double value) { return ShortestDoubleBySearch(value); }
+
+#endif
+
 }  // namespace
 
-std::string FormatRoundTrip(long double value) { return ShortestText(value); }
+std::string FormatFixed(ExtendedReal value, int width, int precision) {
+  if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
+  return PadLeft(FixedText(value, precision), width);
+}
+
+std::string FormatInteger(long long value, int width) {
+  std::array<char, 24> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return PadLeft(std::string(buffer.data(), result.ptr), width);
+}
+
+std::string FormatRoundTrip(ExtendedReal value) { return ShortestText(value); }
 
 std::string FormatRoundTrip(double value) { return ShortestText(value); }
 
@@ -86,8 +99,8 @@ Conversion ReadConversion(std::string_view pattern, std::size_t start) {
 }
 
 // %d takes whole numbers only; a fraction would otherwise be cut off without a word.
-std::string FormatWhole(long double value, int width) {
-  constexpr long double kBeyondLongLong = 0x1p63L;
+std::string FormatWhole(ExtendedReal value, int width) {
+  constexpr ExtendedReal kBeyondLongLong = 0x1p63L;
   if (!(std::trunc(value) == value && std::fabs(value) < kBeyondLongLong)) {
     throw EArgumentError("%d needs a whole number, not " + FormatRoundTrip(value));
   }
@@ -96,7 +109,7 @@ std::string FormatWhole(long double value, int width) {
 
 }  // namespace
 
-std::string FormatLine(std::string_view pattern, std::initializer_list<long double> values) {
+std::string FormatLine(std::string_view pattern, std::initializer_list<ExtendedReal> values) {
   const auto mismatch = [pattern] {
     return EArgumentError("The values do not match the conversions of \"" + std::string(pattern) +
                           "\"");
@@ -115,7 +128,7 @@ std::string FormatLine(std::string_view pattern, std::initializer_list<long doub
     }
     const Conversion conversion = ReadConversion(pattern, i + 1);
     if (next == values.end()) throw mismatch();
-    const long double value = *next++;
+    const ExtendedReal value = *next++;
     if (conversion.letter == 'd' || conversion.letter == 'D') {
       line += FormatWhole(value, conversion.width);
     } else {

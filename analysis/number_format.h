@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "distrib/extended_real.h"
+
 // As "%<width>.<precision>Lf": right-aligned in at least width characters.
-std::string FormatFixed(long double value, int width, int precision);
+std::string FormatFixed(ExtendedReal value, int width, int precision);
 // As "%<width>lld".
 std::string FormatInteger(long long value, int width);
 // Shortest text that reads back to the same long double, for machine-readable output.
-std::string FormatRoundTrip(long double value);
+std::string FormatRoundTrip(ExtendedReal value);
 // The same for a double: an entry read as 78.1 prints as 78.1, not as its extended expansion.
 std::string FormatRoundTrip(double value);
 
@@ -21,4 +23,4 @@ std::string FormatRoundTrip(double value);
 // EArgumentError when the values and the conversions differ in number, or %d meets a fraction.
 // (The {fmt} library's printf would do, but its version here prints long doubles wrongly at a
 // given precision: "%7.3f" of 5e-5 comes out as 0.0000500000000000000000006.)
-std::string FormatLine(std::string_view pattern, std::initializer_list<long double> values);
+std::string FormatLine(std::string_view pattern, std::initializer_list<ExtendedReal> values);

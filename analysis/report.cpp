@@ -2,6 +2,7 @@
 
 #include "analysis/number_format.h"
 #include "analysis/program_identity.h"
+#include "distrib/extended_real.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ void Add(Lines& lines, std::string_view line) { lines.emplace_back(line); }
 // Values whose error bound straddles a rounding boundary of their printed field.
 struct PrintedValue {
   std::string_view name;
-  long double value;
-  long double error;
+  ExtendedReal value;
+  ExtendedReal error;
   int width;
   int precision;
   bool printed;
@@ -101,7 +102,7 @@ void AddSample(Lines& lines, const std::optional<SampleIdentity>& sample) {
   Add(lines, " ");
 }
 
-void AddInputs(Lines& lines, const CaseInputs& in, long double signedT) {
+void AddInputs(Lines& lines, const CaseInputs& in, ExtendedReal signedT) {
   Add(lines, " INPUTS:");
   lines.push_back(FormatLine(
       " Mean for predictor variable (X) in sample used to build the equation = %7.3f", {in.meanX}));
@@ -115,7 +116,7 @@ void AddInputs(Lines& lines, const CaseInputs& in, long double signedT) {
       " t value from a paired samples t-test comparing the X and Y means =     %7.3f", {signedT}));
   lines.push_back(
       FormatLine(" Sample size =                                                      %7d",
-                 {static_cast<long double>(in.n)}));
+                 {static_cast<ExtendedReal>(in.n)}));
   Add(lines, "");
   lines.push_back(FormatLine(
       " Case's score on the predictor (X) variable =                           %7.3f", {in.caseX}));
@@ -178,7 +179,7 @@ void AddSignificance(Lines& lines, const CaseResults& res) {
       " Significance test (t) on the standardized discrepancy between individual's obtained ");
   Add(lines, " and predicted scores:");
   lines.push_back(FormatLine(" t value on %3D df =      %7.4f",
-                             {static_cast<long double>(res.df), res.tDiscrepancy}));
+                             {static_cast<ExtendedReal>(res.df), res.tDiscrepancy}));
   lines.push_back(FormatLine(" One-tailed probability = %7.4f", {res.pOneTailed}));
   lines.push_back(FormatLine(" Two-tailed probability = %7.4f", {res.pTwoTailed}));
   Add(lines, "");

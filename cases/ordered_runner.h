@@ -9,8 +9,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
+
+#include "cases/joining_thread.h"
 
 // next() yields the items in order (nothing at the end) and emit() receives each item with its
 // result; both run on the calling thread. work() runs on the pool's threads, or on the calling
@@ -52,7 +53,7 @@ void RunInOrder(int threads, std::size_t window, const std::function<std::option
     }
   };
 
-  std::vector<std::jthread> pool;
+  std::vector<JoiningThread> pool;
   // Declared after the pool, so it runs first when this function ends, by return or by an
   // exception from next() or emit(): the workers drop what is left and stop, then are joined.
   struct StopWorkers {

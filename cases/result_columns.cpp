@@ -17,7 +17,7 @@ constexpr int kInteger = 0;
 bool HasLower(LimitsChoice limits) { return limits != LimitsChoice::OneSidedUpper; }
 bool HasUpper(LimitsChoice limits) { return limits != LimitsChoice::OneSidedLower; }
 
-using Value = std::optional<long double>;
+using Value = std::optional<ExtendedReal>;
 
 const std::array<ResultColumn, 16> kColumns = {{
     {"r", kFourPlaces, [](const CaseResults& res, LimitsChoice) -> Value { return res.r; }},

@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "analysis/case_analysis.h"
+#include "distrib/extended_real.h"
 
 struct ResultColumn {
   std::string_view name;  // as in the CSV header
   int precision;          // decimals in the report; 0 for the integer df
   // Nothing where the chosen limits report no such figure.
-  std::optional<long double> (*value)(const CaseResults& results, LimitsChoice limits);
+  std::optional<ExtendedReal> (*value)(const CaseResults& results, LimitsChoice limits);
 };
 
 // The CSV columns after id, case_x and case_y, in order.

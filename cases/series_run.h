@@ -6,11 +6,11 @@
 
 #include <atomic>
 #include <cstddef>
-#include <thread>
 #include <vector>
 
 #include "cases/analysed_case.h"
 #include "cases/case_source.h"
+#include "cases/joining_thread.h"
 #include "probability/run_context.h"
 
 class SeriesRun {
@@ -42,5 +42,5 @@ class SeriesRun {
   CancelRequest cancel_;
   std::atomic<std::size_t> ready_{0};
   std::atomic<bool> finished_{false};
-  std::jthread thread_;  // last, so that it starts after everything it uses exists
+  JoiningThread thread_;  // last, so that it starts after everything it uses exists
 };

@@ -35,7 +35,7 @@ Comparison ComparisonOf(int id) {
 }
 
 // Written so that a NaN value fails: every comparison with NaN is false.
-bool Holds(Comparison comparison, long double value, long double limit) {
+bool Holds(Comparison comparison, ExtendedReal value, ExtendedReal limit) {
   switch (comparison) {
     case Comparison::kGreater:
       return value > limit;
@@ -53,14 +53,15 @@ bool Holds(Comparison comparison, long double value, long double limit) {
 
 }  // namespace
 
-bool NearlyEqual(long double a, long double b) { return std::fabs(a - b) < kTolerance; }
+bool NearlyEqual(ExtendedReal a, ExtendedReal b) { return std::fabs(a - b) < kTolerance; }
 
-bool IsWholeNumber(long double x) {
+bool IsWholeNumber(ExtendedReal x) {
   if (!(std::fabs(x) < kInfinity)) return false;
   return NearlyEqual(x, std::nearbyint(x));
 }
 
-std::string FormatLimit(long double v) {
+std::string FormatLimit(ExtendedReal limit) {
+  const long double v = limit;  // what %Lf takes
   const int length = std::snprintf(nullptr, 0, "%.*Lf", kLimitDecimals, v);
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
   std::snprintf(text.data(), text.size(), "%.*Lf", kLimitDecimals, v);
@@ -118,12 +119,12 @@ bool CheckCondition(bool condition, int id) {
   return true;
 }
 
-bool CheckLimit(int id, long double value, long double limit) {
+bool CheckLimit(int id, ExtendedReal value, ExtendedReal limit) {
   if (!Holds(ComparisonOf(id), value, limit))
     throw EArgumentError(MessageText(id) + FormatLimit(limit));
   return true;
 }
 
-void CheckFinite(long double value, const char* what) {
+void CheckFinite(ExtendedReal value, const char* what) {
   if (!std::isfinite(value)) throw EArgumentError(std::string(what) + " must be a finite number");
 }

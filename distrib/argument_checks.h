@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "distrib/extended_real.h"
+
 // The library's tolerance: near-equality test and the stopping rule of every iteration.
-inline constexpr long double kTolerance = 5E-12L;
+inline constexpr ExtendedReal kTolerance = 5E-12L;
 
 // 2147483647 stands for infinity throughout the library: default support bound, default upper
 // parameter limit, and the magnitude at which a bound counts as open.
-inline constexpr long double kInfinity = 2147483647.0L;
+inline constexpr ExtendedReal kInfinity = 2147483647.0L;
 
 // Message identifiers. Each selects both a comparison for CheckLimit and a message text; for
 // parameter i (1 to 3) they follow 4i + 1297 (above lower), 4i + 1298 (at least lower),
@@ -31,9 +33,9 @@ enum MessageId : int {
   kNoVariance = 1363,
 };
 
-bool NearlyEqual(long double a, long double b);
-bool IsWholeNumber(long double x);
-std::string FormatLimit(long double v);
+bool NearlyEqual(ExtendedReal a, ExtendedReal b);
+bool IsWholeNumber(ExtendedReal x);
+std::string FormatLimit(ExtendedReal v);
 std::string MessageText(int id);
 
 // Raise EArgumentError with the text of id when condition holds; otherwise return true.
@@ -41,6 +43,6 @@ bool CheckCondition(bool condition, int id);
 // Raise EArgumentError (text of id, then the formatted limit) unless value compares with limit
 // as id selects. NaN fails every comparison, so it is always rejected. Identifiers without a
 // comparison never raise.
-bool CheckLimit(int id, long double value, long double limit);
+bool CheckLimit(int id, ExtendedReal value, ExtendedReal limit);
 // Raise EArgumentError naming what when value is NaN or infinite.
-void CheckFinite(long double value, const char* what);
+void CheckFinite(ExtendedReal value, const char* what);

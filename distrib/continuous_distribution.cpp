@@ -9,10 +9,10 @@
 namespace {
 
 // Each expansion step puts the moving end this many times as far from the centre.
-constexpr long double kExpansionFactor = 8.0L;
+constexpr ExtendedReal kExpansionFactor = 8.0L;
 // Half-width of the first bracket, in standard deviations, and without a variance.
-constexpr long double kDeviationsPerHalfWidth = 2.0L;
-constexpr long double kHalfWidthWithoutVariance = 8.0L;
+constexpr ExtendedReal kDeviationsPerHalfWidth = 2.0L;
+constexpr ExtendedReal kHalfWidthWithoutVariance = 8.0L;
 // The search halves the bracket at least every other pass, so it ends within about 150 passes
 // on any bracket the support allows; far more passes only happen when the distribution function
 // misbehaves, and then the search stops with an error instead of running forever.
@@ -20,23 +20,23 @@ constexpr int kMaxSearchPasses = 10000;
 
 }  // namespace
 
-long double tContinuous_distribution::SearchStep(long double x) {
+ExtendedReal tContinuous_distribution::SearchStep(ExtendedReal x) {
   if (StepHook) StepHook();
   return CumulativeProbability(x);
 }
 
-long double tContinuous_distribution::Quantile(const long double& p) {
+ExtendedReal tContinuous_distribution::Quantile(const ExtendedReal& p) {
   CheckLimit(kAtLeastLower, p, 0.0L);
   if (NearlyEqual(0.0L, p)) return SupportLower;
   CheckLimit(kAtMostUpper, p, 1.0L);
   if (NearlyEqual(1.0L, p)) return SupportUpper;
 
-  const long double m = HasMean() ? Mean() : (SupportLower + SupportUpper) / 2.0L;
-  const long double s =
+  const ExtendedReal m = HasMean() ? Mean() : (SupportLower + SupportUpper) / 2.0L;
+  const ExtendedReal s =
       HasVariance() ? kDeviationsPerHalfWidth * StandardDeviation() : kHalfWidthWithoutVariance;
-  long double hi = SupportUpper;
+  ExtendedReal hi = SupportUpper;
   if (hi > m + s) hi = m + s;
-  long double lo = SupportLower;
+  ExtendedReal lo = SupportLower;
   if (lo < m - s) lo = m - s;
 
   // When the distribution function falls short of p even at the end of the support (a heavy
@@ -62,13 +62,13 @@ long double tContinuous_distribution::Quantile(const long double& p) {
     }
   }
 
-  long double x = (lo + hi) / 2.0L;
-  long double prev;
+  ExtendedReal x = (lo + hi) / 2.0L;
+  ExtendedReal prev;
   int passes = 0;
   do {
     if (++passes > kMaxSearchPasses) throw EMathError("The quantile search did not converge");
-    const long double f = SearchStep(x) - p;
-    const long double d = Density(x);
+    const ExtendedReal f = SearchStep(x) - p;
+    const ExtendedReal d = Density(x);
     prev = x;
     if (f <= 0.0L) lo = x;
     if (f >= 0.0L) hi = x;

@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "distrib/distribution.h"
+#include "distrib/extended_real.h"
 
 // Supplies the quantile shared by all continuous distributions: a bracket grown outward from the
 // centre, then safeguarded Newton steps (bisection whenever Newton would leave the bracket).
 class tContinuous_distribution : public tDistribution {
  public:
-  long double Quantile(const long double& p) override;
+  ExtendedReal Quantile(const ExtendedReal& p) override;
 
   // Runs before each evaluation of the distribution function in the quantile search. A caller
   // whose run may be cancelled throws from it to end a long search at once; it changes no value.
@@ -19,7 +20,7 @@ class tContinuous_distribution : public tDistribution {
   tContinuous_distribution() = default;
 
  private:
-  long double SearchStep(long double x);
+  ExtendedReal SearchStep(ExtendedReal x);
 
   SearchStepHook StepHook;
 };

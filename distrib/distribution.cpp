@@ -5,7 +5,6 @@
 
 #include "distrib/argument_checks.h"
 #include "distrib/checked_math.h"
-#include "distrib/uniform_random.h"
 
 namespace {
 
@@ -16,14 +15,14 @@ constexpr int kWholeNumberOffset = 1300;
 
 }  // namespace
 
-void tDistribution::DefineParameter(int index, long double lower, long double upper) {
+void tDistribution::DefineParameter(int index, ExtendedReal lower, ExtendedReal upper) {
   tParameter& parameter = Parameters.at(index - 1);
   parameter.WholeNumber = false;
   parameter.Lower = lower;
   parameter.Upper = upper;
 }
 
-bool tDistribution::SetParameters(long double p1, long double p2, long double p3) {
+bool tDistribution::SetParameters(ExtendedReal p1, ExtendedReal p2, ExtendedReal p3) {
   Parameters[0].Value = p1;
   Parameters[1].Value = p2;
   Parameters[2].Value = p3;
@@ -42,25 +41,25 @@ bool tDistribution::SetParameters(long double p1, long double p2, long double p3
   return true;
 }
 
-bool tDistribution::InSupport(long double x) { return SupportLower <= x && x <= SupportUpper; }
+bool tDistribution::InSupport(ExtendedReal x) { return SupportLower <= x && x <= SupportUpper; }
 
-long double tDistribution::Density(long double /*x*/) { return 0.0L; }
+ExtendedReal tDistribution::Density(ExtendedReal /*x*/) { return 0.0L; }
 
-long double tDistribution::PointProbability(long double /*x*/) { return 0.0L; }
+ExtendedReal tDistribution::PointProbability(ExtendedReal /*x*/) { return 0.0L; }
 
-long double tDistribution::CumulativeProbability(long double x) {
+ExtendedReal tDistribution::CumulativeProbability(ExtendedReal x) {
   CheckFinite(x, "The argument of the distribution function");
   if (x < SupportLower) return 0.0L;
   if (x >= SupportUpper) return 1.0L;
   return IntervalProbability(SupportLower, x);
 }
 
-long double tDistribution::IntervalProbability(long double low, long double high) {
+ExtendedReal tDistribution::IntervalProbability(ExtendedReal low, ExtendedReal high) {
   CheckFinite(low, "The lower end of the interval");
   CheckFinite(high, "The upper end of the interval");
   low = std::max(low, SupportLower);
   high = std::min(high, SupportUpper);
-  long double r;
+  ExtendedReal r;
   if (high >= kInfinity) {
     r = (1.0L - CumulativeProbability(low)) + PointProbability(low);
   } else if (low <= -kInfinity) {
@@ -75,9 +74,7 @@ bool tDistribution::HasMean() { return true; }
 
 bool tDistribution::HasVariance() { return true; }
 
-long double tDistribution::StandardDeviation() {
+ExtendedReal tDistribution::StandardDeviation() {
   CheckCondition(!HasVariance(), kNoVariance);
   return SquareRoot(Variance());
 }
-
-long double tDistribution::RandomVariate() { return Quantile(UniformRandom()); }

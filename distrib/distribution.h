@@ -4,16 +4,17 @@
 #include <cstdint>
 
 #include "distrib/argument_checks.h"
+#include "distrib/extended_real.h"
 
 struct tParameter {
-  long double Value = 0.0L;
+  ExtendedReal Value = 0.0L;
   bool WholeNumber = false;
-  long double Lower = 0.0L;  // exclusive
-  long double Upper = 0.0L;  // exclusive
+  ExtendedReal Lower = 0.0L;  // exclusive
+  ExtendedReal Upper = 0.0L;  // exclusive
 };
 
 // Abstract base of every distribution: up to three parameters validated on every SetParameters,
-// a support interval, and thirteen operations with general defaults where one exists.
+// a support interval, and twelve operations with general defaults where one exists.
 // CumulativeProbability and IntervalProbability are defined through each other, so a concrete
 // class must override at least one of them.
 class tDistribution {
@@ -22,32 +23,31 @@ class tDistribution {
   tDistribution(const tDistribution&) = delete;
   tDistribution& operator=(const tDistribution&) = delete;
 
-  virtual bool SetParameters(long double p1, long double p2, long double p3);
-  virtual bool InSupport(long double x);
-  virtual long double Density(long double x);
-  virtual long double PointProbability(long double x);
-  virtual long double CumulativeProbability(long double x);
-  virtual long double IntervalProbability(long double low, long double high);
-  virtual long double Quantile(const long double& p) = 0;
+  virtual bool SetParameters(ExtendedReal p1, ExtendedReal p2, ExtendedReal p3);
+  virtual bool InSupport(ExtendedReal x);
+  virtual ExtendedReal Density(ExtendedReal x);
+  virtual ExtendedReal PointProbability(ExtendedReal x);
+  virtual ExtendedReal CumulativeProbability(ExtendedReal x);
+  virtual ExtendedReal IntervalProbability(ExtendedReal low, ExtendedReal high);
+  virtual ExtendedReal Quantile(const ExtendedReal& p) = 0;
   virtual bool HasMean();
   virtual bool HasVariance();
-  virtual long double Mean() = 0;
-  virtual long double Variance() = 0;
-  virtual long double StandardDeviation();
-  virtual long double RandomVariate();
+  virtual ExtendedReal Mean() = 0;
+  virtual ExtendedReal Variance() = 0;
+  virtual ExtendedReal StandardDeviation();
 
   // Read-only views for callers and tests; index runs from 1 to 3.
   const tParameter& Parameter(int index) const { return Parameters.at(index - 1); }
   int GetParameterCount() const { return ParameterCount; }
-  long double GetSupportLower() const { return SupportLower; }
-  long double GetSupportUpper() const { return SupportUpper; }
+  ExtendedReal GetSupportLower() const { return SupportLower; }
+  ExtendedReal GetSupportUpper() const { return SupportUpper; }
 
  protected:
   tDistribution() = default;
-  void DefineParameter(int index, long double lower, long double upper);
+  void DefineParameter(int index, ExtendedReal lower, ExtendedReal upper);
 
   std::uint8_t ParameterCount = 0;
   std::array<tParameter, 3> Parameters{};
-  long double SupportLower = -kInfinity;
-  long double SupportUpper = kInfinity;
+  ExtendedReal SupportLower = -kInfinity;
+  ExtendedReal SupportUpper = kInfinity;
 };

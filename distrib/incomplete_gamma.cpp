@@ -2,6 +2,7 @@
 
 #include "distrib/argument_checks.h"
 #include "distrib/checked_math.h"
+#include "distrib/extended_real.h"
 #include "distrib/special_functions.h"
 
 namespace {
@@ -11,16 +12,16 @@ namespace {
 constexpr int kMaxSeriesTerms = 100;
 // The continued fraction is used from x = a + 1 on, where it needs on the order of sqrt(a) passes:
 // some 50,000 at the largest a accepted (2147483647). Far more means it is not converging.
-constexpr long double kMaxFractionPasses = 1.0E6L;
+constexpr ExtendedReal kMaxFractionPasses = 1.0E6L;
 
 // exp(-x + a ln x - ln Gamma(a)): the common factor of both halves.
-long double GammaPrefactor(long double x, long double a) {
+ExtendedReal GammaPrefactor(ExtendedReal x, ExtendedReal a) {
   return Exp(-x + a * Ln(x) - LnGamma(a));
 }
 
 }  // namespace
 
-long double IncompleteGamma(long double x, long double a) {
+ExtendedReal IncompleteGamma(ExtendedReal x, ExtendedReal a) {
   CheckLimit(kAtLeastLower, x, 0.0L);
   CheckCondition(x > kInfinity, kArgumentTooLarge);
   CheckLimit(kParameter1AboveLower, a, 0.0L);
@@ -29,11 +30,11 @@ long double IncompleteGamma(long double x, long double a) {
   return GammaSeries(x, a);
 }
 
-long double GammaSeries(long double x, long double a) {
+ExtendedReal GammaSeries(ExtendedReal x, ExtendedReal a) {
   if (NearlyEqual(x, 0.0L)) return 0.0L;
-  long double ap = a;
-  long double term = Divide(1.0L, a);
-  long double sum = term;
+  ExtendedReal ap = a;
+  ExtendedReal term = Divide(1.0L, a);
+  ExtendedReal sum = term;
   int n = 1;
   do {
     ap = ap + 1.0L;
@@ -45,21 +46,21 @@ long double GammaSeries(long double x, long double a) {
 }
 
 // Continued fraction for Q(a, x) by the three-term recurrences, renormalised every pass.
-long double GammaContinuedFraction(long double x, long double a) {
-  long double g = 0.0L;
-  long double gold = 1.0L;
-  long double a0 = 1.0L;
-  long double a1 = x;
-  long double b0 = 0.0L;
-  long double b1 = 1.0L;
-  long double fac = 1.0L;
-  long double n = 1.0L;
-  long double change;
+ExtendedReal GammaContinuedFraction(ExtendedReal x, ExtendedReal a) {
+  ExtendedReal g = 0.0L;
+  ExtendedReal gold = 1.0L;
+  ExtendedReal a0 = 1.0L;
+  ExtendedReal a1 = x;
+  ExtendedReal b0 = 0.0L;
+  ExtendedReal b1 = 1.0L;
+  ExtendedReal fac = 1.0L;
+  ExtendedReal n = 1.0L;
+  ExtendedReal change;
   do {
-    const long double an = n - a;
+    const ExtendedReal an = n - a;
     a0 = (a1 + a0 * an) * fac;
     b0 = (b1 + b0 * an) * fac;
-    const long double anf = n * fac;
+    const ExtendedReal anf = n * fac;
     a1 = x * a0 + anf * a1;
     b1 = x * b0 + anf * b1;
     if (a1 != 0.0L) {

@@ -1,27 +1,28 @@
 #include <array>
 
 #include "distrib/checked_math.h"
+#include "distrib/extended_real.h"
 #include "distrib/special_functions.h"
 
 namespace {
 
 // Lanczos coefficients for gamma = 5, six terms; the digits are the fixed ones of this
 // approximation, and so is the rounded sqrt(2 pi) below (not the exact value).
-constexpr std::array<long double, 6> kLanczosCoefficients = {
+constexpr std::array<ExtendedReal, 6> kLanczosCoefficients = {
     76.18009172947146L,  -86.50532032941677L,    24.01409824083091L,
     -1.231739572450155L, 0.1208650973866179E-2L, -0.5395239384953E-5L,
 };
-constexpr long double kLanczosShift = 5.5L;
-constexpr long double kSqrtTwoPi = 2.5066282746310005L;
+constexpr ExtendedReal kLanczosShift = 5.5L;
+constexpr ExtendedReal kSqrtTwoPi = 2.5066282746310005L;
 
 }  // namespace
 
-long double LnGamma(long double x) {
-  long double y = x - 1.0L;
-  long double t = y + kLanczosShift;
+ExtendedReal LnGamma(ExtendedReal x) {
+  ExtendedReal y = x - 1.0L;
+  ExtendedReal t = y + kLanczosShift;
   t = (y + 0.5L) * Ln(t) - t;
-  long double s = 1.0L;
-  for (const long double c : kLanczosCoefficients) {
+  ExtendedReal s = 1.0L;
+  for (const ExtendedReal c : kLanczosCoefficients) {
     y = y + 1.0L;
     s = s + Divide(c, y);
   }

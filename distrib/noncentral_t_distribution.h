@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "distrib/continuous_distribution.h"
+#include "distrib/extended_real.h"
 #include "distrib/poisson_series.h"
 #include "distrib/t_distribution.h"
 
@@ -13,22 +14,22 @@
 // sqrt(lambda), lambda = delta^2 / 2, rather than with lambda.
 class tNon_central_t_distribution : public tContinuous_distribution {
  public:
-  tNon_central_t_distribution(long double degreesOfFreedom, long double noncentrality);
+  tNon_central_t_distribution(ExtendedReal degreesOfFreedom, ExtendedReal noncentrality);
 
-  bool SetParameters(long double p1, long double p2, long double p3) override;
-  long double Density(long double x) override;
-  long double CumulativeProbability(long double x) override;
+  bool SetParameters(ExtendedReal p1, ExtendedReal p2, ExtendedReal p3) override;
+  ExtendedReal Density(ExtendedReal x) override;
+  ExtendedReal CumulativeProbability(ExtendedReal x) override;
   bool HasMean() override;
   bool HasVariance() override;
-  long double Mean() override;
-  long double Variance() override;
+  ExtendedReal Mean() override;
+  ExtendedReal Variance() override;
 
  private:
   const PoissonSeries& Series() const;
-  long double DensityAtZero() const;
+  ExtendedReal DensityAtZero() const;
 
-  long double DegreesOfFreedom = 0.0L;
-  long double Noncentrality = 0.0L;
+  ExtendedReal DegreesOfFreedom = 0.0L;
+  ExtendedReal Noncentrality = 0.0L;
   std::unique_ptr<tT_distribution> CentralT;
   // Empty when delta is nearly 0 (the central t answers) or too large for 32-bit indices.
   std::optional<PoissonSeries> SeriesConstants;

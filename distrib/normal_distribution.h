@@ -1,23 +1,22 @@
 #pragma once
 
 #include "distrib/continuous_distribution.h"
+#include "distrib/extended_real.h"
 
 // Normal distribution given by its mean and its variance (not its standard deviation).
 class tNormal_distribution : public tContinuous_distribution {
  public:
-  tNormal_distribution(long double mean, long double variance);
+  tNormal_distribution(ExtendedReal mean, ExtendedReal variance);
 
-  bool SetParameters(long double p1, long double p2, long double p3) override;
-  long double Density(long double x) override;
-  long double CumulativeProbability(long double x) override;
-  long double Mean() override;
-  long double Variance() override;
-  long double RandomVariate() override;
+  bool SetParameters(ExtendedReal p1, ExtendedReal p2, ExtendedReal p3) override;
+  ExtendedReal Density(ExtendedReal x) override;
+  ExtendedReal CumulativeProbability(ExtendedReal x) override;
+  ExtendedReal Mean() override;
+  ExtendedReal Variance() override;
 
  private:
-  long double MeanValue = 0.0L;
-  long double VarianceValue = 0.0L;
-  long double Sigma = 0.0L;
-  long double LogDensityConstant = 0.0L;
-  long double RatioBound = 0.0L;
+  ExtendedReal MeanValue = 0.0L;
+  ExtendedReal VarianceValue = 0.0L;
+  ExtendedReal Sigma = 0.0L;
+  ExtendedReal LogDensityConstant = 0.0L;
 };

@@ -4,22 +4,23 @@
 #include <cmath>
 
 #include "distrib/checked_math.h"
+#include "distrib/extended_math.h"
 #include "distrib/real_power.h"
 
 namespace {
 
 // The first Poisson index summed is this many standard deviations below the mean lambda.
-constexpr long double kPoissonDeviations = 8.0L;
-constexpr long double kMaxPoissonMean = 2147483647.0L;
-constexpr long double kLnTwo = 0.693147180559945309417L;
+constexpr ExtendedReal kPoissonDeviations = 8.0L;
+constexpr ExtendedReal kMaxPoissonMean = 2147483647.0L;
+constexpr ExtendedReal kLnTwo = 0.693147180559945309417L;
 
-ExpFactor MakeExpFactor(long double ln) { return {ln, std::exp(ln)}; }
+ExpFactor MakeExpFactor(ExtendedReal ln) { return {ln, ExtendedExp(ln)}; }
 
 }  // namespace
 
-bool PoissonMeanFits(long double delta) { return delta * delta / 2.0L < kMaxPoissonMean; }
+bool PoissonMeanFits(ExtendedReal delta) { return delta * delta / 2.0L < kMaxPoissonMean; }
 
-PoissonSeries MakePoissonSeries(long double nu, long double delta) {
+PoissonSeries MakePoissonSeries(ExtendedReal nu, ExtendedReal delta) {
   PoissonSeries s{};
   s.d = std::fabs(delta);
   s.lambda = delta * delta / 2.0L;
@@ -29,10 +30,10 @@ PoissonSeries MakePoissonSeries(long double nu, long double delta) {
   s.h = nu / 2.0L;
   s.lowerTail = 0.5L * (1.0L - IncompleteGamma(s.d * s.d / 2.0L, 0.5L));
 
-  const long double k = s.k;
-  const long double lnGammaH = LnGamma(s.h);
-  const long double lnGammaKOne = LnGamma(k + 1.0L);
-  const long double lnGammaKThreeHalves = LnGamma(k + 1.5L);
+  const ExtendedReal k = s.k;
+  const ExtendedReal lnGammaH = LnGamma(s.h);
+  const ExtendedReal lnGammaKOne = LnGamma(k + 1.0L);
+  const ExtendedReal lnGammaKThreeHalves = LnGamma(k + 1.5L);
   s.halfShape = {LnGamma(k + 0.5L), lnGammaH, LnGamma(k + 0.5L + s.h)};
   s.wholeShape = {lnGammaKOne, lnGammaH, LnGamma(k + 1.0L + s.h)};
   s.poissonWeight = Exp(k * s.lnLambda - s.lambda - lnGammaKOne);

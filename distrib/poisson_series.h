@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "distrib/extended_real.h"
 #include "distrib/special_functions.h"
 
 // exp(ln) where it is finite; an infinite value marks a product to be taken through
 // logarithms.
 struct ExpFactor {
-  long double ln;
-  long double value;
+  ExtendedReal ln;
+  ExtendedReal value;
 };
 
 // The part of the non-central t's Poisson-weighted sums that depends on nu and delta alone:
@@ -17,17 +18,17 @@ struct ExpFactor {
 // quantile search, which evaluates both sums some twenty times for one (nu, delta), does not
 // repeat them; the values are those each evaluation would compute, bit for bit.
 struct PoissonSeries {
-  long double d;       // |delta|: the sums are taken for a non-negative non-centrality
-  long double lambda;  // Poisson mean delta^2 / 2
-  long double lnLambda;
-  long double h;                // nu / 2
-  std::int32_t k;               // starting index, the Poisson mode
-  std::int32_t kMin;            // lowest index summed, eight standard deviations below lambda
-  long double lowerTail;        // Phi(-d), the standard normal probability below -d
-  long double poissonWeight;    // e^-lambda lambda^k / k!
-  long double companionWeight;  // e^-lambda lambda^k / (sqrt 2 Gamma(k + 3/2))
-  BetaLnGammas halfShape;       // ln Gamma of k + 1/2, h and k + 1/2 + h
-  BetaLnGammas wholeShape;      // ln Gamma of k + 1, h and k + 1 + h
+  ExtendedReal d;       // |delta|: the sums are taken for a non-negative non-centrality
+  ExtendedReal lambda;  // Poisson mean delta^2 / 2
+  ExtendedReal lnLambda;
+  ExtendedReal h;                // nu / 2
+  std::int32_t k;                // starting index, the Poisson mode
+  std::int32_t kMin;             // lowest index summed, eight standard deviations below lambda
+  ExtendedReal lowerTail;        // Phi(-d), the standard normal probability below -d
+  ExtendedReal poissonWeight;    // e^-lambda lambda^k / k!
+  ExtendedReal companionWeight;  // e^-lambda lambda^k / (sqrt 2 Gamma(k + 3/2))
+  BetaLnGammas halfShape;        // ln Gamma of k + 1/2, h and k + 1/2 + h
+  BetaLnGammas wholeShape;       // ln Gamma of k + 1, h and k + 1 + h
   // Gamma-function ratios of the start terms: ga and gb of the distribution function,
   // A and B of the density.
   ExpFactor gaFactor;  // Gamma(k + 1/2 + h) / (Gamma(k + 3/2) Gamma(h))
@@ -38,7 +39,7 @@ struct PoissonSeries {
 
 // The indices are 32-bit integers, so lambda must stay below 2147483647 (|delta| below about
 // 65536).
-bool PoissonMeanFits(long double delta);
+bool PoissonMeanFits(ExtendedReal delta);
 
 // Requires a delta that is not nearly 0 and for which PoissonMeanFits holds.
-PoissonSeries MakePoissonSeries(long double nu, long double delta);
+PoissonSeries MakePoissonSeries(ExtendedReal nu, ExtendedReal delta);

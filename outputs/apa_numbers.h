@@ -5,15 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "distrib/extended_real.h"
+
 // U+2212 in UTF-8; a hyphen is not a minus sign.
 inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 
 // Fixed-point with a real minus sign; a value that rounds to zero carries no sign.
-std::string StatisticText(long double value, int decimals);
+std::string StatisticText(ExtendedReal value, int decimals);
 
 // The relation and value of a p: "= .026", or "< .001" below .001.
-std::string PValueClause(long double p);
+std::string PValueClause(ExtendedReal p);
 
 // A percentage with two decimals and its sign: "2.59%", "< 0.01%" below 0.01, "> 99.99%" above
 // 99.99, so a rare discrepancy never reads as none at all.
-std::string PercentText(long double percent);
+std::string PercentText(ExtendedReal percent);

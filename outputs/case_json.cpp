@@ -1,4 +1,5 @@
 #include "outputs/case_json.h"
+#include "distrib/extended_real.h"
 
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -13,13 +14,13 @@ constexpr std::array<std::string_view, NumFields> kFieldKeys = {
 
 // JSON numbers are doubles to every reader, so the extended-precision results are given to the
 // nearest double, written with the shortest text that reads back to it.
-double AsJsonNumber(long double value) { return static_cast<double>(value); }
+double AsJsonNumber(ExtendedReal value) { return static_cast<double>(value); }
 
-json OrNull(bool present, long double value) {
+json OrNull(bool present, ExtendedReal value) {
   return present ? json(AsJsonNumber(value)) : json(nullptr);
 }
 
-json OrNull(const std::optional<long double>& value) {
+json OrNull(const std::optional<ExtendedReal>& value) {
   return OrNull(value.has_value(), value.value_or(0));
 }
 

@@ -10,44 +10,44 @@ namespace {
 // Enough points that the band's curvature and the density's peak look smooth at any window size.
 constexpr int kCurvePoints = 201;
 // The X axis spans the usual range of the control sample.
-constexpr long double kSpanInSDs = 3;
-constexpr long double kBandProbability = 0.975L;  // two-sided 95%
+constexpr ExtendedReal kSpanInSDs = 3;
+constexpr ExtendedReal kBandProbability = 0.975L;  // two-sided 95%
 // The t axis shows at least the central ±4 and always a margin beyond the case's t.
-constexpr long double kMinimumTHalfSpan = 4;
-constexpr long double kTMargin = 1;
+constexpr ExtendedReal kMinimumTHalfSpan = 4;
+constexpr ExtendedReal kTMargin = 1;
 
-std::vector<long double> EvenlySpaced(long double from, long double to) {
-  std::vector<long double> xs(kCurvePoints);
+std::vector<ExtendedReal> EvenlySpaced(ExtendedReal from, ExtendedReal to) {
+  std::vector<ExtendedReal> xs(kCurvePoints);
   for (int i = 0; i < kCurvePoints; ++i) xs[i] = from + (to - from) * i / (kCurvePoints - 1);
   return xs;
 }
 
-PlotPoint Point(long double x, long double y) {
+PlotPoint Point(ExtendedReal x, ExtendedReal y) {
   return {static_cast<double>(x), static_cast<double>(y)};
 }
 
 }  // namespace
 
-long double PredictionHalfWidth(const ReportedCase& reported, long double x) {
+ExtendedReal PredictionHalfWidth(const ReportedCase& reported, ExtendedReal x) {
   const CaseInputs& in = reported.inputs;
-  const long double n = in.n;
-  const long double leverage =
+  const ExtendedReal n = in.n;
+  const ExtendedReal leverage =
       (x - in.meanX) * (x - in.meanX) / (in.sdX * in.sdX * (n - 1)) + 1 / n + 1;
-  const long double critical = tT_distribution(reported.results.df).Quantile(kBandProbability);
+  const ExtendedReal critical = tT_distribution(reported.results.df).Quantile(kBandProbability);
   return critical * reported.results.seEst * std::sqrt(leverage);
 }
 
 RegressionPlot RegressionPlotOf(const ReportedCase& reported) {
   const CaseInputs& in = reported.inputs;
   const CaseResults& res = reported.results;
-  const long double from = std::min(in.meanX - kSpanInSDs * in.sdX, in.caseX);
-  const long double to = std::max(in.meanX + kSpanInSDs * in.sdX, in.caseX);
+  const ExtendedReal from = std::min(in.meanX - kSpanInSDs * in.sdX, in.caseX);
+  const ExtendedReal to = std::max(in.meanX + kSpanInSDs * in.sdX, in.caseX);
   RegressionPlot plot;
   plot.xMin = static_cast<double>(from);
   plot.xMax = static_cast<double>(to);
-  for (const long double x : EvenlySpaced(from, to)) {
-    const long double predicted = res.intercept + res.slope * x;
-    const long double halfWidth = PredictionHalfWidth(reported, x);
+  for (const ExtendedReal x : EvenlySpaced(from, to)) {
+    const ExtendedReal predicted = res.intercept + res.slope * x;
+    const ExtendedReal halfWidth = PredictionHalfWidth(reported, x);
     plot.line.push_back(Point(x, predicted));
     plot.bandLower.push_back(Point(x, predicted - halfWidth));
     plot.bandUpper.push_back(Point(x, predicted + halfWidth));
@@ -58,17 +58,17 @@ RegressionPlot RegressionPlotOf(const ReportedCase& reported) {
 }
 
 TDistributionPlot TDistributionPlotOf(const ReportedCase& reported) {
-  const long double t = reported.results.tDiscrepancy;
-  const long double halfSpan = std::max(kMinimumTHalfSpan, std::fabs(t) + kTMargin);
+  const ExtendedReal t = reported.results.tDiscrepancy;
+  const ExtendedReal halfSpan = std::max(kMinimumTHalfSpan, std::fabs(t) + kTMargin);
   tT_distribution distribution(reported.results.df);
   TDistributionPlot plot;
   plot.xMin = static_cast<double>(-halfSpan);
   plot.xMax = static_cast<double>(halfSpan);
   plot.t = static_cast<double>(t);
-  const auto inTail = [t](long double x) { return t < 0 ? x <= t : x >= t; };
+  const auto inTail = [t](ExtendedReal x) { return t < 0 ? x <= t : x >= t; };
   // The tail starts exactly at t, whichever grid point falls nearest.
   if (t >= 0) plot.tail.push_back(Point(t, distribution.Density(t)));
-  for (const long double x : EvenlySpaced(-halfSpan, halfSpan)) {
+  for (const ExtendedReal x : EvenlySpaced(-halfSpan, halfSpan)) {
     const PlotPoint point = Point(x, distribution.Density(x));
     plot.density.push_back(point);
     if (inTail(x)) plot.tail.push_back(point);

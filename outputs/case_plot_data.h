@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "distrib/extended_real.h"
 #include "outputs/reported_case.h"
 
 struct PlotPoint {
@@ -33,7 +34,7 @@ struct TDistributionPlot {
 
 // Half the width of the 95% prediction band at x: t(.975, n - 2) x SE_new(x), where
 // SE_new(x) = SEest sqrt((x - mX)^2 / (sX^2 (n - 1)) + 1/n + 1).
-long double PredictionHalfWidth(const ReportedCase& reported, long double x);
+ExtendedReal PredictionHalfWidth(const ReportedCase& reported, ExtendedReal x);
 
 RegressionPlot RegressionPlotOf(const ReportedCase& reported);
 TDistributionPlot TDistributionPlotOf(const ReportedCase& reported);

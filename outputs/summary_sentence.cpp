@@ -1,4 +1,5 @@
 #include "outputs/summary_sentence.h"
+#include "distrib/extended_real.h"
 
 #include <cmath>
 #include <string_view>
@@ -43,11 +44,11 @@ class SentenceWriter {
   std::string text_;
 };
 
-std::string Statistic(long double value) { return StatisticText(value, kStatisticDecimals); }
+std::string Statistic(ExtendedReal value) { return StatisticText(value, kStatisticDecimals); }
 
 // "95% CI [a, b]", or the one limit a one-sided choice reports.
 template <typename Format>
-std::string LimitsText(LimitsChoice limits, long double lower, long double upper, Format format) {
+std::string LimitsText(LimitsChoice limits, ExtendedReal lower, ExtendedReal upper, Format format) {
   switch (limits) {
     case LimitsChoice::OneSidedLower:
       return "one-sided 95% lower limit " + format(lower);

@@ -3,54 +3,55 @@
 #include <cmath>
 #include <limits>
 
+#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
 #include "probability/beta_fraction.h"
 #include "probability/root_enclosure.h"
 
 namespace {
 
-constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
-constexpr long double kInverseSqrtTwo = 0.707106781186547524400844362104849L;
+constexpr ExtendedReal kEpsilon = std::numeric_limits<ExtendedReal>::epsilon();
+constexpr ExtendedReal kInverseSqrtTwo = 0.707106781186547524400844362104849L;
 // The incomplete beta's error relative to its value: the continued fraction stops at epsilon,
 // and the power term in front of it carries a few roundings of terms of order 1. A hundred
 // epsilons, some 1e-17, with room to spare.
-constexpr long double kBetaRelativeError = 100.0L * kEpsilon;
+constexpr ExtendedReal kBetaRelativeError = 100.0L * kEpsilon;
 // The non-central t's distribution function as NoncentralCdfInDelta sums it: within 5e-19
 // absolute of a 50-digit computation on tests/analysis/exact_mode_test.cpp's cases; twenty
 // times that certifies the ends of a root enclosure.
-constexpr long double kCdfError = 1.0e-17L;
+constexpr ExtendedReal kCdfError = 1.0e-17L;
 // The enclosure is narrowed to a few roundings of δ, or of 1 near δ = 0.
-constexpr long double kRootRoundings = 64.0L;
+constexpr ExtendedReal kRootRoundings = 64.0L;
 // Non-centralities whose Poisson mean passes this would need tables of millions of terms.
-constexpr long double kLargestDelta = 65536.0L;
+constexpr ExtendedReal kLargestDelta = 65536.0L;
 
 }  // namespace
 
-BoundedValue StudentTUpperTail(long double df, long double t) {
-  const long double spread = df + t * t;
-  const long double tail =
+BoundedValue StudentTUpperTail(ExtendedReal df, ExtendedReal t) {
+  const ExtendedReal spread = df + t * t;
+  const ExtendedReal tail =
       0.5L * IncompleteBetaWithStep(df / spread, t * t / spread, df / 2.0L, 0.5L).value;
   return {tail, kBetaRelativeError * tail};
 }
 
-long double NormalLowerTail(long double x) { return 0.5L * std::erfc(-x * kInverseSqrtTwo); }
+ExtendedReal NormalLowerTail(ExtendedReal x) { return 0.5L * ExtendedErfc(-x * kInverseSqrtTwo); }
 
-BoundedValue ExactNoncentrality(long double df, long double t, long double q,
+BoundedValue ExactNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
                                 const RunContext& context) {
   NoncentralCdfInDelta cdf(df, t);
   return ExactNoncentrality(cdf, q, ApproximateNoncentrality(df, t, q), context);
 }
 
-BoundedValue ExactNoncentrality(NoncentralCdfInDelta& cdf, long double q,
+BoundedValue ExactNoncentrality(NoncentralCdfInDelta& cdf, ExtendedReal q,
                                 const NoncentralityStart& start, const RunContext& context) {
-  const auto g = [&](long double delta) {
+  const auto g = [&](ExtendedReal delta) {
     context.StopIfCancelled();
     if (!(std::fabs(delta) < kLargestDelta)) throw EMathError("The non-centrality is out of reach");
     return cdf.Cdf(delta) - q;
   };
   RootEnclosure enclosure;
   enclosure.margin = kCdfError;
-  const long double width = kRootRoundings * kEpsilon * std::fmax(1.0L, std::fabs(start.delta));
+  const ExtendedReal width = kRootRoundings * kEpsilon * std::fmax(1.0L, std::fabs(start.delta));
   NarrowEnclosure(g, start.delta, start.slope, width, enclosure);
   if (!std::isfinite(enclosure.Width())) throw EMathError("No root of the distribution function");
   return {(enclosure.above + enclosure.below) / 2.0L, enclosure.Width() / 2.0L};

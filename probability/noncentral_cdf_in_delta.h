@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "distrib/extended_real.h"
+
 // P(T <= t | nu, delta) of the non-central t for one t and nu, as a function of delta: what a
 // search for the non-centrality evaluates again and again. In the Poisson mixture
 //   F = Phi(-|delta|) + sum_j [ s p_j I_y(j + 1/2, nu/2) / 2 + |delta| c_j I_y(j + 1, nu/2) / 2 ],
@@ -16,10 +18,10 @@ class NoncentralCdfInDelta {
  public:
   // nu > 0 and t finite; the caller keeps within what the table can hold (|t| and nu such that
   // t^2 + nu is finite).
-  NoncentralCdfInDelta(long double nu, long double t);
+  NoncentralCdfInDelta(ExtendedReal nu, ExtendedReal t);
 
   // F(t; nu, delta); raises EMathError where the incomplete beta table cannot be built.
-  long double Cdf(long double delta);
+  ExtendedReal Cdf(ExtendedReal delta);
 
  private:
   struct Range {
@@ -27,15 +29,15 @@ class NoncentralCdfInDelta {
     std::int64_t last;
   };
   void Cover(Range needed);
-  long double CentralCdf() const;
-  long double WeightedSum(long double lambda, long double sign, long double d);
+  ExtendedReal CentralCdf() const;
+  ExtendedReal WeightedSum(ExtendedReal lambda, ExtendedReal sign, ExtendedReal d);
 
-  long double T;
-  long double Y;            // t^2 / (t^2 + nu)
-  long double YComplement;  // nu / (t^2 + nu), not 1 - y, so that it keeps its digits
-  long double HalfNu;
+  ExtendedReal T;
+  ExtendedReal Y;            // t^2 / (t^2 + nu)
+  ExtendedReal YComplement;  // nu / (t^2 + nu), not 1 - y, so that it keeps its digits
+  ExtendedReal HalfNu;
   // I_y(j + 1/2, nu/2) and I_y(j + 1, nu/2) for j = TableFirst .. TableFirst + size - 1.
   std::int64_t TableFirst = 0;
-  std::vector<long double> HalfShape;
-  std::vector<long double> WholeShape;
+  std::vector<ExtendedReal> HalfShape;
+  std::vector<ExtendedReal> WholeShape;
 };

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr long double kFirstLower = -1.0L;
-constexpr long double kFirstUpper = 1.0L;
-constexpr long double kBracketFactor = 2.0L;
-constexpr long double kStoppingWidth = 1.0e-6L;
+constexpr ExtendedReal kFirstLower = -1.0L;
+constexpr ExtendedReal kFirstUpper = 1.0L;
+constexpr ExtendedReal kBracketFactor = 2.0L;
+constexpr ExtendedReal kStoppingWidth = 1.0e-6L;
 
-void RequireFinite(long double value, const char* name) {
+void RequireFinite(ExtendedReal value, const char* name) {
   // A NaN never passes the bracketing comparisons and an infinity never stops them.
   if (!std::isfinite(value)) {
     throw EArgumentError(std::string("The non-centrality search needs a finite ") + name);
@@ -22,14 +22,14 @@ void RequireFinite(long double value, const char* name) {
 
 }  // namespace
 
-long double FindNoncentrality(long double df, long double t, long double q,
-                              const RunContext& context) {
+ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
+                               const RunContext& context) {
   RequireFinite(df, "number of degrees of freedom");
   RequireFinite(t, "t value");
   RequireFinite(q, "probability");
 
-  long double lo = kFirstLower;
-  long double hi = kFirstUpper;
+  ExtendedReal lo = kFirstLower;
+  ExtendedReal hi = kFirstUpper;
   QuantileComparison comparison(df, t, q, context);
 
   if (comparison.TAbove(hi)) {
@@ -46,7 +46,7 @@ long double FindNoncentrality(long double df, long double t, long double q,
     }
   }
 
-  long double mid;
+  ExtendedReal mid;
   do {
     context.StopIfCancelled();
     mid = (hi + lo) / 2;

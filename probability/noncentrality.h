@@ -1,5 +1,6 @@
 #pragma once
 
+#include "distrib/extended_real.h"
 #include "probability/run_context.h"
 
 // The non-centrality δ for which an observed t is the q-quantile of the non-central t
@@ -20,5 +21,5 @@
 // Raises EArgumentError for a NaN or infinite argument, and passes on whatever the distribution
 // raises (df not above 0, q outside [0, 1], a δ beyond the distribution's range). Before each
 // step it raises ERunCancelled once the context's cancellation is requested.
-long double FindNoncentrality(long double df, long double t, long double q,
-                              const RunContext& context = {});
+ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
+                               const RunContext& context = {});

@@ -2,27 +2,29 @@
 
 #include <cmath>
 
+#include "distrib/extended_math.h"
+
 namespace {
 
-constexpr long double kInverseSqrtTwoPi = 0.398942280401432677939946059934L;
+constexpr ExtendedReal kInverseSqrtTwoPi = 0.398942280401432677939946059934L;
 
 // The standard normal quantile by a rational approximation (absolute error below 4.5e-4), which
 // is all a starting point needs.
-long double ApproximateNormalQuantile(long double p) {
-  constexpr long double c0 = 2.515517L, c1 = 0.802853L, c2 = 0.010328L;
-  constexpr long double d1 = 1.432788L, d2 = 0.189269L, d3 = 0.001308L;
-  const long double tail = p < 0.5L ? p : 1.0L - p;
-  const long double s = std::sqrt(-2.0L * std::log(tail));
-  const long double x =
+ExtendedReal ApproximateNormalQuantile(ExtendedReal p) {
+  constexpr ExtendedReal c0 = 2.515517L, c1 = 0.802853L, c2 = 0.010328L;
+  constexpr ExtendedReal d1 = 1.432788L, d2 = 0.189269L, d3 = 0.001308L;
+  const ExtendedReal tail = p < 0.5L ? p : 1.0L - p;
+  const ExtendedReal s = std::sqrt(-2.0L * ExtendedLog(tail));
+  const ExtendedReal x =
       s - (c0 + c1 * s + c2 * s * s) / (1.0L + d1 * s + d2 * s * s + d3 * s * s * s);
   return p < 0.5L ? -x : x;
 }
 
 }  // namespace
 
-NoncentralityStart ApproximateNoncentrality(long double df, long double t, long double q) {
-  const long double z = ApproximateNormalQuantile(q);
-  const long double sigma = std::sqrt(1.0L + t * t / (2.0L * df));
+NoncentralityStart ApproximateNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q) {
+  const ExtendedReal z = ApproximateNormalQuantile(q);
+  const ExtendedReal sigma = std::sqrt(1.0L + t * t / (2.0L * df));
   return {t * (1.0L - 1.0L / (4.0L * df)) - z * sigma,
-          -kInverseSqrtTwoPi * std::exp(-z * z / 2.0L) / sigma};
+          -kInverseSqrtTwoPi * ExtendedExp(-z * z / 2.0L) / sigma};
 }

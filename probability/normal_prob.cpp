@@ -1,4 +1,5 @@
 #include "probability/normal_prob.h"
+#include "distrib/extended_real.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ constexpr double kInverseSqrtTwoPi = 0.39894228;
 // The digits of these three are deliberate too: they fix where the integration stops.
 constexpr int kStageLimit = 20;
 // Compared in extended precision, as the program always did.
-constexpr long double kRelativeTolerance = 1.0e-6L;
+constexpr ExtendedReal kRelativeTolerance = 1.0e-6L;
 // Stands in for the Simpson and trapezoid values before the first stage; far enough from any real
 // value that the first two stages can never pass the stopping test.
 constexpr double kNoPreviousValue = -1.0e30;
@@ -24,9 +25,9 @@ constexpr double kNoPreviousValue = -1.0e30;
 constexpr double kSaturation = 40.0;
 
 bool StillMoving(double current, double previous) {
-  const long double change = std::fabs(static_cast<long double>(current) - previous);
+  const ExtendedReal change = std::fabs(static_cast<ExtendedReal>(current) - previous);
   // Equality keeps going, so an integral of exactly 0 never stops early.
-  return change >= kRelativeTolerance * std::fabs(static_cast<long double>(previous));
+  return change >= kRelativeTolerance * std::fabs(static_cast<ExtendedReal>(previous));
 }
 
 }  // namespace

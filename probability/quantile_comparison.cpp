@@ -13,24 +13,24 @@ namespace {
 // How far the library's distribution function can lie from the exact one: at most 1.0e-10 on the
 // searches of tests/probability/quantile_comparison_test.cpp (df 2 to 1e7, delta to 60000); ten
 // times that leaves room for what the measurement missed.
-constexpr long double kClearOfLibrary = 1.0e-9L;
+constexpr ExtendedReal kClearOfLibrary = 1.0e-9L;
 // How far the library's quantile search can leave F(Q) from q: its last step moves Q by under
 // 5e-12 (the library tolerance) and the density is at most 1/sqrt(2 pi), while its incomplete
 // beta and series stop on relative and absolute 5e-12 and 2.5e-12. Twenty times 1e-11.
-constexpr long double kClearOfQuantile = 2.0e-10L;
+constexpr ExtendedReal kClearOfQuantile = 2.0e-10L;
 // Where the shortcuts apply. Below 2 degrees of freedom, or with q near 0 or 1, the library's
 // quantile can meet the ends of its support and raise; far beyond 1e7 degrees of freedom its
 // variance can round below zero for a large delta.
-constexpr long double kSmallestDf = 2.0L;
-constexpr long double kLargestDf = 1.0e7L;
-constexpr long double kSmallestTail = 1.0e-6L;
+constexpr ExtendedReal kSmallestDf = 2.0L;
+constexpr ExtendedReal kLargestDf = 1.0e7L;
+constexpr ExtendedReal kSmallestTail = 1.0e-6L;
 // The search's bisection ends below a width of 1e-6; an enclosure an eighth of that lets all but
 // about one in eight of its midpoints be answered without evaluation.
-const long double kEnclosureWidth = std::ldexp(1.0L, -23);
+const ExtendedReal kEnclosureWidth = std::ldexp(1.0L, -23);
 
 }  // namespace
 
-QuantileComparison::QuantileComparison(long double df, long double t, long double q,
+QuantileComparison::QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q,
                                        const RunContext& context)
     : Df(df),
       T(t),
@@ -42,7 +42,7 @@ QuantileComparison::QuantileComparison(long double df, long double t, long doubl
   Enclosure.margin = kClearOfLibrary;
 }
 
-bool QuantileComparison::TAbove(long double delta) {
+bool QuantileComparison::TAbove(ExtendedReal delta) {
   switch (Compare(delta)) {
     case Side::kAbove:
       return true;
@@ -54,7 +54,7 @@ bool QuantileComparison::TAbove(long double delta) {
   return T > LibraryQuantile(delta);
 }
 
-bool QuantileComparison::TBelow(long double delta) {
+bool QuantileComparison::TBelow(ExtendedReal delta) {
   switch (Compare(delta)) {
     case Side::kAbove:
       return false;
@@ -66,7 +66,7 @@ bool QuantileComparison::TBelow(long double delta) {
   return T < LibraryQuantile(delta);
 }
 
-QuantileComparison::Side QuantileComparison::Compare(long double delta) {
+QuantileComparison::Side QuantileComparison::Compare(ExtendedReal delta) {
   if (!Fast) return Side::kInDoubt;
   // Near 0 the library switches to the central t, which for more than 1000 degrees of freedom
   // is a normal approximation: only its own values can say where its quantile lies.
@@ -78,7 +78,7 @@ QuantileComparison::Side QuantileComparison::Compare(long double delta) {
   if (delta >= Enclosure.below) return Side::kBelow;
   Context.StopIfCancelled();
   try {
-    const long double g = Cdf.Cdf(delta) - Q;
+    const ExtendedReal g = Cdf.Cdf(delta) - Q;
     Enclosure.Note(delta, g);
     if (g > kClearOfLibrary) return Side::kAbove;
     if (g < -kClearOfLibrary) return Side::kBelow;
@@ -88,10 +88,10 @@ QuantileComparison::Side QuantileComparison::Compare(long double delta) {
   return CompareWithLibrary(delta);
 }
 
-QuantileComparison::Side QuantileComparison::CompareWithLibrary(long double delta) {
+QuantileComparison::Side QuantileComparison::CompareWithLibrary(ExtendedReal delta) {
   Context.StopIfCancelled();
   try {
-    const long double g = Library(delta).CumulativeProbability(T) - Q;
+    const ExtendedReal g = Library(delta).CumulativeProbability(T) - Q;
     if (g > kClearOfQuantile) return Side::kAbove;
     if (g < -kClearOfQuantile) return Side::kBelow;
   } catch (const std::exception&) {
@@ -100,12 +100,12 @@ QuantileComparison::Side QuantileComparison::CompareWithLibrary(long double delt
   return Side::kInDoubt;
 }
 
-long double QuantileComparison::LibraryQuantile(long double delta) {
+ExtendedReal QuantileComparison::LibraryQuantile(ExtendedReal delta) {
   Context.StopIfCancelled();
   return Library(delta).Quantile(Q);
 }
 
-tNon_central_t_distribution& QuantileComparison::Library(long double delta) {
+tNon_central_t_distribution& QuantileComparison::Library(ExtendedReal delta) {
   if (!LibraryDistribution) {
     LibraryDistribution.emplace(Df, delta);
     // One quantile far out can take a tenth of a second; a cancel should not wait for it.
@@ -119,7 +119,7 @@ tNon_central_t_distribution& QuantileComparison::Library(long double delta) {
 void QuantileComparison::Enclose() {
   Enclosed = true;
   const NoncentralityStart start = ApproximateNoncentrality(Df, T, Q);
-  const auto g = [this](long double delta) {
+  const auto g = [this](ExtendedReal delta) {
     Context.StopIfCancelled();
     if (!PoissonMeanFits(delta)) throw std::range_error("beyond the library's non-centralities");
     return Cdf.Cdf(delta) - Q;

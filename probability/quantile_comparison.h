@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "distrib/extended_real.h"
 #include "distrib/noncentral_t_distribution.h"
 #include "probability/noncentral_cdf_in_delta.h"
 #include "probability/root_enclosure.h"
@@ -27,23 +28,23 @@
 class QuantileComparison {
  public:
   // Every evaluation first asks context whether the run is to stop (ERunCancelled).
-  QuantileComparison(long double df, long double t, long double q, const RunContext& context);
+  QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q, const RunContext& context);
 
   // t > Q(delta), and t < Q(delta).
-  bool TAbove(long double delta);
-  bool TBelow(long double delta);
+  bool TAbove(ExtendedReal delta);
+  bool TBelow(ExtendedReal delta);
 
  private:
   enum class Side { kAbove, kBelow, kInDoubt };
-  Side Compare(long double delta);
-  Side CompareWithLibrary(long double delta);
-  long double LibraryQuantile(long double delta);
-  tNon_central_t_distribution& Library(long double delta);
+  Side Compare(ExtendedReal delta);
+  Side CompareWithLibrary(ExtendedReal delta);
+  ExtendedReal LibraryQuantile(ExtendedReal delta);
+  tNon_central_t_distribution& Library(ExtendedReal delta);
   void Enclose();
 
-  long double Df;
-  long double T;
-  long double Q;
+  ExtendedReal Df;
+  ExtendedReal T;
+  ExtendedReal Q;
   const RunContext& Context;
   bool Fast;
   NoncentralCdfInDelta Cdf;

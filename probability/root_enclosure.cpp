@@ -5,31 +5,31 @@
 
 namespace {
 
-constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
+constexpr ExtendedReal kEpsilon = std::numeric_limits<ExtendedReal>::epsilon();
 // Steps towards the root go this much beyond the secant's estimate, so that the second or third
 // value usually lands past the root and brackets it.
-constexpr long double kOvershoot = 1.25L;
+constexpr ExtendedReal kOvershoot = 1.25L;
 // A step along the secant may grow at most this many times the previous one: far from the root
 // the secant of a flattening distribution function can point much too far.
-constexpr long double kMaxGrowth = 8.0L;
+constexpr ExtendedReal kMaxGrowth = 8.0L;
 // Growth by kMaxGrowth from the smallest step covers any non-centrality the distribution
 // accepts in far fewer steps than these; Brent's method needs some 2 log2(1/width) at worst.
 constexpr int kMaxBracketSteps = 60;
 constexpr int kMaxBrentSteps = 120;
 // Certifying probes start twice as far from the root as the margin needs and double.
-constexpr long double kCertifyingFactor = 2.0L;
+constexpr ExtendedReal kCertifyingFactor = 2.0L;
 constexpr int kMaxCertifyingProbes = 4;
 
-bool Positive(long double value) { return value > 0.0L; }
+bool Positive(ExtendedReal value) { return value > 0.0L; }
 
 class Narrowing {
  public:
-  Narrowing(const std::function<long double(long double)>& g, long double width,
+  Narrowing(const std::function<ExtendedReal(ExtendedReal)>& g, ExtendedReal width,
             RootEnclosure& enclosure)
       : G(g), Width(width), Enclosure(enclosure) {}
 
-  long double Evaluate(long double x) {
-    const long double value = G(x);
+  ExtendedReal Evaluate(ExtendedReal x) {
+    const ExtendedReal value = G(x);
     Enclosure.Note(x, value);
     return value;
   }
@@ -37,11 +37,11 @@ class Narrowing {
   bool Done() const { return Enclosure.Width() <= Width; }
 
   // Brent's method on [a, b], g(a) and g(b) of opposite signs.
-  void Brent(long double a, long double fa, long double b, long double fb) {
-    long double c = b;
-    long double fc = fb;
-    long double d = 0.0L;
-    long double e = 0.0L;
+  void Brent(ExtendedReal a, ExtendedReal fa, ExtendedReal b, ExtendedReal fb) {
+    ExtendedReal c = b;
+    ExtendedReal fc = fb;
+    ExtendedReal d = 0.0L;
+    ExtendedReal e = 0.0L;
     for (int step = 0; step < kMaxBrentSteps && !Done(); ++step) {
       if (Positive(fb) == Positive(fc)) {
         c = a;
@@ -56,8 +56,8 @@ class Narrowing {
         fb = fc;
         fc = fa;
       }
-      const long double tolerance = 2.0L * kEpsilon * std::fabs(b) + Width / 4.0L;
-      const long double half = (c - b) / 2.0L;
+      const ExtendedReal tolerance = 2.0L * kEpsilon * std::fabs(b) + Width / 4.0L;
+      const ExtendedReal half = (c - b) / 2.0L;
       if (std::fabs(half) <= tolerance || fb == 0.0L) {
         Certify(b, (fc - fb) / (c - b));
         return;
@@ -83,9 +83,9 @@ class Narrowing {
   // Brent's bracket has closed on the root at x, but values within the margin of 0 certify
   // nothing: probe either side where the slope says g clears the margin, further out each time
   // it does not.
-  void Certify(long double x, long double slope) {
+  void Certify(ExtendedReal x, ExtendedReal slope) {
     if (!(slope < 0.0L)) return;
-    long double offset = kCertifyingFactor * Enclosure.margin / -slope;
+    ExtendedReal offset = kCertifyingFactor * Enclosure.margin / -slope;
     for (int probe = 0; probe < kMaxCertifyingProbes && !Done(); ++probe) {
       if (2.0L * offset >= Enclosure.Width()) return;
       if (Enclosure.above < x - offset) Evaluate(x - offset);
@@ -96,18 +96,18 @@ class Narrowing {
 
   // Inverse quadratic interpolation through a, b and c (the secant when a = c), taken only while
   // it stays well inside the bracket and shrinks fast enough; otherwise bisection.
-  static void InterpolatedStep(long double a, long double fa, long double b, long double fb,
-                               long double c, long double fc, long double half,
-                               long double tolerance, long double& d, long double& e) {
-    const long double s = fb / fa;
-    long double p;
-    long double q;
+  static void InterpolatedStep(ExtendedReal a, ExtendedReal fa, ExtendedReal b, ExtendedReal fb,
+                               ExtendedReal c, ExtendedReal fc, ExtendedReal half,
+                               ExtendedReal tolerance, ExtendedReal& d, ExtendedReal& e) {
+    const ExtendedReal s = fb / fa;
+    ExtendedReal p;
+    ExtendedReal q;
     if (a == c) {
       p = 2.0L * half * s;
       q = 1.0L - s;
     } else {
-      const long double qa = fa / fc;
-      const long double r = fb / fc;
+      const ExtendedReal qa = fa / fc;
+      const ExtendedReal r = fb / fc;
       p = s * (2.0L * half * qa * (qa - r) - (b - a) * (r - 1.0L));
       q = (qa - 1.0L) * (r - 1.0L) * (s - 1.0L);
     }
@@ -121,31 +121,31 @@ class Narrowing {
     }
   }
 
-  const std::function<long double(long double)>& G;
-  long double Width;
+  const std::function<ExtendedReal(ExtendedReal)>& G;
+  ExtendedReal Width;
   RootEnclosure& Enclosure;
 };
 
 }  // namespace
 
-void RootEnclosure::Note(long double x, long double value) {
+void RootEnclosure::Note(ExtendedReal x, ExtendedReal value) {
   if (value > margin) above = std::max(above, x);
   if (value < -margin) below = std::min(below, x);
 }
 
-void NarrowEnclosure(const std::function<long double(long double)>& g, long double start,
-                     long double slope, long double width, RootEnclosure& enclosure) {
+void NarrowEnclosure(const std::function<ExtendedReal(ExtendedReal)>& g, ExtendedReal start,
+                     ExtendedReal slope, ExtendedReal width, RootEnclosure& enclosure) {
   Narrowing narrowing(g, width, enclosure);
-  long double x0 = start;
-  long double g0 = narrowing.Evaluate(x0);
-  long double step = -kOvershoot * g0 / slope;
+  ExtendedReal x0 = start;
+  ExtendedReal g0 = narrowing.Evaluate(x0);
+  ExtendedReal step = -kOvershoot * g0 / slope;
   if (!(std::fabs(step) >= width)) step = Positive(g0) ? width : -width;
-  long double x1 = x0 + step;
-  long double g1 = narrowing.Evaluate(x1);
+  ExtendedReal x1 = x0 + step;
+  ExtendedReal g1 = narrowing.Evaluate(x1);
   for (int i = 0; Positive(g0) == Positive(g1); ++i) {
     if (i == kMaxBracketSteps || narrowing.Done()) return;
-    const long double secant = (g1 - g0) / (x1 - x0);
-    const long double previous = x1 - x0;
+    const ExtendedReal secant = (g1 - g0) / (x1 - x0);
+    const ExtendedReal previous = x1 - x0;
     step = -kOvershoot * g1 / (secant < 0.0L ? secant : slope);
     step = std::clamp(step, -kMaxGrowth * std::fabs(previous), kMaxGrowth * std::fabs(previous));
     if (!(std::fabs(step) >= width)) step = Positive(g1) ? width : -width;

@@ -3,17 +3,19 @@
 #include <functional>
 #include <limits>
 
+#include "distrib/extended_real.h"
+
 // An interval known to hold the root of a decreasing function g, each end certified by a value
 // clear of a margin: g(above) > margin and g(below) < -margin. Every evaluation, wherever it
 // was made, can only narrow it.
 struct RootEnclosure {
-  long double margin = 0.0L;
-  long double above = -std::numeric_limits<long double>::infinity();
-  long double below = std::numeric_limits<long double>::infinity();
+  ExtendedReal margin = 0.0L;
+  ExtendedReal above = -std::numeric_limits<ExtendedReal>::infinity();
+  ExtendedReal below = std::numeric_limits<ExtendedReal>::infinity();
 
   // Records g(x) = value: x becomes an end where value is clear of the margin.
-  void Note(long double x, long double value);
-  long double Width() const { return below - above; }
+  void Note(ExtendedReal x, ExtendedReal value);
+  ExtendedReal Width() const { return below - above; }
 };
 
 // Narrows enclosure round the root of the decreasing function g, starting from an estimate of
@@ -23,5 +25,5 @@ struct RootEnclosure {
 // its own bound on the evaluations; where one is spent, or g raises, the enclosure is left as far
 // as it got (g's exception propagates). Ends uncertified because the root lies within the
 // margin of them leave the enclosure wider than width, never wrong.
-void NarrowEnclosure(const std::function<long double(long double)>& g, long double start,
-                     long double slope, long double width, RootEnclosure& enclosure);
+void NarrowEnclosure(const std::function<ExtendedReal(ExtendedReal)>& g, ExtendedReal start,
+                     ExtendedReal slope, ExtendedReal width, RootEnclosure& enclosure);

@@ -17,23 +17,24 @@
 #include <vector>
 
 #include "analysis/input_checks.h"
+#include "distrib/extended_real.h"
 #include "samples/control_sample.h"
 
 // The values a typed number may have stood for: half a unit of its last written decimal either
 // side ("6.5" gives 6.45 to 6.55, "100" gives 99.5 to 100.5).
 struct RoundingBounds {
-  long double lower = 0;
-  long double upper = 0;
+  ExtendedReal lower = 0;
+  ExtendedReal upper = 0;
 };
 RoundingBounds BoundsOfTyped(std::string_view text);
 
 // An interval wider than this is flagged: r's second decimal is then in doubt.
-inline constexpr long double kWideRoundingInterval = 0.1L;
+inline constexpr ExtendedReal kWideRoundingInterval = 0.1L;
 
 struct RoundingInterval {
-  long double r = 0;  // from the statistics as typed
-  long double lower = 0;
-  long double upper = 0;
+  ExtendedReal r = 0;  // from the statistics as typed
+  ExtendedReal lower = 0;
+  ExtendedReal upper = 0;
   // The interval reaches below 0 or up to 1: the figures may not belong together.
   bool MayBeInconsistent() const { return lower < 0 || upper >= 1; }
   bool Wide() const { return upper - lower > kWideRoundingInterval; }

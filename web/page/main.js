@@ -1,0 +1,193 @@
+// The page: the worksheet's fields, Compute and the report, with the core on this computer.
+'use strict';
+
+const fieldIds = ['mean-x', 'sd-x', 'mean-y', 'sd-y', 't', 'n', 'case-x', 'case-y'];
+const byId = (id) => document.getElementById(id);
+
+// Computations run in a worker made from the page's own copy of the core; Cancel ends the worker
+// and the next computation starts a fresh one.
+const workerUrl = URL.createObjectURL(new Blob(
+  [byId('core-source').textContent, '\n', byId('worker-source').textContent],
+  { type: 'text/javascript' }));
+
+class ComputeWorker {
+  constructor() {
+    this.worker = null;
+    this.pending = new Map();
+    this.nextId = 1;
+  }
+
+  run(kind, request) {
+    if (!this.worker) this.start();
+    const id = this.nextId++;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, { resolve, reject });
+      this.worker.postMessage({ id, kind, request });
+    });
+  }
+
+  start() {
+    this.worker = new Worker(workerUrl);
+    this.worker.onmessage = (event) => {
+      const { id, reply, failure } = event.data;
+      const waiting = this.pending.get(id);
+      this.pending.delete(id);
+      if (!waiting) return;
+      if (failure !== undefined) waiting.reject(new Error(failure));
+      else waiting.resolve(reply);
+    };
+    this.worker.onerror = (event) => {
+      event.preventDefault();
+      this.stop(new Error(event.message || 'The computation failed.'));
+    };
+  }
+
+  // Ends the worker; whatever was waiting is rejected with reason.
+  stop(reason) {
+    if (this.worker) this.worker.terminate();
+    this.worker = null;
+    for (const waiting of this.pending.values()) waiting.reject(reason);
+    this.pending.clear();
+  }
+}
+
+class Cancelled extends Error {}
+
+const page = {
+  core: null,
+  worker: new ComputeWorker(),
+  lastReply: null,
+};
+
+function fieldTexts() {
+  return fieldIds.map((id) => byId(id).value);
+}
+
+function noteLines() {
+  const text = byId('notes').value;
+  return text === '' ? [] : text.split(/\r?\n/);
+}
+
+function showFieldMessage(fieldNumber, text) {
+  const id = fieldIds[fieldNumber - 1];
+  const input = byId(id);
+  byId(`${id}-message`).textContent = text;
+  input.classList.toggle('invalid', text !== '');
+  input.setAttribute('aria-invalid', text !== '' ? 'true' : 'false');
+}
+
+function clearMessages() {
+  fieldIds.forEach((id, index) => showFieldMessage(index + 1, ''));
+  byId('general-message').textContent = '';
+  byId('warnings').replaceChildren();
+}
+
+function showWarnings(warnings) {
+  byId('warnings').replaceChildren(...warnings.map((text) => {
+    const item = document.createElement('li');
+    item.textContent = `Warning: ${text}`;
+    return item;
+  }));
+}
+
+function setBusy(busy) {
+  byId('compute').disabled = busy;
+  byId('cancel').hidden = !busy;
+  byId('status').textContent = busy ? 'Computing…' : '';
+}
+
+function showReply(reply) {
+  showWarnings(reply.warnings);
+  if (reply.error !== '') {
+    if (reply.errorField > 0) {
+      showFieldMessage(reply.errorField, reply.error);
+      const input = byId(fieldIds[reply.errorField - 1]);
+      input.focus();
+      input.select();
+    } else {
+      byId('general-message').textContent = reply.error;
+    }
+    return;
+  }
+  page.lastReply = reply;
+  byId('report').textContent = reply.report;
+  showPlot(reply.plot);
+  for (const id of ['copy-report', 'copy-summary', 'save-report']) byId(id).disabled = false;
+}
+
+async function compute() {
+  clearMessages();
+  const request = {
+    fields: fieldTexts(),
+    limits: byId('limits').value,
+    exact: false,
+    notes: noteLines(),
+    sample: null,
+  };
+  setBusy(true);
+  try {
+    showReply(await page.worker.run('analyse', request));
+  } catch (error) {
+    if (!(error instanceof Cancelled)) byId('general-message').textContent = error.message;
+  } finally {
+    setBusy(false);
+  }
+}
+
+async function copyText(plain, html) {
+  if (html !== undefined && window.ClipboardItem) {
+    await navigator.clipboard.write([new ClipboardItem({
+      'text/plain': new Blob([plain], { type: 'text/plain' }),
+      'text/html': new Blob([html], { type: 'text/html' }),
+    })]);
+  } else {
+    await navigator.clipboard.writeText(plain);
+  }
+}
+
+function saveFile(name, type, content) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([content], { type }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+async function withStatus(work, done) {
+  try {
+    await work();
+    byId('status').textContent = done;
+  } catch (error) {
+    byId('general-message').textContent = error.message;
+  }
+}
+
+function wireWorksheet() {
+  byId('worksheet').addEventListener('submit', (event) => {
+    event.preventDefault();
+    compute();
+  });
+  byId('cancel').addEventListener('click', () => page.worker.stop(new Cancelled()));
+  fieldIds.forEach((id, index) => byId(id).addEventListener('input', () => showFieldMessage(index + 1, '')));
+  byId('copy-report').addEventListener('click', () =>
+    withStatus(() => copyText(page.lastReply.report), 'Report copied.'));
+  byId('copy-summary').addEventListener('click', () =>
+    withStatus(() => copyText(page.lastReply.summary, page.lastReply.summaryHtml), 'Summary sentence copied.'));
+  byId('save-report').addEventListener('click', () =>
+    saveFile('quenlock-report.txt', 'text/plain', page.lastReply.report));
+}
+
+async function start() {
+  page.core = await QuenlockCore();
+  const prompts = page.core.fieldPrompts();
+  fieldIds.forEach((id, index) => {
+    document.querySelector(`label[for="${id}"]`).textContent = prompts[index];
+  });
+  byId('version').textContent = page.core.version();
+  wireWorksheet();
+  wireSeries();
+  wirePlot();
+  document.body.dataset.ready = 'true';
+}

@@ -1,0 +1,3 @@
+// Last, once every part of the page's script is defined.
+'use strict';
+start();

@@ -1,0 +1,74 @@
+// The case series on the real page: cases pasted and from a file, run in the page's workers,
+// exported, and compared with quenlock-cli's CSV for the same cases; rows the command line
+// rejects carry their message in their row, and the others run.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { launchBrowser, openPage, typeFields } from './browser.mjs';
+import { compareCsv, randomCases, runCli, scratchDir, writeCasesFile } from './support.mjs';
+
+const controls = ['100', '15', '90', '12', '6.5', '40', '', ''];
+const controlArgs = ['--mean-x', '100', '--sd-x', '15', '--mean-y', '90', '--sd-y', '12', '--t', '6.5', '--n', '40'];
+const dir = scratchDir();
+const browser = await launchBrowser();
+test.after(() => browser.close());
+
+async function runAndExport(page) {
+  await page.click('#series-run');
+  await page.waitForSelector('#series-run:not([disabled])', { timeout: 120000 });
+  const download = page.waitForEvent('download');
+  await page.click('#series-export');
+  return readFileSync(await (await download).path(), 'utf8');
+}
+
+test('pasted cases run, show their messages in their rows and export the command line\'s CSV', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await typeFields(page, controls);
+  const pasted = 'ID\tX\tY\nA1\t110\t80\nA2\t95\t101.5\nA3\tabc\t80\nA4\t120\t\nA5\t130\t60\n';
+  await page.fill('#series-paste', pasted);
+  const csv = await runAndExport(page);
+  const file = join(dir, 'pasted.csv');
+  writeFileSync(file, 'id,case_x,case_y\nA1,110,80\nA2,95,101.5\nA3,abc,80\nA4,120,\nA5,130,60\n');
+  compareCsv(csv, runCli(['--cases', file, '--format', 'csv', ...controlArgs]).stdout);
+  assert.equal(await page.textContent('#series-status'), '5 of 5 cases');
+  const rows = await page.$$eval('#series-table tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+  assert.equal(rows.length, 5);
+  assert.match(rows[2][4], /^INPUT ERROR/);
+  assert.equal(rows[2].length, 5, 'the message spans the result columns');
+  assert.equal(rows[0].length, 20);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a case file with rows of their own controls runs as quenlock-cli --cases runs it', async () => {
+  const file = writeCasesFile(dir, randomCases(120, 4242));
+  const { page, problems, context } = await openPage(browser);
+  await page.setInputFiles('#series-file', file);
+  await page.waitForSelector('#series-source:not(:empty)');
+  await page.selectOption('#limits', 'lower');
+  const csv = await runAndExport(page);
+  compareCsv(csv, runCli(['--cases', file, '--format', 'csv', '--limits', 'lower']).stdout);
+  // Sorting on a column orders the rows by its figures.
+  await page.click('#series-table th:nth-child(5) button');
+  const r = await page.$$eval('#series-table tbody tr td:nth-child(5)', (tds) => tds.map((td) => td.textContent).filter((text) => text !== '').map(Number));
+  assert.deepEqual(r, [...r].sort((a, b) => a - b));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a case file the page cannot take is refused with a message, and nothing else changes', async () => {
+  const { page, context } = await openPage(browser);
+  await typeFields(page, controls);
+  const binary = join(dir, 'binary.csv');
+  writeFileSync(binary, Buffer.from([0, 1, 2, 0x50, 0x4b, 3, 4, 0xff, 0xfe]));
+  await page.setInputFiles('#series-file', binary);
+  await page.waitForSelector('#series-source:not(:empty)');
+  await page.click('#series-run');
+  await page.waitForSelector('#series-message:not(:empty)');
+  const expected = runCli(['--cases', binary, ...controlArgs]).stderr;
+  assert.ok(expected.includes((await page.textContent('#series-message')).trim()));
+  assert.equal(await page.inputValue('#mean-x'), '100');
+  await context.close();
+});

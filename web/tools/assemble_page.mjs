@@ -1,0 +1,30 @@
+// Puts the page together as one file: the style sheet, the core (the WebAssembly already inside
+// it as base64), the worker's code and the page's script go where the template marks them.
+// Usage: node assemble_page.mjs PAGE_DIR CORE_JS OUTPUT_HTML
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+const [pageDir, corePath, outputPath] = process.argv.slice(2);
+const read = (path) => readFileSync(path, 'utf8');
+
+// Inside a script element only "</script" would end it early; none of these texts may hold it.
+function scriptText(text, name) {
+  if (/<\/script/i.test(text)) throw new Error(`${name} holds "</script", which would end its element`);
+  return text;
+}
+
+// The page's own scripts, in this order; start.js runs the page once the others are defined.
+const scripts = ['main.js', 'plot.js', 'series.js', 'start.js'];
+
+const parts = {
+  '/*STYLE*/': read(join(pageDir, 'style.css')),
+  '/*CORE*/': scriptText(read(corePath), corePath),
+  '/*WORKER*/': scriptText(read(join(pageDir, 'worker.js')), 'worker.js'),
+  '/*SCRIPT*/': scriptText(scripts.map((name) => read(join(pageDir, name))).join('\n'), 'the page\'s scripts'),
+};
+let html = read(join(pageDir, 'quenlock.html'));
+for (const [mark, text] of Object.entries(parts)) {
+  if (!html.includes(mark)) throw new Error(`the template lacks ${mark}`);
+  html = html.replace(mark, () => text);
+}
+writeFileSync(outputPath, html);

@@ -122,7 +122,7 @@ async function compute() {
     limits: byId('limits').value,
     exact: false,
     notes: noteLines(),
-    sample: null,
+    sample: sampleInFields(),
   };
   setBusy(true);
   try {
@@ -189,5 +189,7 @@ async function start() {
   wireWorksheet();
   wireSeries();
   wirePlot();
+  await startSamples();
+  updateRounding();
   document.body.dataset.ready = 'true';
 }

@@ -24,6 +24,9 @@ struct ReportRequest {
   ReportSections sections;  // listed after the inputs
   // Set when fields 1-6 hold a library sample unchanged; the report then names it.
   std::optional<SampleIdentity> sample;
+  // The correlation was given in its own right (results.r) rather than recovered from the paired
+  // t: the report lists it among the inputs in place of t and says so in the method.
+  bool correlationGiven = false;
 };
 
 struct ComposedReport {
@@ -32,3 +35,10 @@ struct ComposedReport {
 };
 
 ComposedReport ComposeReport(const ReportRequest& request);
+
+// The pieces every report of the program shares, for the reports of its other analyses: the
+// notes memo's lines under their caption, and the line naming a library sample (nothing without
+// one).
+void AddReportNotes(std::vector<std::string>& lines, const std::vector<std::string>& notes,
+                    const std::string& caption);
+void AddReportSample(std::vector<std::string>& lines, const std::optional<SampleIdentity>& sample);

@@ -111,7 +111,7 @@ test('a rejected case names the field the desktop program would focus', () => {
   }
 });
 
-// The native programs take up to 100,000,000 controls; the page, some 80 times slower, stops at
+// The native programs take up to 100,000,000 controls; the page, some 90 times slower, stops at
 // 10,000,000 with a message of its own, and only once every other check has passed.
 test('a sample too large for the page is refused on the sample-size field', () => {
   const analyse = (n, t = '6.5') =>

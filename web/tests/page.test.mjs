@@ -93,3 +93,26 @@ test('the plot is drawn from the report, and saves as SVG and as PNG', async () 
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test('the keyboard alone computes, and the report and its summary copy to the clipboard', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.focus('#mean-x');
+  for (const text of workedExample) {
+    await page.keyboard.type(text);
+    await page.keyboard.press('Tab');
+  }
+  await page.focus('#case-y');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('report').textContent !== '');
+  await page.waitForSelector('#compute:not([disabled])');
+  const args = workedExample.flatMap((text, k) => [cliOptions[k], text]);
+  await page.click('#copy-report');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Report copied.');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), runCli(args).stdout);
+  await page.click('#copy-summary');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Summary sentence copied.');
+  assert.equal(`${await page.evaluate(() => navigator.clipboard.readText())}\n`, runCli([...args, '--format', 'summary']).stdout);
+  assert.deepEqual(problems, []);
+  await context.close();
+});

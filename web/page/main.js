@@ -120,7 +120,7 @@ async function compute() {
   const request = {
     fields: fieldTexts(),
     limits: byId('limits').value,
-    exact: false,
+    exact: byId('exact').checked,
     notes: noteLines(),
     sample: sampleInFields(),
   };

@@ -35,6 +35,17 @@ test('the worked example reports what quenlock-cli prints, for each kind of limi
   await context.close();
 });
 
+test('exact mode reports what quenlock-cli --exact prints', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await typeFields(page, workedExample);
+  await page.check('#exact');
+  await computeAndWait(page);
+  const args = workedExample.flatMap((text, k) => [cliOptions[k], text]);
+  assert.equal(await page.textContent('#report'), runCli([...args, '--exact']).stdout);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 // Each entry the desktop program refuses, with its message beside the field it focuses.
 test('a refused entry is explained beside its field, which takes the focus', async () => {
   const rows = [

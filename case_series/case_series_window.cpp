@@ -18,12 +18,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
-#include <thread>
 
 #include "app_core/report_log.h"
 #include "case_series/case_entries_model.h"
 #include "case_series/series_results_model.h"
 #include "case_series/table_text.h"
+#include "cases/batch_threads.h"
 #include "cases/case_file_import.h"
 #include "cases/csv_rows.h"
 #include "cases/series_run.h"
@@ -51,8 +51,6 @@ bool SameSampleName(const std::string& left, const std::string& right) {
   return std::equal(left.begin(), left.end(), right.begin(), right.end(),
                     [&fold](char a, char b) { return fold(a) == fold(b); });
 }
-
-int Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
@@ -366,7 +364,7 @@ void CaseSeriesWindow::StartRun() {
   settings.limits = worksheet.limits;
   settings.notes = worksheet.notes;
   settings.sample = controls->second;
-  run_ = std::make_shared<SeriesRun>(std::move(jobs), std::move(settings), Threads());
+  run_ = std::make_shared<SeriesRun>(std::move(jobs), std::move(settings), DefaultThreadCount());
   results_->Start(run_, runWithControls_);
   resultsTable->sortByColumn(-1, Qt::AscendingOrder);
   unsaved_ = false;

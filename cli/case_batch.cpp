@@ -1,15 +1,8 @@
 #include "cli/case_batch.h"
 
+#include "cases/batch_threads.h"
 #include "cases/ordered_runner.h"
 #include "cli/terminal_text.h"
-
-namespace {
-
-// Jobs in flight for each thread: enough that a slow case does not leave the others idle for
-// long, few enough that the window's reports take a few megabytes at most.
-constexpr std::size_t kJobsInFlightPerThread = 64;
-
-}  // namespace
 
 bool WriteAnalysedCase(const CaseJob& job, const AnalysedCase& analysed, const std::string& where,
                        RowWriter& writer, std::ostream& out, std::ostream& err) {
@@ -26,8 +19,7 @@ bool RunCaseBatch(CaseSource& source, RowWriter& writer, const BatchSettings& se
   writer.Begin(out);
   const bool wantsReport = writer.WantsReport();
   RunInOrder<CaseJob, AnalysedCase>(
-      settings.threads, kJobsInFlightPerThread * static_cast<std::size_t>(settings.threads),
-      [&source] { return source.Next(); },
+      settings.threads, JobsInFlight(settings.threads), [&source] { return source.Next(); },
       [&](const CaseJob& job) { return AnalyseJob(job, settings.analysis, wantsReport); },
       [&](const CaseJob& job, const AnalysedCase& analysed) {
         const std::string where =

@@ -1,6 +1,7 @@
 #pragma once
 // The command line's options: the eight worksheet entries as texts, the kind of limits, notes,
-// and an optional file of cases to which one equation is applied in turn.
+// and an optional file of cases to which one equation is applied in turn. Which options exist
+// and what they take is the table of option_table.*.
 
 #include <array>
 #include <optional>
@@ -38,7 +39,9 @@ struct UsageError {
 };
 
 // args excludes the program name. Options take their value as the next argument or after "=",
-// so a value may begin with a minus sign.
+// so a value may begin with a minus sign. The first fault in the order of the arguments is the
+// one told; then the first combination that makes no sense.
 std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::string>& args);
 
+// What --help prints, made from the table of options.
 std::string UsageText();

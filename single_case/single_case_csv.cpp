@@ -8,6 +8,7 @@
 #include "analysis/number_format.h"
 #include "cases/case_file.h"
 #include "cases/csv_rows.h"
+#include "text_io/csv_writer.h"
 
 namespace {
 
@@ -66,17 +67,17 @@ std::string SingleCaseCsvHeader(SingleCaseAnalysis analysis, bool withIds) {
 }
 
 std::string SingleCaseCsvRow(const SingleCaseRecord& record, bool withIds) {
-  std::vector<std::string> cells = {withIds ? CsvField(record.id) : std::to_string(record.line)};
+  std::vector<std::string> cells = {withIds ? CsvTextCell(record.id) : std::to_string(record.line)};
   // The entries as given: the number read from "110.034" may be a last place away from the
   // double nearest 110.034, and would print as 110.03400000000001.
   for (const CaseField field : FieldsOf(record.analysis)) {
-    cells.push_back(record.typed ? CsvField(EntryText(TextOf(*record.typed, field))) : "");
+    cells.push_back(record.typed ? CsvTextCell(EntryText(TextOf(*record.typed, field))) : "");
   }
   if (HasTailColumn(record.analysis))
     cells.emplace_back(record.tail == Tail::Lower ? "lower" : "upper");
   for (const ResultCell& cell : ResultCells()) {
     cells.push_back(record.results ? ValueText(cell, *record.results) : "");
   }
-  cells.push_back(CsvField(record.error));
+  cells.push_back(CsvTextCell(record.error));
   return Joined(cells);
 }

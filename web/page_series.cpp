@@ -8,6 +8,7 @@
 #include "cases/pasted_cases.h"
 #include "cases/result_columns.h"
 #include "samples/sample_rules.h"
+#include "text_io/csv_writer.h"
 #include "web/page_analysis.h"
 
 namespace {
@@ -92,8 +93,8 @@ PastedCases PastedAsCaseFile(std::string_view pasted) {
                                    [](const CaseEntry& entry) { return !entry.id.empty(); });
   std::string file = withIds ? "id,case_x,case_y\n" : "case_x,case_y\n";
   for (const CaseEntry& entry : entries) {
-    if (withIds) file += CsvField(entry.id) + ',';
-    file += CsvField(entry.caseX) + ',' + CsvField(entry.caseY) + '\n';
+    if (withIds) file += CsvQuoted(entry.id) + ',';
+    file += CsvQuoted(entry.caseX) + ',' + CsvQuoted(entry.caseY) + '\n';
   }
   return {file, ""};
 }

@@ -61,8 +61,7 @@ std::string RegressionExactModeLine(const CaseResults& res, const ExactErrors& e
   return ExactModeLine(values);
 }
 
-void AddHeading(Lines& lines, bool viewerHoldsText, bool correlationGiven) {
-  if (viewerHoldsText) Add(lines, kReportSeparator);
+void AddHeading(Lines& lines, bool correlationGiven) {
   Add(lines, "");
   Add(lines, ProgramTitle);
   Add(lines, "");
@@ -145,7 +144,7 @@ void AddResults(Lines& lines, const CaseResults& res, LimitsChoice limits) {
 ComposedReport ComposeReport(const ReportRequest& request) {
   ComposedReport report;
   Lines& lines = report.lines;
-  AddHeading(lines, request.viewerHoldsText, request.correlationGiven);
+  AddHeading(lines, request.correlationGiven);
   if (request.results.exact) {
     lines.push_back(
         RegressionExactModeLine(request.results, *request.results.exact, request.limits));
@@ -155,7 +154,8 @@ ComposedReport ComposeReport(const ReportRequest& request) {
   AddReportNotes(lines, request.notes, request.notesCaption);
   AddReportSample(lines, request.sample);
   AddInputs(lines, request.inputs, request.results, request.correlationGiven);
-  if (request.sections != nullptr) request.sections->AppendTo(lines, report.messages);
+  lines.insert(lines.end(), request.sections.lines.begin(), request.sections.lines.end());
+  report.messages = request.sections.messages;
   AddOutputs(lines, request.inputs, request.results, request.correlationGiven);
   AddResults(lines, request.results, request.limits);
   return report;

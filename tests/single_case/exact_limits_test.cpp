@@ -2,6 +2,8 @@
 // regression with r given, exact_reference.h): every printed result, on the published examples,
 // edge cases and random cases with all three kinds of limits and both tails; and the limits
 // against a search of the non-centrality in steps of 0.01, which they must lie within one step of.
+// The references of large samples are slow, so every run checks a few of them and random cases of
+// small samples only; single_case_digit_count runs the full count over thousands of cases.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,6 @@ TEST(SingleCaseExactLimits, OneScoreOnEdgeCases) {
       {"a score at the mean", Score(50, 10, 20, 50)},
       {"a score above the mean", Score(100, 15, 30, 131.5L)},
       {"a score far out", Score(100, 15, 25, 10)},
-      {"a large sample", Score(100, 15, 100000, 70)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -72,7 +73,6 @@ TEST(SingleCaseExactLimits, DifferenceAndRegressionOnEdgeCases) {
       {"a correlation near 1", Pair(50, 10, 50, 10, 0.98L, 25, 60, 45)},
       {"no difference from the controls'", Pair(50, 10, 40, 8, 0.5L, 20, 55, 45)},
       {"a case far out", Pair(100, 15, 100, 15, 0.6L, 30, 160, 60)},
-      {"a large sample", Pair(100, 15, 90, 12, 0.7L, 50000, 110, 80)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -83,11 +83,21 @@ TEST(SingleCaseExactLimits, DifferenceAndRegressionOnEdgeCases) {
   }
 }
 
+// Two-sided limits only: a 50-digit reference on a sample this large takes about a second.
+TEST(SingleCaseExactLimits, LargeSamples) {
+  EXPECT_EQ(DifferingDigitsOf(SingleCaseAnalysis::Score, Score(100, 15, 100000, 70),
+                              LimitsChoice::TwoSided, Tail::Upper),
+            0);
+  const SingleCaseInputs pair = Pair(100, 15, 90, 12, 0.7L, 50000, 110, 80);
+  EXPECT_EQ(DifferingDigitsOf(SingleCaseAnalysis::Difference, pair, LimitsChoice::TwoSided), 0);
+  EXPECT_EQ(DifferingDigitsOf(SingleCaseAnalysis::Regression, pair, LimitsChoice::TwoSided), 0);
+}
+
 TEST(SingleCaseExactLimits, RandomCases) {
-  constexpr std::size_t kCases = 60;
+  constexpr std::size_t kCases = 24;
   constexpr std::uint64_t kSeed = 20;
   int differing = 0;
-  for (const RandomSingleCase& c : RandomSingleCases(kCases, kSeed)) {
+  for (const RandomSingleCase& c : RandomSingleCases(kCases, kSeed, SampleSizes::UpTo400)) {
     differing += DifferingDigitsOf(SingleCaseAnalysis::Score, c.score, c.limits, c.tail);
     differing += DifferingDigitsOf(SingleCaseAnalysis::Difference, c.pair, c.limits);
     differing += DifferingDigitsOf(SingleCaseAnalysis::Regression, c.pair, c.limits);

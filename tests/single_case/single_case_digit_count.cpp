@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     int reports = 0;
     int rejected = 0;
     std::map<std::string, int> byField;
-    for (const RandomSingleCase& c : RandomSingleCases(cases, seed)) {
+    for (const RandomSingleCase& c : RandomSingleCases(cases, seed, SampleSizes::SomeLarge)) {
       const SingleCaseInputs& in = analysis == SingleCaseAnalysis::Score ? c.score : c.pair;
       const auto fields = ReferencedFields(analysis, in, c.limits, c.tail);
       if (!fields) {

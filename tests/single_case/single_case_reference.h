@@ -43,8 +43,8 @@ inline std::vector<PrintedField> ReferenceFieldsOf(const ReferenceCase& ref, Lim
   const bm::students_t_distribution<Real50> student(df);
   // Each tail from its own side, not as 1 less the other, which leaves only noise in a far tail.
   const Real50 beyond = bm::cdf(bm::complement(student, abs(t)));
-  const Real50 oneTailed = ref.tail == Tail::Lower ? bm::cdf(student, t)
-                                                   : bm::cdf(bm::complement(student, t));
+  const Real50 oneTailed =
+      ref.tail == Tail::Lower ? bm::cdf(student, t) : bm::cdf(bm::complement(student, t));
   const bm::normal_distribution<Real50> normal;
   const LimitLevels levels = PercentageLevels(limits);
   const auto limitAt = [&](ExtendedReal level) {
@@ -105,9 +105,14 @@ struct RandomSingleCase {
   Tail tail;
 };
 
-// Samples of 2 to 400 (one in ten of 1,000 to 100,000), any correlation, scores to two SDs out
-// (one in five to six), all three kinds of limits and both tails in turn.
-inline std::vector<RandomSingleCase> RandomSingleCases(std::size_t count, std::uint64_t seed) {
+// Whether random cases draw large samples too: their 50-digit references take about ten times as
+// long as a small sample's, too long for every test run.
+enum class SampleSizes { UpTo400, SomeLarge };
+
+// Samples of 2 to 400 (with SomeLarge, one in ten of 1,000 to 100,000), any correlation, scores to
+// two SDs out (one in five to six), all three kinds of limits and both tails in turn.
+inline std::vector<RandomSingleCase> RandomSingleCases(std::size_t count, std::uint64_t seed,
+                                                       SampleSizes sizes) {
   std::mt19937_64 engine(seed);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   std::normal_distribution<double> normal(0.0, 1.0);
@@ -115,8 +120,9 @@ inline std::vector<RandomSingleCase> RandomSingleCases(std::size_t count, std::u
   std::vector<RandomSingleCase> cases;
   for (std::size_t i = 0; i < count; ++i) {
     const double kind = uniform(engine);
-    const auto n = static_cast<std::int32_t>(kind < 0.1 ? std::pow(10, 3 + 2 * uniform(engine))
-                                                        : 2 + 398 * uniform(engine));
+    const bool large = sizes == SampleSizes::SomeLarge && kind < 0.1;
+    const auto n = static_cast<std::int32_t>(large ? std::pow(10, 3 + 2 * uniform(engine))
+                                                   : 2 + 398 * uniform(engine));
     const double spread = uniform(engine) < 0.2 ? 6 : 2;
     RandomSingleCase c{};
     c.limits = static_cast<LimitsChoice>(i % 3);

@@ -67,7 +67,9 @@ TEST_F(AtomicFileTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
       EXPECT_EQ(error.ErrorNumber(), row.errorNumber);
       const QString message = QString::fromStdString(error.what());
       EXPECT_TRUE(message.startsWith("Cannot write " + row.path + ": ")) << error.what();
-      if (!row.reason.isEmpty()) EXPECT_TRUE(message.endsWith(row.reason)) << error.what();
+      if (!row.reason.isEmpty()) {
+        EXPECT_TRUE(message.endsWith(row.reason)) << error.what();
+      }
     }
     EXPECT_EQ(Read(path), "old content");
     EXPECT_EQ(Files(), QStringList{"saved.txt"});

@@ -54,14 +54,6 @@ FieldRejection ImpossibleT() {
   return Rejection(kFieldT, std::string(kImpossibleTMessage), MessageKind::Information);
 }
 
-// r from the paired t: the variance of the differences is n (mX - mY)² / t², and equals
-// sX² + sY² - 2 r sX sY.
-ExtendedReal CorrelationFromPairedT(const CaseInputs& in, ExtendedReal signedT) {
-  const ExtendedReal ratio = (in.meanX - in.meanY) / signedT;
-  const ExtendedReal a = in.n * (ratio * ratio);
-  return ((a - in.sdX * in.sdX) - in.sdY * in.sdY) / (-(2 * in.sdX * in.sdY));
-}
-
 // (x0 - mX)² / (sX² (n - 1)): how far the case's X lies from the sample's, which widens both the
 // standard error for a new case and the leverage term theta.
 ExtendedReal DistanceTerm(const CaseInputs& in) {
@@ -117,6 +109,13 @@ bool AllFinite(std::initializer_list<ExtendedReal> values) {
 }
 
 }  // namespace
+
+// The variance of the differences is n (mX - mY)² / t², and equals sX² + sY² - 2 r sX sY.
+ExtendedReal CorrelationFromPairedT(const CaseInputs& in, ExtendedReal signedT) {
+  const ExtendedReal ratio = (in.meanX - in.meanY) / signedT;
+  const ExtendedReal a = in.n * (ratio * ratio);
+  return ((a - in.sdX * in.sdX) - in.sdY * in.sdY) / (-(2 * in.sdX * in.sdY));
+}
 
 std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
   if (auto rejection = CheckFinite({{kFieldMeanX, in.meanX},

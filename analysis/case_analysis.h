@@ -87,6 +87,9 @@ struct CaseResults {
 
 using AnalysisOutcome = std::variant<CaseResults, FieldRejection>;
 
+// The correlation of X and Y in the controls that their paired t (signed as mX - mY) implies.
+ExtendedReal CorrelationFromPairedT(const CaseInputs& inputs, ExtendedReal signedT);
+
 // The checks that depend on the control sample alone (fields 1-6): values that are not finite
 // numbers, the checks of the SD and sample-size fields, a sample too large for the limits, and an
 // impossible t. A caller applying one equation to many cases can run them once; AnalyseCase runs

@@ -41,14 +41,16 @@ std::pair<std::size_t, std::size_t> CommonEnds(std::string_view a, std::string_v
 
 }  // namespace
 
-void ReportLog::AppendReport(const std::vector<std::string>& lines, const ReportedCase& values) {
+void ReportLog::AppendReport(const std::vector<std::string>& lines,
+                             std::optional<ReportedCase> values) {
   std::string text;
   if (HasText()) text = "\n" + std::string(kReportSeparator) + "\n";
   text += AsMemoText(JoinLines(lines));
   Entry& entry = entries_.emplace_back();
   entry.text = text;
   entry.units = Utf16Length(text);
-  entry.values = values;
+  entry.report = true;
+  entry.values = std::move(values);
   appended_.Emit(text);
   changed_.Emit();
 }
@@ -89,7 +91,7 @@ std::size_t ReportLog::Length() const {
 
 const ReportedCase* ReportLog::LatestReport() const {
   for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-    if (entry->values) return &*entry->values;
+    if (entry->report) return entry->values ? &*entry->values : nullptr;
   }
   return nullptr;
 }
@@ -147,7 +149,10 @@ void ReportLog::ReplaceBytes(std::size_t begin, std::size_t end, const std::stri
   for (std::size_t i = first + touched; i-- > first;) {
     Entry& entry = entries_[i];
     entry.units = Utf16Length(entry.text);
-    if (entry.values && !HoldsReportText(entry.text)) entry.values.reset();
+    if (entry.report && !HoldsReportText(entry.text)) {
+      entry.report = false;
+      entry.values.reset();
+    }
     if (entry.text.empty()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }

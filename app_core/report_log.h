@@ -25,8 +25,9 @@ struct LogSection {
 class ReportLog {
  public:
   // A report's lines after whatever the log holds: on the next line, and after the separator
-  // line when the log holds text.
-  void AppendReport(const std::vector<std::string>& lines, const ReportedCase& values);
+  // line when the log holds text. A report without values (one of the other single-case
+  // analyses) has no plot or summary of its own to give.
+  void AppendReport(const std::vector<std::string>& lines, std::optional<ReportedCase> values);
   // The user's edit of the memo: removed UTF-16 code units at position replaced by inserted
   // (UTF-8), positions counted as the memo counts them.
   void Replace(std::size_t position, std::size_t removed, std::string_view inserted);
@@ -36,7 +37,7 @@ class ReportLog {
   // In UTF-16 code units, as the memo counts.
   std::size_t Length() const;
   bool HasText() const { return !entries_.empty(); }
-  // The latest report still in the log, or nullptr.
+  // The values of the latest report still in the log; nullptr when there is none or it has none.
   const ReportedCase* LatestReport() const;
   // Each report with its own text, and text that belongs to none on its own; the line break
   // that joins a part to the one before it is not part of it.
@@ -59,6 +60,7 @@ class ReportLog {
   struct Entry {
     std::string text;  // a later entry begins with the line break that joins it to the one before
     std::size_t units = 0;  // UTF-16 code units of text
+    bool report = false;    // false: text the user typed, or a report the user deleted
     std::optional<ReportedCase> values;
   };
 

@@ -22,6 +22,10 @@ std::optional<SingleCaseAnalysis> AnalysisNamed(std::string_view name);
 
 enum class CaseField { Mean, Sd, MeanX, SdX, MeanY, SdY, R, N, Case, CaseX, CaseY };
 inline constexpr int kCaseFieldCount = 11;
+inline constexpr std::array<CaseField, kCaseFieldCount> kAllCaseFields = {
+    CaseField::Mean,  CaseField::Sd,    CaseField::MeanX, CaseField::SdX,
+    CaseField::MeanY, CaseField::SdY,   CaseField::R,     CaseField::N,
+    CaseField::Case,  CaseField::CaseX, CaseField::CaseY};
 
 struct CaseFieldInfo {
   // The field's name in a file of cases and in JSON; the command line's option is "--" and this

@@ -68,7 +68,8 @@ bool OffThreadRun::Run(const std::function<void(const RunContext&)>& work) {
     } catch (...) {
       failure = std::current_exception();
     }
-    QMetaObject::invokeMethod(&loop, [&loop] { loop.exit(kWorkEnded); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &loop, [&loop] { loop.exit(kWorkEnded); }, Qt::QueuedConnection);
   });
   progressDue.start();
   // Until the progress window shows, the user's clicks and keys wait, so nothing in the window

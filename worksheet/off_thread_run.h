@@ -38,7 +38,7 @@ class OffThreadRun {
   Dialogs& dialogs_;
   QWidget* parent_;
   QString progressText_;
-  QObject guiThread_;  // where calls from the worker are delivered
+  QObject guiThread_;              // where calls from the worker are delivered
   QTimer* progressDue_ = nullptr;  // set while Run runs
   bool progressShown_ = false;
 };

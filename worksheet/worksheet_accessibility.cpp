@@ -30,6 +30,8 @@ void TfrmTemplate::DescribeForScreenReaders() {
   DescribeButton(btnSamples, "Opens the library of control samples (Ctrl+L)");
   DescribeButton(cmdCaseSeries,
                  "Opens the case series: many cases against one control sample (Ctrl+K)");
+  DescribeButton(cmdOtherAnalyses,
+                 "Opens the other analyses of a single case: one score, two scores, r given");
   DescribeButton(cmdHelp, "Shows how to read a correlation matrix from a file");
   DescribeButton(cmdReturn, "Hides the guidance and shows the buttons again");
 }

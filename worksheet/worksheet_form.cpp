@@ -71,6 +71,7 @@ void TfrmTemplate::ConnectHandlers() {
   connect(cmdHelp, &QPushButton::clicked, this, &TfrmTemplate::cmdHelpClick);
   connect(cmdReturn, &QPushButton::clicked, this, &TfrmTemplate::cmdReturnClick);
   connect(cmdCaseSeries, &QPushButton::clicked, this, &TfrmTemplate::cmdCaseSeriesClick);
+  connect(cmdOtherAnalyses, &QPushButton::clicked, this, &TfrmTemplate::cmdOtherAnalysesClick);
   connect(btnSamples, &QPushButton::clicked, this, &TfrmTemplate::btnSamplesClick);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);

@@ -32,6 +32,7 @@
 #include "app_core/signal.h"
 
 class CaseSeriesWindow;
+class OtherAnalysesWindow;
 class Dialogs;
 struct FieldRejection;
 class NumericEdit;
@@ -78,6 +79,7 @@ class TfrmTemplate : public QWidget {
   void cmdReturnClick();
   void cmdCaseSeriesClick();
   void btnSamplesClick();
+  void cmdOtherAnalysesClick();
 
  private:
   void BuildControls();
@@ -125,7 +127,8 @@ class TfrmTemplate : public QWidget {
   ReportLog& reports_;
   WorksheetSetup setup_;
   TfrmTemplateResults* viewer_ = nullptr;
-  QPointer<CaseSeriesWindow> caseSeries_;  // while open; it deletes itself when closed
+  QPointer<CaseSeriesWindow> caseSeries_;        // while open; it deletes itself when closed
+  QPointer<OtherAnalysesWindow> otherAnalyses_;  // likewise
   Signal<>::Connection modelWatch_;
   Signal<>::Connection optionsWatch_;
 
@@ -147,6 +150,7 @@ class TfrmTemplate : public QWidget {
   QPushButton* btnclearData = nullptr;
   QPushButton* ExitBtn = nullptr;
   QPushButton* cmdCaseSeries = nullptr;
+  QPushButton* cmdOtherAnalyses = nullptr;
   QPushButton* btnSamples = nullptr;
   QPushButton* cmdHelp = nullptr;
   QGroupBox* pnlHelp = nullptr;

@@ -23,6 +23,7 @@ void TfrmTemplate::cmdHelpClick() {
     cmdCompute->hide();
     btnclearData->hide();
     cmdCaseSeries->hide();
+    cmdOtherAnalyses->hide();
     ExitBtn->hide();
     btnSamples->hide();
     cmdReturn->show();
@@ -37,6 +38,7 @@ void TfrmTemplate::cmdReturnClick() {
     cmdCompute->show();
     btnclearData->show();
     cmdCaseSeries->show();
+    cmdOtherAnalyses->show();
     ExitBtn->show();
     btnSamples->show();
   });

@@ -230,21 +230,24 @@ void TfrmTemplate::BuildButtons() {
   btnclearData->setGeometry(220, 506, 161, 37);
   ExitBtn = MakeButton(this, "ExitBtn", "Exit", true);
   ExitBtn->setGeometry(603, 506, 161, 37);
-  // Samples... and Case series... share the free space between Clear Data and Exit, where Close
-  // Help stands while help is shown.
+  // Samples..., Case series... and Other analyses... share the free space between Clear Data and
+  // Exit, where Close Help stands while help is shown: two rows of half height.
   btnSamples = MakeButton(this, "btnSamples", "Samples...", true);
-  btnSamples->setGeometry(386, 506, 94, 37);
+  btnSamples->setGeometry(386, 503, 94, 21);
   // A button's shortcut is taken before the focused field sees the key, so the numeric fields'
   // keystroke filter never meets Ctrl+L; a hidden button's shortcut does nothing.
   btnSamples->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   cmdCaseSeries = MakeButton(this, "cmdCaseSeries", "Case series...", true);
-  cmdCaseSeries->setGeometry(486, 506, 111, 37);
+  cmdCaseSeries->setGeometry(486, 503, 111, 21);
   // The numeric fields let Ctrl+K pass (see NumericEdit), so the shortcut works from any of them
   // without a warning from the keystroke filter.
   cmdCaseSeries->setShortcut(QKeySequence(kCaseSeriesKey));
   // Out of the Tab order and never taking the focus, so the worksheet's own order and the checks
   // that run when a field loses the focus stay as they were.
   cmdCaseSeries->setFocusPolicy(Qt::NoFocus);
+  cmdOtherAnalyses = MakeButton(this, "cmdOtherAnalyses", "Other analyses...", true);
+  cmdOtherAnalyses->setGeometry(386, 526, 211, 21);
+  cmdOtherAnalyses->setFocusPolicy(Qt::NoFocus);
   cmdHelp = MakeButton(this, "cmdHelp", "Help with matrix...", false);
   cmdHelp->setGeometry(16, 472, 177, 25);
   cmdHelp->setFont(PixelFont(font().family(), kHelpButtonFontPixels));

@@ -119,6 +119,20 @@ TEST(ReportLog, TextTypedIntoAnEmptyLogIsNoReport) {
   EXPECT_EQ(sections[1].text, kSeparator + "\nreport");
 }
 
+// A report without values (one of the other single-case analyses) is the latest report: the
+// plot and summary of an earlier one are not offered for it, and come back once it is deleted.
+TEST(ReportLog, AReportWithoutValuesIsStillTheLatest) {
+  ReportLog log;
+  log.AppendReport({"", "regression", ""}, Values(1));
+  log.AppendReport({"", "one score", ""}, std::nullopt);
+  EXPECT_EQ(log.LatestReport(), nullptr);
+  EXPECT_EQ(log.Sections().back().values, nullptr);
+  const std::string text = log.Text();
+  const std::size_t second = text.find("\n" + kSeparator);
+  log.Replace(second, text.size() - second, "");
+  EXPECT_EQ(LatestCaseX(log), 1);
+}
+
 // A sample's name may hold any character; the memo counts an emoji as two positions.
 TEST(ReportLog, PositionsCountAsTheMemoCounts) {
   ReportLog log;

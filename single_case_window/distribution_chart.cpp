@@ -62,8 +62,11 @@ std::unique_ptr<QChart> NewDistributionChart(const ControlDistribution& d) {
   y->setTitleText(QStringLiteral("Density"));
   x->setRange(low, high);
   y->setRange(0, peak * kHeadroom);
-  x->setLabelFormat(QStringLiteral("%g"));
-  y->setLabelFormat(QStringLiteral("%g"));
+  x->applyNiceNumbers();
+  y->applyNiceNumbers();
+  // "140" and "0.04" rather than "140.0" and "0.0317997".
+  x->setLabelFormat(QStringLiteral("%.4g"));
+  y->setLabelFormat(QStringLiteral("%.2g"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {

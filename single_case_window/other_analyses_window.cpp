@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr int kInitialWidth = 1180;
+constexpr int kInitialWidth = 1280;
+constexpr int kEntriesWidth = 500;
+constexpr int kChooserCharacters = 24;
 constexpr int kInitialHeight = 760;
 constexpr int kFieldWidth = 120;
 constexpr int kNotesLines = 3;
@@ -104,6 +106,8 @@ void OtherAnalysesWindow::BuildControls() {
   splitter->addWidget(left);
   splitter->addWidget(BuildResults());
   splitter->setStretchFactor(1, 1);
+  // The report's lines are some 95 characters wide: the results take the larger share.
+  splitter->setSizes({kEntriesWidth, kInitialWidth - kEntriesWidth});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter);
 }
@@ -113,16 +117,20 @@ QWidget* OtherAnalysesWindow::BuildEntries() {
   auto* form = new QFormLayout(box);
   cboAnalysis = new QComboBox(box);
   cboAnalysis->setObjectName(QStringLiteral("cboAnalysis"));
-  for (const QString& title : kAnalysisTitles) cboAnalysis->addItem(title);
-  form->addRow(QStringLiteral("&Analysis:"), cboAnalysis);
   cboSample = new QComboBox(box);
   cboSample->setObjectName(QStringLiteral("cboSample"));
-  cboSample->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const QString& title : kAnalysisTitles) cboAnalysis->addItem(title);
+  // Long titles and sample names would widen the entries and squeeze the report.
+  for (QComboBox* chooser : {cboAnalysis, cboSample}) {
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser->setMinimumContentsLength(kChooserCharacters);
+  }
+  form->addRow(QStringLiteral("&Analysis:"), cboAnalysis);
   form->addRow(QStringLiteral("Library &sample:"), cboSample);
   cboSide = new QComboBox(box);
   cboSide->setObjectName(QStringLiteral("cboSide"));
   cboSide->addItems({QStringLiteral("Y"), QStringLiteral("X")});
-  form->addRow(QStringLiteral("One score &compared with the sample's:"), cboSide);
+  form->addRow(QStringLiteral("One score &compared with its:"), cboSide);
   for (const CaseField field : kAllCaseFields) {
     const auto k = static_cast<std::size_t>(field);
     fields_[k] = new QLineEdit(box);
@@ -173,6 +181,7 @@ QWidget* OtherAnalysesWindow::BuildResults() {
   memoReport->setObjectName(QStringLiteral("memoReport"));
   memoReport->setReadOnly(true);
   memoReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // The report's values stand in columns, which wrapping would break.
   memoReport->setLineWrapMode(QPlainTextEdit::NoWrap);
   chartView = new QChartView(pane);
   chartView->setObjectName(QStringLiteral("chartView"));
@@ -279,10 +288,9 @@ void OtherAnalysesWindow::ShowOutcome(const OtherAnalysisOutcome& outcome) {
   chartView->setChart(NewDistributionChart(*outcome.distribution).release());
   delete previous;
   if (setup_.reports) setup_.reports->AppendReport(outcome.report, outcome.regression);
-  if (setup_.viewer) {
-    setup_.viewer->show();
-    setup_.viewer->raise();
-  }
+  // The viewer collects the report without covering the window that shows it.
+  if (setup_.viewer) setup_.viewer->show();
+  raise();
 }
 
 void OtherAnalysesWindow::Refuse(const CaseFieldRejection& rejection) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "distrib/extended_real.h"
 
 // The regularized incomplete beta I_y(a, b) together with its step
@@ -13,3 +15,9 @@ struct BetaWithStep {
 };
 BetaWithStep IncompleteBetaWithStep(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
                                     ExtendedReal b);
+
+// What the value may be off by, relative: the continued fraction stops at epsilon, and the power
+// term in front of it carries a few roundings of terms of order 1. A hundred epsilons, some
+// 1e-17, leave room to spare; tests/probability/error_bounds_test.cpp measures the worst.
+inline constexpr ExtendedReal kIncompleteBetaRelativeError =
+    100.0L * std::numeric_limits<ExtendedReal>::epsilon();

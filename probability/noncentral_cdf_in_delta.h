@@ -5,6 +5,11 @@
 
 #include "distrib/extended_real.h"
 
+// What Cdf's value may be off by, absolute: the margin that certifies the ends of a root
+// enclosure in exact mode. The worst error against 50 digits that
+// tests/probability/error_bounds_test.cpp finds is some 50 times smaller.
+inline constexpr ExtendedReal kNoncentralCdfError = 1.0e-17L;
+
 // P(T <= t | nu, delta) of the non-central t for one t and nu, as a function of delta: what a
 // search for the non-centrality evaluates again and again. In the Poisson mixture
 //   F = Phi(-|delta|) + sum_j [ s p_j I_y(j + 1/2, nu/2) / 2 + |delta| c_j I_y(j + 1, nu/2) / 2 ],
@@ -13,7 +18,7 @@
 // the weights reach, built once from two continued fractions and the recurrence
 // I_y(a + 1, b) = I_y(a, b) - y^a (1 - y)^b / (a B(a, b)), and an evaluation at a new delta is a
 // weighted sum over the table. Sums run until the remaining weight is below 1e-21, so the result
-// is good to a few units of the long double epsilon absolute. Reentrant; one object per search.
+// is good to a few units of the extended epsilon absolute. Reentrant; one object per search.
 class NoncentralCdfInDelta {
  public:
   // nu > 0 and t finite; the caller keeps within what the table can hold (|t| and nu such that

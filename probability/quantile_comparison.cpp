@@ -10,20 +10,18 @@
 
 namespace {
 
-// How far the library's distribution function can lie from the exact one: at most 1.0e-10 on the
-// searches of tests/probability/quantile_comparison_test.cpp (df 2 to 1e7, delta to 60000); ten
-// times that leaves room for what the measurement missed.
-constexpr ExtendedReal kClearOfLibrary = 1.0e-9L;
-// How far the library's quantile search can leave F(Q) from q: its last step moves Q by under
-// 5e-12 (the library tolerance) and the density is at most 1/sqrt(2 pi), while its incomplete
-// beta and series stop on relative and absolute 5e-12 and 2.5e-12. Twenty times 1e-11.
-constexpr ExtendedReal kClearOfQuantile = 2.0e-10L;
 // Where the shortcuts apply. Below 2 degrees of freedom, or with q near 0 or 1, the library's
 // quantile can meet the ends of its support and raise; far beyond 1e7 degrees of freedom its
 // variance can round below zero for a large delta.
 constexpr ExtendedReal kSmallestDf = 2.0L;
 constexpr ExtendedReal kLargestDf = 1.0e7L;
 constexpr ExtendedReal kSmallestTail = 1.0e-6L;
+// Near 0 the library's distribution function is not the non-central t's: below 5e-12 it is the
+// central t, which for more than 1000 degrees of freedom is a normal approximation, and below
+// about 3.2e-6 its normal term Phi(-|delta|) is 1/2 (its incomplete gamma gives 0 for an
+// argument delta^2 / 2 below the tolerance), an error of up to 0.4 |delta|. There only the
+// library's own values can say where its quantile lies.
+constexpr ExtendedReal kLibraryOnlyDelta = 1.0e-5L;
 // The search's bisection ends below a width of 1e-6; an enclosure an eighth of that lets all but
 // about one in eight of its midpoints be answered without evaluation.
 const ExtendedReal kEnclosureWidth = std::ldexp(1.0L, -23);
@@ -68,9 +66,7 @@ bool QuantileComparison::TBelow(ExtendedReal delta) {
 
 QuantileComparison::Side QuantileComparison::Compare(ExtendedReal delta) {
   if (!Fast) return Side::kInDoubt;
-  // Near 0 the library switches to the central t, which for more than 1000 degrees of freedom
-  // is a normal approximation: only its own values can say where its quantile lies.
-  if (NearlyEqual(0.0L, delta)) return CompareWithLibrary(delta);
+  if (std::fabs(delta) < kLibraryOnlyDelta) return CompareWithLibrary(delta);
   // Beyond this the library raises, and must be left to raise at the same step.
   if (!PoissonMeanFits(delta)) return Side::kInDoubt;
   if (!Enclosed) Enclose();

@@ -27,6 +27,19 @@
 // the quantile raises is raised at the same step.
 class QuantileComparison {
  public:
+  // How far the library's distribution function can lie from the exact one. The worst measured by
+  // tests/probability/error_bounds_test.cpp is some 2e-10 (the ln Gamma of its Poisson weights is
+  // good to about 2e-10); five times that leaves room for what the measurement missed.
+  static constexpr ExtendedReal kClearOfLibrary = 1.0e-9L;
+  // How far from q the library's distribution function at t can be while t still lies on the other
+  // side of its quantile. The quantile search stops once its last Newton step moved under the
+  // tolerance 5e-12 in t, so F(Q) is within 5e-12 times the density (at most 0.4) of q; between t
+  // and Q the library's F can fall back only by a jump of its stopping rules, when a continued
+  // fraction takes one more pass (under 5e-12 of an incomplete beta value, each weighted by at
+  // most 1/2) or the forward sum one more term (2.5e-12): 9.5e-12 in all. Twice that; the largest
+  // measured, by the same test, are 2.1e-12 for the jumps and 2.7e-13 for F(Q) - q.
+  static constexpr ExtendedReal kClearOfQuantile = 2.0e-11L;
+
   // Every evaluation first asks context whether the run is to stop (ERunCancelled).
   QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q, const RunContext& context);
 

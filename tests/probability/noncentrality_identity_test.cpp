@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/math/distributions/non_central_t.hpp>
+
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -95,6 +98,42 @@ TEST(NoncentralityIdentity, RandomSearches) {
     const long double sign = uniform(engine) < 0.5 ? -1 : 1;
     const long double t = sign * std::pow(10.0, -2 + 4.5 * uniform(engine));
     ExpectSameAsReference(df, t, levels[i % 4]);
+  }
+}
+
+// Near ties: roots placed on a point the search evaluates (a bracket end or a dyadic midpoint of
+// the bisection, 0 among them) or within 1e-15 to 1e-8 of it, where the answer of a step rests
+// on the last digits of the quantile. The observed t is the q-quantile at that root, from
+// Boost.Math. df 2 to 5000, the four levels, roots up to 256 in magnitude.
+TEST(NoncentralityIdentity, RootsOnAndBesideThePointsTheSearchEvaluates) {
+  constexpr int kSearches = 1200;
+  constexpr int kLargestBracketPower = 8;
+  constexpr int kDeepestMidpoint = 20;
+  const long double offsets[] = {0,      1e-15L,  -1e-15L, 1e-12L, -1e-12L,
+                                 1e-10L, -1e-10L, 1e-8L,   -1e-8L};
+  const long double levels[] = {0.975L, 0.025L, 0.95L, 0.05L};
+  std::mt19937_64 engine(19);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  for (int i = 0; i < kSearches; ++i) {
+    const long double df = std::floor(2 + std::pow(4999.0, uniform(engine)));
+    const long double q = levels[i % 4];
+    // The bracket [2^(k-1), 2^k] the doubling ends on, or the first one, [-1, 1].
+    const int k = static_cast<int>(uniform(engine) * (kLargestBracketPower + 1));
+    const long double lo = k == 0 ? -1 : std::ldexp(1.0L, k - 1);
+    const long double hi = k == 0 ? 1 : std::ldexp(1.0L, k);
+    long double point;
+    if (uniform(engine) < 0.2) {
+      point = uniform(engine) < 0.5 ? lo : hi;
+    } else {
+      const int depth = 1 + static_cast<int>(uniform(engine) * kDeepestMidpoint);
+      const long double odd = 2 * std::floor(uniform(engine) * std::ldexp(1.0L, depth - 1)) + 1;
+      point = lo + (hi - lo) * odd / std::ldexp(1.0L, depth);
+    }
+    if (uniform(engine) < 0.5) point = -point;
+    const long double root = point + offsets[(i / 4) % std::size(offsets)];
+    const long double t =
+        boost::math::quantile(boost::math::non_central_t_distribution<long double>(df, root), q);
+    ExpectSameAsReference(df, t, q);
   }
 }
 

@@ -6,9 +6,12 @@
 #include "distrib/extended_real.h"
 
 // What Cdf's value may be off by, absolute: the margin that certifies the ends of a root
-// enclosure in exact mode. The worst error against 50 digits that
-// tests/probability/error_bounds_test.cpp finds is some 50 times smaller.
-inline constexpr ExtendedReal kNoncentralCdfError = 1.0e-17L;
+// enclosure in exact mode. The error grows with the table's length, its recurrences gathering a
+// rounding or two at each index from their start: the worst that
+// tests/probability/error_bounds_test.cpp measures is 5e-17, with a Poisson mean of 5e7 and a
+// table of some 2e5 indices, and at the largest Poisson mean accepted, 2^31, tables are some
+// seven times as long.
+inline constexpr ExtendedReal kNoncentralCdfError = 1.0e-15L;
 
 // P(T <= t | nu, delta) of the non-central t for one t and nu, as a function of delta: what a
 // search for the non-centrality evaluates again and again. In the Poisson mixture
@@ -34,6 +37,7 @@ class NoncentralCdfInDelta {
     std::int64_t last;
   };
   void Cover(Range needed);
+  std::int64_t StartIndex(std::int64_t first, std::int64_t last) const;
   ExtendedReal CentralCdf() const;
   ExtendedReal WeightedSum(ExtendedReal lambda, ExtendedReal sign, ExtendedReal d);
 

@@ -5,6 +5,7 @@
 
 #include "distrib/extended_math.h"
 #include "distrib/math_error.h"
+#include "probability/beta_asymptotic.h"
 #include "probability/beta_fraction.h"
 #include "probability/root_enclosure.h"
 
@@ -21,9 +22,15 @@ constexpr ExtendedReal kLargestDelta = 65536.0L;
 
 BoundedValue StudentTUpperTail(ExtendedReal df, ExtendedReal t) {
   const ExtendedReal spread = df + t * t;
-  const ExtendedReal tail =
-      0.5L * IncompleteBetaWithStep(df / spread, t * t / spread, df / 2.0L, 0.5L).value;
-  return {tail, kIncompleteBetaRelativeError * tail};
+  const ExtendedReal x = df / spread;
+  const ExtendedReal xComplement = t * t / spread;
+  const ExtendedReal a = df / 2.0L;
+  if (a >= kAsymptoticShapeFrom) {
+    const BetaHalfShape beta = IncompleteBetaHalfShapeLargeA(x, xComplement, a);
+    return {0.5L * beta.value, 0.5L * beta.error};
+  }
+  const BetaWithStep beta = IncompleteBetaWithStep(x, xComplement, a, 0.5L);
+  return {0.5L * beta.value, 0.5L * beta.error};
 }
 
 ExtendedReal NormalLowerTail(ExtendedReal x) { return 0.5L * ExtendedErfc(-x * kInverseSqrtTwo); }

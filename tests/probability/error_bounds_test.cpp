@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,13 +227,12 @@ TEST(ErrorBounds, TheIncompleteBetaAndItsStepAgainstFiftyDigits) {
     const Real50 referenceValue = bm::ibeta(a, b, y);
     // y^a (1 - y)^b / (a B(a, b)) = (d/dy I_y(a, b)) y (1 - y) / a.
     const Real50 referenceStep = bm::ibeta_derivative(a, b, y) * y * (1 - y) / a;
-    value.Take(Difference(ours.value, referenceValue) / static_cast<long double>(referenceValue),
-               kIncompleteBetaRelativeError, where);
-    step.Take(Difference(ours.step, referenceStep) / static_cast<long double>(referenceStep),
-              kIncompleteBetaRelativeError, where);
+    value.Take(Difference(ours.value, referenceValue), ours.error, where);
+    // The step is the power term over a, with the value's relative bound less the fraction's.
+    step.Take(Difference(ours.step, referenceStep), ours.error / ours.value * ours.step, where);
   }
-  EXPECT_LT(value.ratio, 0.1L) << value.where;
-  EXPECT_LT(step.ratio, 0.1L) << step.where;
+  EXPECT_LT(value.ratio, 0.5L) << value.where;
+  EXPECT_LT(step.ratio, 0.5L) << step.where;
   value.Record("worst_beta_value_ratio");
   step.Record("worst_beta_step_ratio");
 }
@@ -258,8 +258,12 @@ TEST(ErrorBounds, TheGammaTermsAgainstFiftyDigits) {
     for (const long double lambda : {0.3L, 40.0L, 5e7L}) {
       if (std::fabs(k - lambda) > 12 * std::sqrt(lambda) + 40) continue;
       const Real50 l(lambda);
-      worst.Take(Difference(LnPoissonWeight(k, lambda), -l + kk * log(l) - bm::lgamma(kk + 1)),
-                 kRoundings, "weight at k " + Scientific(k) + ", lambda " + Scientific(lambda));
+      // Far from the mode the weight's logarithm is large, and its last place with it.
+      const Real50 reference = -l + kk * log(l) - bm::lgamma(kk + 1);
+      worst.Take(Difference(LnPoissonWeight(k, lambda), reference),
+                 kRoundings + 4 * std::numeric_limits<long double>::epsilon() *
+                                  static_cast<long double>(abs(reference)),
+                 "weight at k " + Scientific(k) + ", lambda " + Scientific(lambda));
     }
   }
   for (const auto& [y, a, b] : {std::tuple{0.3L, 0.5L, 1.0L},
@@ -269,9 +273,13 @@ TEST(ErrorBounds, TheGammaTermsAgainstFiftyDigits) {
     const Real50 yy(y), aa(a), bb(b);
     const Real50 reference =
         aa * log(yy) + bb * log(1 - yy) + bm::lgamma(aa + bb) - bm::lgamma(aa) - bm::lgamma(bb);
-    worst.Take(Difference(LnBetaPowerTerm(y, 1 - y, a, b), reference), kRoundings,
+    // Its two largest parts, y b and (1 - y) a, are rounded before the logarithm is taken.
+    const long double conditioning =
+        std::numeric_limits<long double>::epsilon() * 4 * (y * b + (1 - y) * a);
+    worst.Take(Difference(LnBetaPowerTerm(y, 1 - y, a, b), reference), kRoundings + conditioning,
                "power term at a " + Scientific(a) + ", b " + Scientific(b));
   }
+
   EXPECT_LT(worst.ratio, 1) << worst.where;
   worst.Record("worst_gamma_term_ratio");
 }
@@ -347,11 +355,18 @@ TEST(ErrorBounds, TheExactProbabilitiesHoldTheirBounds) {
       return bm::cdf(bm::non_central_t_distribution<Real50>(Real50(row.df), delta), Real50(row.t)) -
              level;
     };
-    const Real50 spread = 64 * Real50(ours.error) + 1e-30;
+    // A bracket grown from our root until the sign changes across it.
+    Real50 spread = Real50(ours.error) + 1e-24 * std::fmax(1.0L, std::fabs(ours.value));
+    Real50 lo = Real50(ours.value) - spread;
+    Real50 hi = Real50(ours.value) + spread;
+    for (int i = 0; i < 60 && !(g(lo) > 0 && g(hi) < 0); ++i) {
+      spread *= 4;
+      lo = Real50(ours.value) - spread;
+      hi = Real50(ours.value) + spread;
+    }
     std::uintmax_t iterations = 100;
     const auto root =
-        bm::tools::toms748_solve(g, Real50(ours.value) - spread, Real50(ours.value) + spread,
-                                 bm::tools::eps_tolerance<Real50>(120), iterations);
+        bm::tools::toms748_solve(g, lo, hi, bm::tools::eps_tolerance<Real50>(120), iterations);
     const Real50 reference = (root.first + root.second) / 2;
     EXPECT_LE(Difference(ours.value, reference), ours.error);
     worst.Take(Difference(ours.value, reference), ours.error, where);

@@ -17,21 +17,6 @@ namespace {
 
 constexpr ExtendedReal kPercent = 100;
 constexpr std::int32_t kSmallestSampleSize = 4;
-// The largest control sample for which the limits are computed. Further out the non-central t
-// loses the digits its moments and series rely on (at n = 2147483647 its variance comes out
-// negative), and an ordinary case there already needs a non-centrality beyond its reach. At this
-// size an ordinary case takes some twenty seconds.
-constexpr std::int32_t kLargestSampleSize = 100'000'000;
-
-constexpr std::string_view kSampleTooLargeMessage =
-    "The control sample is too large for the limits to be computed: the sample size can be at "
-    "most 100000000.";
-constexpr std::string_view kCaseTooFarMessage =
-    "The case lies too far from the control sample for the limits to be computed; analysis "
-    "cannot proceed. Check your data for errors.";
-constexpr std::string_view kNonFiniteResultMessage =
-    "The values entered lead to results too large to compute; analysis cannot proceed. Check "
-    "your data for errors.";
 
 FieldRejection Rejection(int field, std::string message, MessageKind kind = MessageKind::Warning) {
   return FieldRejection{field, std::move(message), kind};
@@ -153,13 +138,21 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
 AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const RunContext& context,
                             ProbabilityMode mode) {
   if (auto rejection = CheckControlSample(in)) return *rejection;
+  const ExtendedReal signedT = in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
+  AnalysisOutcome outcome =
+      AnalyseWithCorrelation(in, CorrelationFromPairedT(in, signedT), limits, context, mode);
+  if (auto* results = std::get_if<CaseResults>(&outcome)) results->signedT = signedT;
+  return outcome;
+}
+
+AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, LimitsChoice limits,
+                                       const RunContext& context, ProbabilityMode mode) {
   if (auto rejection = CheckFinite({{kFieldCaseX, in.caseX}, {kFieldCaseY, in.caseY}})) {
     return *rejection;
   }
 
   CaseResults res;
-  res.signedT = in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
-  res.r = CorrelationFromPairedT(in, res.signedT);
+  res.r = r;
 
   const ExtendedReal n = in.n;
   res.slope = (in.sdY / in.sdX) * res.r;

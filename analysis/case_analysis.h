@@ -41,6 +41,22 @@ struct ExactErrors {
   bool operator==(const ExactErrors&) const = default;
 };
 
+// The largest control sample for which the limits are computed. Further out the non-central t
+// loses the digits its moments and series rely on (at n = 2147483647 its variance comes out
+// negative), and an ordinary case there already needs a non-centrality beyond its reach. At this
+// size an ordinary case takes some twenty seconds.
+inline constexpr std::int32_t kLargestSampleSize = 100'000'000;
+
+inline constexpr std::string_view kSampleTooLargeMessage =
+    "The control sample is too large for the limits to be computed: the sample size can be at "
+    "most 100000000.";
+inline constexpr std::string_view kCaseTooFarMessage =
+    "The case lies too far from the control sample for the limits to be computed; analysis "
+    "cannot proceed. Check your data for errors.";
+inline constexpr std::string_view kNonFiniteResultMessage =
+    "The values entered lead to results too large to compute; analysis cannot proceed. Check "
+    "your data for errors.";
+
 inline constexpr std::string_view kImpossibleTMessage =
     "The t value entered is impossible given the other statistics supplied; analysis cannot "
     "proceed. Check your data for errors.";
@@ -78,9 +94,8 @@ using AnalysisOutcome = std::variant<CaseResults, FieldRejection>;
 std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
 
 // Rejects an impossible t (r outside [0, 1), or t = 0) with kImpossibleTMessage on the t field,
-// Rejects an impossible t (r outside [0, 1), or t = 0) with kImpossibleTMessage on the t field,
 // any input or result that is not a finite number with a message naming the field, a sample size
-// above 100,000,000 (the largest for which the limits are computed) on the n field, and a case
+// above kLargestSampleSize on the n field, and a case
 // whose limits lie beyond the non-central t's reach on the case's Y field.
 // "Too many steps" and like warnings go to the context as they arise and the analysis goes on;
 // a cancellation requested through it ends the analysis with ERunCancelled. Everything the
@@ -89,3 +104,12 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
 AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
                             const RunContext& context,
                             ProbabilityMode mode = ProbabilityMode::Default);
+
+// The same analysis from a correlation r known in its own right (a published one, say) rather
+// than recovered from the paired t, which inputs.t then plays no part in: the equation, the test
+// of the discrepancy, Z-OP, the percentage and their limits. The caller has checked the control
+// sample: finite values, SDs above 0, 4 <= n <= kLargestSampleSize and -1 < r < 1. Rejects the
+// case as AnalyseCase does; results.signedT is left at 0.
+AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& inputs, ExtendedReal r,
+                                       LimitsChoice limits, const RunContext& context,
+                                       ProbabilityMode mode = ProbabilityMode::Default);

@@ -1,27 +1,21 @@
 #include "analysis/exact_probabilities_step.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include "analysis/limit_levels.h"
-#include "distrib/extended_math.h"
 #include "distrib/math_error.h"
+#include "probability/bounded_arithmetic.h"
 #include "probability/exact_probabilities.h"
 
 namespace {
 
 constexpr ExtendedReal kPercent = 100;
-constexpr ExtendedReal kEpsilon = std::numeric_limits<ExtendedReal>::epsilon();
 // The default search returns a midpoint within 2^-20 of its bracket's root, and its normal
 // integral is good to a relative 1e-6: what a value falling back on them can be off by.
 const ExtendedReal kDefaultDeltaError = std::ldexp(1.0L, -20);
 constexpr ExtendedReal kDefaultPercentError = 1.0e-6L * kPercent;
-constexpr ExtendedReal kInverseSqrtTwoPi = 0.398942280401432677939946059934L;
-
-// A few roundings of value, for the arithmetic after the bounded steps.
-ExtendedReal Roundings(ExtendedReal value) { return 4.0L * kEpsilon * std::fabs(value); }
 
 // The roots behind the limits, solved once per observed value and level. The default limits,
 // already within 1e-6, are the starting points, and the distribution functions of the two
@@ -86,18 +80,14 @@ class ExactRoots {
 BoundedValue PercentageBelow(const std::optional<BoundedValue>& delta, ExtendedReal sqrtTheta,
                              ExtendedReal defaultValue) {
   if (!delta) return {defaultValue, kDefaultPercentError + kPercent * kDefaultDeltaError};
-  const ExtendedReal x = sqrtTheta * delta->value;
-  const ExtendedReal density = kInverseSqrtTwoPi * ExtendedExp(-x * x / 2.0L);
-  const ExtendedReal value = kPercent * NormalLowerTail(x);
-  return {value, kPercent * density * (sqrtTheta * delta->error + Roundings(x)) + Roundings(value)};
+  return PercentBelow(ScaledBound(*delta, sqrtTheta));
 }
 
 // sqrt(theta) delta and its error; without a root, the default value and its error.
 BoundedValue EffectSize(const std::optional<BoundedValue>& delta, ExtendedReal sqrtTheta,
                         ExtendedReal defaultValue) {
   if (!delta) return {defaultValue, sqrtTheta * kDefaultDeltaError};
-  const ExtendedReal value = sqrtTheta * delta->value;
-  return {value, sqrtTheta * delta->error + Roundings(value)};
+  return ScaledBound(*delta, sqrtTheta);
 }
 
 }  // namespace
@@ -108,10 +98,11 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
   const BoundedValue tail = StudentTUpperTail(res.df, std::fabs(res.tDiscrepancy));
   res.pOneTailed = tail.value;
   res.pTwoTailed = 2 * tail.value;
-  res.pct = kPercent * tail.value;
+  const BoundedValue pct = ScaledBound(tail, kPercent);
+  res.pct = pct.value;
   errors.pOneTailed = tail.error;
   errors.pTwoTailed = 2 * tail.error;
-  errors.pct = kPercent * tail.error + Roundings(res.pct);
+  errors.pct = pct.error;
 
   ExactRoots roots(res.df, observed, context);
   const ExtendedReal sqrtTheta = observed.sqrtTheta;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMessageWidth = 3;
 constexpr int kMessageDecimals = 3;
-constexpr std::int64_t kSmallestSampleSizeExcluded = 3;
+constexpr std::int32_t kSmallestRegressionSample = 4;
 constexpr char kBreak = '\r';
 // Beyond this a double no longer converts to a 64-bit integer.
 constexpr double kInt64Limit = 9223372036854775808.0;
@@ -76,6 +76,8 @@ std::string Bracket(std::string_view label, std::string_view shown) {
   return text;
 }
 
+}  // namespace
+
 std::string ValueFaultMessage(std::string_view label, double value, std::string_view fault) {
   std::string message = "INPUT ERROR";
   message += kBreak;
@@ -85,8 +87,6 @@ std::string ValueFaultMessage(std::string_view label, double value, std::string_
   message += fault;
   return message;
 }
-
-}  // namespace
 
 std::string NonFiniteInputMessage(std::string_view label, std::string_view text) {
   std::string message = "INPUT ERROR";
@@ -130,17 +130,23 @@ std::optional<std::string> CheckPositiveSD(std::string_view label, double value)
   return ValueFaultMessage(label, value, "Standard deviations must have a positive value.");
 }
 
-// Sizes beyond the 32-bit range that n is held in are refused too: they would wrap.
 std::optional<std::string> CheckSampleSize(std::string_view label, double value) {
+  return CheckSampleSizeFrom(label, value, kSmallestRegressionSample);
+}
+
+// Sizes beyond the 32-bit range that n is held in are refused too: they would wrap.
+std::optional<std::string> CheckSampleSizeFrom(std::string_view label, double value,
+                                               std::int32_t smallest) {
   if (std::isfinite(value) && std::fabs(value) < kInt64Limit) {
     const auto whole = static_cast<std::int64_t>(value);
-    if (value - static_cast<double>(whole) == 0 && whole > kSmallestSampleSizeExcluded &&
+    if (value - static_cast<double>(whole) == 0 && whole >= smallest &&
         whole <= std::numeric_limits<std::int32_t>::max()) {
       return std::nullopt;
     }
   }
   return ValueFaultMessage(label, value,
-                           "The value for sample size must be an integer greater than 3.");
+                           "The value for sample size must be an integer greater than " +
+                               std::to_string(smallest - 1) + ".");
 }
 
 std::array<std::string, NumFields> DefaultFieldLabels() {

@@ -41,6 +41,14 @@ FieldCheck CheckNumericField(std::string_view text, std::string_view label);
 // nullopt when the value passes, otherwise the message to show.
 std::optional<std::string> CheckPositiveSD(std::string_view label, double value);
 std::optional<std::string> CheckSampleSize(std::string_view label, double value);
+// A whole sample size from smallest up; the regression needs 4, an analysis on n - 1 degrees of
+// freedom 2. CheckSampleSize is this with smallest 4.
+std::optional<std::string> CheckSampleSizeFrom(std::string_view label, double value,
+                                               std::int32_t smallest);
+
+// "INPUT ERROR", the field's label and value, and what is wrong with the value: the layout of
+// every message about a value that reads as a number but cannot be used.
+std::string ValueFaultMessage(std::string_view label, double value, std::string_view fault);
 
 struct CaseInputs {
   ExtendedReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, t = 0;

@@ -1,7 +1,9 @@
 #include "analysis/report.h"
 
+#include "analysis/exact_mode_line.h"
 #include "analysis/number_format.h"
 #include "analysis/program_identity.h"
+#include "analysis/result_lines.h"
 #include "distrib/extended_real.h"
 
 namespace {
@@ -15,6 +17,11 @@ constexpr std::array<std::string_view, 3> kFirstMethod = {
     "to",
     " test the discrepancy between the case's obtained and predicted scores on Y.",
 };
+constexpr std::array<std::string_view, 3> kFirstMethodFromCorrelation = {
+    " Method: a regression equation of a criterion (Y) on a predictor (X) built from a control",
+    " sample's summary statistics alone (means, SDs and the correlation between X and Y), applied",
+    " to one case to test the discrepancy between the case's obtained and predicted scores on Y.",
+};
 constexpr std::array<std::string_view, 2> kSecondMethod = {
     " Method: point and interval estimates of the effect size (Z-OP) of that discrepancy and of "
     "the",
@@ -26,24 +33,18 @@ using Lines = std::vector<std::string>;
 
 void Add(Lines& lines, std::string_view line) { lines.emplace_back(line); }
 
-// Values whose error bound straddles a rounding boundary of their printed field.
-struct PrintedValue {
-  std::string_view name;
-  ExtendedReal value;
-  ExtendedReal error;
-  int width;
-  int precision;
-  bool printed;
-};
-
-bool Doubtful(const PrintedValue& v) {
-  return v.printed && FormatFixed(v.value - v.error, v.width, v.precision) !=
-                          FormatFixed(v.value + v.error, v.width, v.precision);
+// Line breaks in a source typed over several lines would break the report's layout.
+std::string OnOneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
 }
 
 // The exact mode's line after the references: what the mode promises, or which printed values
 // cannot keep the promise in their last digit.
-std::string ExactModeLine(const CaseResults& res, const ExactErrors& errors, LimitsChoice limits) {
+std::string RegressionExactModeLine(const CaseResults& res, const ExactErrors& errors,
+                                    LimitsChoice limits) {
   const bool lower = limits != LimitsChoice::OneSidedUpper;
   const bool upper = limits != LimitsChoice::OneSidedLower;
   const PrintedValue values[] = {
@@ -57,53 +58,21 @@ std::string ExactModeLine(const CaseResults& res, const ExactErrors& errors, Lim
       {"the upper limit on the percentage", res.pctUpper.value_or(0), errors.pctUpper, 3, 4,
        res.pctUpper.has_value()},
   };
-  std::string doubtful;
-  for (const PrintedValue& v : values) {
-    if (Doubtful(v)) doubtful += (doubtful.empty() ? "" : ", ") + std::string(v.name);
-  }
-  if (doubtful.empty()) {
-    return " Probabilities computed exactly: every digit printed below is correctly rounded.";
-  }
-  return " Probabilities computed exactly; the last digit printed may be one out for " + doubtful +
-         ".";
+  return ExactModeLine(values);
 }
 
-void AddHeading(Lines& lines, bool viewerHoldsText) {
-  if (viewerHoldsText) Add(lines, kReportSeparator);
+void AddHeading(Lines& lines, bool correlationGiven) {
   Add(lines, "");
   Add(lines, ProgramTitle);
   Add(lines, "");
   Add(lines, " THIS PROGRAM IMPLEMENTS METHODS DEVELOPED IN THE FOLLOWING PAPERS:");
-  for (const auto line : kFirstMethod) Add(lines, line);
+  for (const auto line : correlationGiven ? kFirstMethodFromCorrelation : kFirstMethod)
+    Add(lines, line);
   Add(lines, "");
   for (const auto line : kSecondMethod) Add(lines, line);
 }
 
-void AddNotes(Lines& lines, const std::vector<std::string>& notes, const std::string& caption) {
-  if (notes.empty()) return;
-  lines.push_back(" " + caption + " " + notes.front());
-  for (std::size_t i = 1; i < notes.size(); ++i)
-    lines.push_back(std::string(kNotesIndent) + notes[i]);
-  Add(lines, " ");
-}
-
-// Line breaks in a source typed over several lines would break the report's layout.
-std::string OnOneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
-}
-
-void AddSample(Lines& lines, const std::optional<SampleIdentity>& sample) {
-  if (!sample) return;
-  std::string line = " Control sample from the library: " + OnOneLine(sample->name);
-  if (!sample->source.empty()) line += "; source: " + OnOneLine(sample->source);
-  lines.push_back(line);
-  Add(lines, " ");
-}
-
-void AddInputs(Lines& lines, const CaseInputs& in, ExtendedReal signedT) {
+void AddInputs(Lines& lines, const CaseInputs& in, const CaseResults& res, bool correlationGiven) {
   Add(lines, " INPUTS:");
   lines.push_back(FormatLine(
       " Mean for predictor variable (X) in sample used to build the equation = %7.3f", {in.meanX}));
@@ -113,8 +82,14 @@ void AddInputs(Lines& lines, const CaseInputs& in, ExtendedReal signedT) {
       " Mean for the criterion variable (Y) in sample =                        %7.3f", {in.meanY}));
   lines.push_back(FormatLine(
       " Standard deviation for the criterion variable (Y) in sample =          %7.3f", {in.sdY}));
-  lines.push_back(FormatLine(
-      " t value from a paired samples t-test comparing the X and Y means =     %7.3f", {signedT}));
+  if (correlationGiven) {
+    lines.push_back(FormatLine(
+        " Correlation between X and Y in the control sample =                    %7.4f", {res.r}));
+  } else {
+    lines.push_back(
+        FormatLine(" t value from a paired samples t-test comparing the X and Y means =     %7.3f",
+                   {res.signedT}));
+  }
   lines.push_back(
       FormatLine(" Sample size =                                                      %7d",
                  {static_cast<ExtendedReal>(in.n)}));
@@ -126,10 +101,12 @@ void AddInputs(Lines& lines, const CaseInputs& in, ExtendedReal signedT) {
   Add(lines, "");
 }
 
-void AddOutputs(Lines& lines, const CaseInputs& in, const CaseResults& res) {
+void AddOutputs(Lines& lines, const CaseInputs& in, const CaseResults& res, bool correlationGiven) {
   Add(lines, "");
   Add(lines, " OUTPUTS:");
-  lines.push_back(FormatLine(" Estimated correlation between X and Y =  %3.4f ", {res.r}));
+  if (!correlationGiven) {
+    lines.push_back(FormatLine(" Estimated correlation between X and Y =  %3.4f ", {res.r}));
+  }
   lines.push_back(FormatLine(
       " Regression equation built from the summary data:  Predicted Y =  %3.4f + (%3.4f * X)",
       {res.intercept, res.slope}));
@@ -148,66 +125,18 @@ void AddOutputs(Lines& lines, const CaseInputs& in, const CaseResults& res) {
   Add(lines, "");
 }
 
-void AddEffectSize(Lines& lines, const CaseResults& res, LimitsChoice limits) {
-  switch (limits) {
-    case LimitsChoice::TwoSided:
-      Add(lines,
-          " Effect size (Z-OP) for discrepancy between obtained and predicted scores (plus 95% "
-          "CI): ");
-      lines.push_back(FormatLine(" Effect size (Z-OP) = %2.3f (95%% CI = %3.3f  to  %3.3f)",
-                                 {res.zop, res.zLower, res.zUpper}));
-      break;
-    case LimitsChoice::OneSidedLower:
-      Add(lines,
-          " Effect size (Z-OP) for discrepancy between obtained and predicted scores (plus 95% "
-          "lower limit): ");
-      lines.push_back(FormatLine(" Effect size (Z-OP) = %2.3f (95%% lower limit = %3.3f )",
-                                 {res.zop, res.zLower}));
-      break;
-    case LimitsChoice::OneSidedUpper:
-      Add(lines,
-          " Effect size (Z-OP) for discrepancy between obtained and predicted scores (plus 95% "
-          "upper limit): ");
-      lines.push_back(FormatLine(" Effect size (Z-OP) = %2.3f (95%% upper limit = %3.3f )",
-                                 {res.zop, res.zUpper}));
-      break;
-  }
-  Add(lines, "");
-}
+constexpr std::array<std::string_view, 2> kSignificanceHeading = {
+    " Significance test (t) on the standardized discrepancy between individual's obtained ",
+    " and predicted scores:",
+};
 
-void AddSignificance(Lines& lines, const CaseResults& res) {
-  Add(lines,
-      " Significance test (t) on the standardized discrepancy between individual's obtained ");
-  Add(lines, " and predicted scores:");
-  lines.push_back(FormatLine(" t value on %3D df =      %7.4f",
-                             {static_cast<ExtendedReal>(res.df), res.tDiscrepancy}));
-  lines.push_back(FormatLine(" One-tailed probability = %7.4f", {res.pOneTailed}));
-  lines.push_back(FormatLine(" Two-tailed probability = %7.4f", {res.pTwoTailed}));
-  Add(lines, "");
-}
-
-void AddPercentage(Lines& lines, const CaseResults& res, LimitsChoice limits) {
-  lines.push_back(FormatLine(
-      " Estimated percentage of population obtaining a discrepancy more extreme than case = "
-      "%1.6f%%",
-      {res.pct}));
-  switch (limits) {
-    case LimitsChoice::TwoSided:
-      lines.push_back(FormatLine(" 95%% confidence limits on the percentage = %3.4f%% to %3.4f%% ",
-                                 {res.pctLower.value_or(0), res.pctUpper.value_or(0)}));
-      break;
-    case LimitsChoice::OneSidedLower:
-      lines.push_back(
-          FormatLine(" 95%% (one-sided) lower confidence limit on the percentage = %3.4f%%",
-                     {res.pctLower.value_or(0)}));
-      break;
-    case LimitsChoice::OneSidedUpper:
-      lines.push_back(
-          FormatLine(" 95%% (one-sided) upper confidence limit on the percentage = %3.4f%%",
-                     {res.pctUpper.value_or(0)}));
-      break;
-  }
-  Add(lines, "");
+void AddResults(Lines& lines, const CaseResults& res, LimitsChoice limits) {
+  AddEffectSizeLines(lines, "Z-OP", "discrepancy between obtained and predicted scores", res.zop,
+                     res.zLower, res.zUpper, limits);
+  AddSignificanceLines(lines, kSignificanceHeading, res.df, res.tDiscrepancy, res.pOneTailed,
+                       res.pTwoTailed);
+  AddPercentageLines(lines, "population obtaining a discrepancy more extreme than case", res.pct,
+                     res.pctLower.value_or(0), res.pctUpper.value_or(0), limits);
 }
 
 }  // namespace
@@ -215,19 +144,36 @@ void AddPercentage(Lines& lines, const CaseResults& res, LimitsChoice limits) {
 ComposedReport ComposeReport(const ReportRequest& request) {
   ComposedReport report;
   Lines& lines = report.lines;
-  AddHeading(lines, request.viewerHoldsText);
+  AddHeading(lines, request.correlationGiven);
   if (request.results.exact) {
-    lines.push_back(ExactModeLine(request.results, *request.results.exact, request.limits));
+    lines.push_back(
+        RegressionExactModeLine(request.results, *request.results.exact, request.limits));
   }
   Add(lines, "");
   Add(lines, "");
-  AddNotes(lines, request.notes, request.notesCaption);
-  AddSample(lines, request.sample);
-  AddInputs(lines, request.inputs, request.results.signedT);
-  if (request.sections != nullptr) request.sections->AppendTo(lines, report.messages);
-  AddOutputs(lines, request.inputs, request.results);
-  AddEffectSize(lines, request.results, request.limits);
-  AddSignificance(lines, request.results);
-  AddPercentage(lines, request.results, request.limits);
+  AddReportNotes(lines, request.notes, request.notesCaption);
+  AddReportSample(lines, request.sample);
+  AddInputs(lines, request.inputs, request.results, request.correlationGiven);
+  lines.insert(lines.end(), request.sections.lines.begin(), request.sections.lines.end());
+  report.messages = request.sections.messages;
+  AddOutputs(lines, request.inputs, request.results, request.correlationGiven);
+  AddResults(lines, request.results, request.limits);
   return report;
+}
+
+void AddReportNotes(std::vector<std::string>& lines, const std::vector<std::string>& notes,
+                    const std::string& caption) {
+  if (notes.empty()) return;
+  lines.push_back(" " + caption + " " + notes.front());
+  for (std::size_t i = 1; i < notes.size(); ++i)
+    lines.push_back(std::string(kNotesIndent) + notes[i]);
+  Add(lines, " ");
+}
+
+void AddReportSample(std::vector<std::string>& lines, const std::optional<SampleIdentity>& sample) {
+  if (!sample) return;
+  std::string line = " Control sample from the library: " + OnOneLine(sample->name);
+  if (!sample->source.empty()) line += "; source: " + OnOneLine(sample->source);
+  lines.push_back(line);
+  Add(lines, " ");
 }

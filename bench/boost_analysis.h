@@ -50,12 +50,10 @@ inline long double BoostNoncentrality(long double df, long double t, long double
   return (root.first + root.second) / 2;
 }
 
-inline BoostLimits BoostTwoSidedAnalysis(const CaseInputs& in) {
+// The analysis from the correlation r on, whether recovered from the paired t or given.
+inline BoostLimits BoostTwoSidedAnalysisWithCorrelation(const CaseInputs& in, long double r) {
   namespace bm = boost::math;
   const long double n = in.n;
-  const long double ratio = (in.meanX - in.meanY) / in.t;
-  const long double r =
-      (in.sdX * in.sdX + in.sdY * in.sdY - n * ratio * ratio) / (2 * in.sdX * in.sdY);
   const long double slope = in.sdY / in.sdX * r;
   const long double predicted = in.meanY + slope * (in.caseX - in.meanX);
   const long double seEst = std::sqrt((1 - r * r) * (n - 1) / (n - 2)) * in.sdY;
@@ -75,5 +73,30 @@ inline BoostLimits BoostTwoSidedAnalysis(const CaseInputs& in) {
   out.pctUpper = 100 * bm::cdf(normal, sqrtTheta * BoostNoncentrality(df, observed, 0.025L));
   out.zLower = sqrtTheta * BoostNoncentrality(df, c, 0.975L);
   out.zUpper = sqrtTheta * BoostNoncentrality(df, c, 0.025L);
+  return out;
+}
+
+inline BoostLimits BoostTwoSidedAnalysis(const CaseInputs& in) {
+  const long double n = in.n;
+  const long double ratio = (in.meanX - in.meanY) / in.t;
+  const long double r =
+      (in.sdX * in.sdX + in.sdY * in.sdY - n * ratio * ratio) / (2 * in.sdX * in.sdY);
+  return BoostTwoSidedAnalysisWithCorrelation(in, r);
+}
+
+// The two-sided analysis of an effect size estimated as c / sqrt(n) from c on n - 1 df, as one
+// score and a difference of two scores have it: the one-tailed p of t, and the limits on the
+// effect size and on the percentage below the case.
+inline BoostLimits BoostEffectAnalysis(long double t, long double c, std::int32_t n) {
+  namespace bm = boost::math;
+  const long double df = n - 1;
+  const long double rootN = std::sqrt(static_cast<long double>(n));
+  const bm::normal_distribution<long double> normal;
+  BoostLimits out;
+  out.pOneTailed = bm::cdf(bm::students_t_distribution<long double>(df), t);
+  out.zLower = BoostNoncentrality(df, c, 0.975L) / rootN;
+  out.zUpper = BoostNoncentrality(df, c, 0.025L) / rootN;
+  out.pctLower = 100 * bm::cdf(normal, out.zLower);
+  out.pctUpper = 100 * bm::cdf(normal, out.zUpper);
   return out;
 }

@@ -18,20 +18,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
-#include <thread>
 
-#include "analysis/report.h"
+#include "app_core/report_log.h"
 #include "case_series/case_entries_model.h"
 #include "case_series/series_results_model.h"
 #include "case_series/table_text.h"
+#include "cases/batch_threads.h"
 #include "cases/case_file_import.h"
 #include "cases/csv_rows.h"
 #include "cases/series_run.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "outputs/reported_case.h"
-#include "results/memo_text.h"
-#include "results/results_viewer.h"
 #include "samples/sample_store.h"
 
 namespace {
@@ -53,8 +51,6 @@ bool SameSampleName(const std::string& left, const std::string& right) {
   return std::equal(left.begin(), left.end(), right.begin(), right.end(),
                     [&fold](char a, char b) { return fold(a) == fold(b); });
 }
-
-int Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
@@ -368,7 +364,7 @@ void CaseSeriesWindow::StartRun() {
   settings.limits = worksheet.limits;
   settings.notes = worksheet.notes;
   settings.sample = controls->second;
-  run_ = std::make_shared<SeriesRun>(std::move(jobs), std::move(settings), Threads());
+  run_ = std::make_shared<SeriesRun>(std::move(jobs), std::move(settings), DefaultThreadCount());
   results_->Start(run_, runWithControls_);
   resultsTable->sortByColumn(-1, Qt::AscendingOrder);
   unsaved_ = false;
@@ -446,15 +442,12 @@ void CaseSeriesWindow::cmdExportClick() {
 
 void CaseSeriesWindow::cmdSendReportsClick() {
   RunGuarded(dialogs_, this, [this] {
-    if (!run_ || !setup_.viewer) return;
+    if (!run_ || !setup_.reports) return;
     int sent = 0;
     for (std::size_t i = 0; i < results_->Shown(); ++i) {
       const CaseOutcome& outcome = run_->Result(i).outcome;
       if (!outcome.results || !outcome.reported) continue;
-      QStringList lines = ReportLines(outcome.report.lines);
-      // Composed apart from the viewer, the report learns only here whether text comes before it.
-      if (setup_.viewer->HasLines()) lines.prepend(QString::fromLatin1(kReportSeparator.data()));
-      setup_.viewer->AppendReport(lines, ReportedCaseOf(*outcome.reported));
+      setup_.reports->AppendReport(outcome.report.lines, ReportedCaseOf(*outcome.reported));
       ++sent;
     }
     if (sent == 0) {
@@ -462,8 +455,10 @@ void CaseSeriesWindow::cmdSendReportsClick() {
       return;
     }
     unsaved_ = false;
-    setup_.viewer->show();
-    setup_.viewer->raise();
+    if (setup_.viewer) {
+      setup_.viewer->show();
+      setup_.viewer->raise();
+    }
   });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Reading a CSV file of cases: a header of case_x,case_y or id,case_x,case_y, then one case per
-// line. Fields may be quoted ("" inside quotes is one quote); CRLF and LF line ends both work.
-// A quoted field cannot span lines.
+// line, read as text_io/csv_reader.h reads CSV; a quoted field cannot span lines.
 //
 // A file may also carry each row's own control sample: the six columns mean_x, sd_x, mean_y,
 // sd_y, t and n, or a column sample naming one in the library, or both. Such a header names its
@@ -12,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "text_io/csv_reader.h"
 
 inline constexpr int kControlColumnCount = 6;
 
@@ -41,10 +42,10 @@ struct CaseFileError {
 // Reads the file one line at a time, so that a file of any length needs the memory of one row.
 class CaseFileReader {
  public:
-  explicit CaseFileReader(std::istream& in) : in_(in) {}
+  explicit CaseFileReader(std::istream& in) : csv_(in, false) {}
 
   // Reads the header, after any blank lines; the error when it is missing or not one of the two.
-  // Blank lines hold nothing or only spaces and tabs; line numbers count every line of the file.
+  // Line numbers count every line of the file.
   std::optional<CaseFileError> ReadHeader();
   bool HasId() const { return layout_.id >= 0; }
   // The header has the six control columns or the sample column.
@@ -66,10 +67,9 @@ class CaseFileReader {
   };
 
  private:
-  CaseRow RowFrom(int lineNumber, std::string_view line) const;
+  CaseRow RowFrom(CsvRecord record) const;
 
-  std::istream& in_;
-  int lineNumber_ = 0;
+  CsvReader csv_;
   Layout layout_;
 };
 
@@ -77,5 +77,6 @@ class CaseFileReader {
 inline constexpr std::array<const char*, kControlColumnCount> kControlColumns = {
     "mean_x", "sd_x", "mean_y", "sd_y", "t", "n"};
 
-// Quotes a field when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text);
+// Why a record cannot be a row of expectedFields fields, as the messages about a file of cases
+// word it; empty when it can.
+std::string RowFault(const CsvRecord& record, std::size_t expectedFields);

@@ -1,6 +1,6 @@
 #pragma once
-// A case file opened by name, and read whole for a window's table of cases. The command line
-// streams its rows instead; both say the same about a file they cannot read.
+// A case file read whole for a window's table of cases. The command line streams its rows
+// instead; both say the same about a file they cannot read (text_io/file_reading.h).
 
 #include <fstream>
 #include <optional>
@@ -10,9 +10,6 @@
 
 #include "cases/case_file.h"
 #include "cases/pasted_cases.h"
-
-// Why the file cannot be read, or nothing when stream is open on it.
-std::optional<std::string> OpenCaseFile(const std::string& path, std::ifstream& stream);
 
 // Every row of the file with its own controls, if the file has such columns, or the first reason
 // it cannot be taken: the file does not open, has no proper header, or a line cannot be split

@@ -4,6 +4,7 @@
 
 #include "cases/case_file.h"
 #include "cases/result_columns.h"
+#include "text_io/csv_writer.h"
 
 namespace {
 
@@ -34,15 +35,15 @@ std::string EntryText(const std::string& text) {
 std::optional<std::string> CsvRow(const CaseJob& job, const AnalysedCase& analysed,
                                   LimitsChoice limits, bool withControls) {
   if (!analysed.outcome.results) return std::nullopt;
-  std::vector<std::string> cells = {CsvField(job.id)};
+  std::vector<std::string> cells = {CsvTextCell(job.id)};
   // The entries as given: the number read from "110.034" may be a last place away from the
   // double nearest 110.034, and would print as 110.03400000000001.
   if (withControls) {
     for (int k = 0; k < kControlColumnCount; ++k)
-      cells.push_back(CsvField(EntryText(job.texts[k])));
+      cells.push_back(CsvTextCell(EntryText(job.texts[k])));
   }
-  cells.push_back(CsvField(EntryText(job.texts[kFieldCaseX - 1])));
-  cells.push_back(CsvField(EntryText(job.texts[kFieldCaseY - 1])));
+  cells.push_back(CsvTextCell(EntryText(job.texts[kFieldCaseX - 1])));
+  cells.push_back(CsvTextCell(EntryText(job.texts[kFieldCaseY - 1])));
   for (const ResultColumn& column : ResultColumns())
     cells.push_back(FullPrecisionText(column, *analysed.outcome.results, limits));
   std::string line;

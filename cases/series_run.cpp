@@ -2,14 +2,8 @@
 
 #include <optional>
 
+#include "cases/batch_threads.h"
 #include "cases/ordered_runner.h"
-
-namespace {
-
-// As on the command line: enough cases in flight that a slow one leaves no thread idle for long.
-constexpr std::size_t kJobsInFlightPerThread = 64;
-
-}  // namespace
 
 SeriesRun::SeriesRun(std::vector<CaseJob> jobs, CaseSettings settings, int threads)
     : jobs_(std::move(jobs)),
@@ -25,7 +19,7 @@ SeriesRun::~SeriesRun() {
 void SeriesRun::Run(int threads) {
   std::size_t next = 0;
   RunInOrder<std::size_t, AnalysedCase>(
-      threads, kJobsInFlightPerThread * static_cast<std::size_t>(threads),
+      threads, JobsInFlight(threads),
       [&]() -> std::optional<std::size_t> {
         if (next == jobs_.size() || cancel_.Requested()) return std::nullopt;
         return next++;

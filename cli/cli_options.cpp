@@ -1,171 +1,160 @@
 #include "cli/cli_options.h"
 
-#include <algorithm>
-#include <utility>
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "cli/option_table.h"
 
 namespace {
 
-constexpr std::array<std::string_view, NumFields> kFieldOptions = {
-    "--mean-x", "--sd-x", "--mean-y", "--sd-y", "--t", "--n", "--case-x", "--case-y"};
+// A value an option does not take, thrown from the option's callback so that parsing stops at
+// the first fault, in the order of the arguments.
+struct OptionFault {
+  std::string message;
+};
 
-std::optional<LimitsChoice> LimitsNamed(std::string_view name) {
-  if (name == "two-sided") return LimitsChoice::TwoSided;
-  if (name == "lower") return LimitsChoice::OneSidedLower;
-  if (name == "upper") return LimitsChoice::OneSidedUpper;
-  return std::nullopt;
-}
+// Where each option's help begins in --help, unless its name and value reach further.
+constexpr std::size_t kHelpColumn = 19;
+constexpr std::size_t kIndent = 2;
+constexpr std::size_t kLeastGap = 2;
 
-std::optional<OutputFormat> FormatNamed(std::string_view name) {
-  if (name == "report") return OutputFormat::Report;
-  if (name == "csv") return OutputFormat::Csv;
-  if (name == "json") return OutputFormat::Json;
-  if (name == "summary") return OutputFormat::Summary;
-  return std::nullopt;
-}
-
-// A whole number from 1 to kMaxJobs, digits only.
-std::optional<int> JobsFrom(const std::string& value) {
-  constexpr std::size_t kMaxDigits = 3;
-  if (value.empty() || value.size() > kMaxDigits ||
-      value.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
+const char* GroupName(OptionGroup group) {
+  switch (group) {
+    case OptionGroup::Analysis:
+      return "Analysis";
+    case OptionGroup::Library:
+      return "Library";
+    case OptionGroup::Unlisted:
+      break;
   }
-  const int jobs = std::stoi(value);
-  if (jobs < 1 || jobs > kMaxJobs) return std::nullopt;
-  return jobs;
+  return "";  // CLI11's mark of an option left out of the help
 }
 
-int FieldIndexOf(std::string_view option) {
-  for (int k = 0; k < NumFields; ++k) {
-    if (kFieldOptions[k] == option) return k;
-  }
-  return -1;
-}
-
-bool TakesValue(std::string_view option) {
-  return FieldIndexOf(option) >= 0 || option == "--limits" || option == "--notes" ||
-         option == "--cases" || option == "--format" || option == "--jobs" ||
-         TakesSampleValue(option);
-}
-
-// Stores one option's value; a message when the value is not one the option accepts.
-std::optional<std::string> Apply(CliOptions& options, std::string_view option, std::string value) {
-  if (const int k = FieldIndexOf(option); k >= 0) {
-    options.fields[k] = std::move(value);
-  } else if (option == "--limits") {
-    const auto limits = LimitsNamed(value);
-    if (!limits) return "--limits takes two-sided, lower or upper, not '" + value + "'";
-    options.limits = *limits;
-  } else if (option == "--notes") {
-    options.notes.push_back(std::move(value));
-  } else if (option == "--cases") {
-    options.casesFile = std::move(value);
-  } else if (option == "--format") {
-    const auto format = FormatNamed(value);
-    if (!format) return "--format takes report, csv, json or summary, not '" + value + "'";
-    options.format = *format;
-  } else if (option == "--jobs") {
-    options.jobs = JobsFrom(value);
-    if (!options.jobs) {
-      return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" +
-             value + "'";
+// The usage text from the options CLI11 holds: each listed group after a blank line (the
+// library's under its heading), one option a line, the help in a column.
+class UsageFormatter : public CLI::FormatterBase {
+ public:
+  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode) const override {
+    std::string text = "Usage: " + name + " [options]\n" + app->get_description() + "\n";
+    std::string group;
+    for (const CLI::Option* option : app->get_options()) {
+      if (option->get_group().empty()) continue;
+      if (option->get_group() != group) {
+        group = option->get_group();
+        text += "\n" + Heading(group);
+      }
+      text += OptionLines(*option);
     }
-  } else {
-    return ApplySampleOption(options.samples, option, std::move(value));
+    return text + "\n" + app->get_footer() + "\n";
   }
-  return std::nullopt;
+
+ private:
+  static std::string Heading(const std::string& group) {
+    if (group != GroupName(OptionGroup::Library)) return "";
+    return UsageFrameText().libraryHeading + "\n";
+  }
+
+  static std::string OptionLines(const CLI::Option& option) {
+    std::string lines = std::string(kIndent, ' ') + option.get_name();
+    if (!option.get_type_name().empty()) lines += " " + option.get_type_name();
+    const std::string& help = option.get_description();
+    if (help.empty()) return lines + "\n";
+    lines.resize(std::max(kHelpColumn, lines.size() + kLeastGap), ' ');
+    for (const char c : help)
+      lines += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+    return lines + "\n";
+  }
+};
+
+// Every option of the table, storing into options as it is met.
+std::unique_ptr<CLI::App> MakeApp(CliOptions& options) {
+  const UsageFrame& frame = UsageFrameText();
+  auto app = std::make_unique<CLI::App>(frame.description, frame.program);
+  app->set_help_flag();
+  app->allow_extras();
+  app->footer(frame.footer);
+  app->formatter(std::make_shared<UsageFormatter>());
+  for (const OptionRow& row : OptionTable()) {
+    const auto store = [&options, &row](const std::string& value) {
+      if (auto fault = row.store(options, value)) throw OptionFault{*fault};
+    };
+    CLI::Option* option =
+        row.IsFlag()
+            ? app->add_flag_function(row.name, [store](std::int64_t) { store({}); })
+            : app->add_option_function<std::string>(row.name, store)->type_name(row.valueName);
+    option->description(row.help)->group(GroupName(row.group))->trigger_on_parse();
+  }
+  return app;
+}
+
+struct HandedOver {
+  std::vector<std::string> args;
+  std::optional<std::string> stop;  // the fault of the first argument not handed over
+};
+
+std::string UnknownOption(const std::string& arg) { return "unknown option '" + arg + "'"; }
+
+// CLI11 reads "--name=" as "--name" followed by the next argument, and "--flag=true" as the flag;
+// this program has always read the first as an empty value (so "--samples-db=$UNSET" cannot
+// take the next option for a file name) and refused the second. So each option's value is
+// paired with it here, as the next argument or the text after "=", and the arguments are handed
+// to CLI11 only up to a flag given a value or a last option without one.
+HandedOver HandOver(const std::vector<std::string>& args) {
+  HandedOver handed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const OptionRow* row = FindOption(std::string_view(arg).substr(0, equals));
+    if (row == nullptr || (row->IsFlag() && equals == std::string::npos)) {
+      handed.args.push_back(arg);  // a flag, or an argument that CLI11 finds unknown
+    } else if (row->IsFlag()) {
+      handed.stop = UnknownOption(arg);
+      break;
+    } else if (equals != std::string::npos) {
+      handed.args.insert(handed.args.end(), {row->name, arg.substr(equals + 1)});
+    } else if (i + 1 < args.size()) {
+      handed.args.insert(handed.args.end(), {row->name, args[++i]});
+    } else {
+      handed.stop = row->name + " needs a value";
+      break;
+    }
+  }
+  return handed;
 }
 
 }  // namespace
 
 std::variant<CliOptions, UsageError> ParseArguments(const std::vector<std::string>& args) {
   CliOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help") {
-      options.help = true;
-      continue;
-    }
-    if (arg == "--version") {
-      options.version = true;
-      continue;
-    }
-    if (arg == "--summary") {
-      options.summary = true;
-      continue;
-    }
-    if (arg == "--exact") {
-      options.mode = ProbabilityMode::Exact;
-      continue;
-    }
-    if (IsSampleFlag(arg)) {
-      ApplySampleFlag(options.samples, arg);
-      continue;
-    }
-    const std::size_t equals = arg.find('=');
-    const std::string option = arg.substr(0, equals);
-    if (!TakesValue(option)) return UsageError{"unknown option '" + arg + "'"};
-    std::string value;
-    if (equals != std::string::npos) {
-      value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return UsageError{option + " needs a value"};
-    }
-    if (auto fault = Apply(options, option, std::move(value))) return UsageError{*fault};
+  const auto app = MakeApp(options);
+  const HandedOver handed = HandOver(args);
+  std::optional<std::string> fault;
+  try {
+    app->parse(std::vector<std::string>(handed.args.rbegin(), handed.args.rend()));
+  } catch (const OptionFault& optionFault) {
+    fault = optionFault.message;
+  } catch (const CLI::ParseError& error) {
+    fault = error.what();  // not expected: every value is paired and every text taken
   }
-  const bool listing = options.samples.command == SampleCommand::List;
-  if (options.format == OutputFormat::Csv && !options.casesFile && !listing) {
-    return UsageError{"--format csv needs --cases or --list-samples"};
-  }
-  if (options.jobs && !options.casesFile) return UsageError{"--jobs needs --cases"};
-  const bool anyStatGiven = std::any_of(options.fields.begin(), options.fields.begin() + kFieldN,
-                                        [](const std::string& text) { return !text.empty(); });
-  if (auto fault = SampleOptionsFault(options.samples, anyStatGiven, options.casesFile.has_value()))
-    return UsageError{*fault};
-  if (options.samples.rounding &&
-      (options.casesFile || options.format != OutputFormat::Report || options.summary)) {
-    return UsageError{"--rounding goes with the report of one case"};
-  }
-  if (options.summary &&
-      (options.format == OutputFormat::Csv || options.format == OutputFormat::Json)) {
-    return UsageError{"--summary goes with the report, not with --format csv or json"};
+  // CLI11 sets unknown arguments aside and goes on, so one met before the fault came first.
+  if (const auto unknown = app->remaining(); !unknown.empty())
+    return UsageError{UnknownOption(unknown.front())};
+  if (fault) return UsageError{*fault};
+  if (handed.stop) return UsageError{*handed.stop};
+  for (const CombinationRule& rule : CombinationRules()) {
+    if (rule.broken(options)) return UsageError{rule.message};
   }
   return options;
 }
 
 std::string UsageText() {
-  return "Usage: quenlock-cli [options]\n"
-         "Builds a regression equation from a control sample's summary statistics and applies it\n"
-         "to a case's scores.\n"
-         "\n"
-         "  --mean-x TEXT    mean of the predictor (X) in the control sample\n"
-         "  --sd-x TEXT      standard deviation of X\n"
-         "  --mean-y TEXT    mean of the criterion (Y)\n"
-         "  --sd-y TEXT      standard deviation of Y\n"
-         "  --t TEXT         t of a paired samples t-test comparing the X and Y means\n"
-         "  --n TEXT         sample size\n"
-         "  --case-x TEXT    the case's score on X\n"
-         "  --case-y TEXT    the case's obtained score on Y\n"
-         "  --limits two-sided|lower|upper   95% limits to report (default two-sided)\n"
-         "  --notes TEXT     a line of notes for the report (repeatable)\n"
-         "  --cases FILE     CSV of cases with header case_x,case_y or id,case_x,case_y; rows may\n"
-         "                   bring their own controls in columns mean_x,sd_x,mean_y,sd_y,t,n or\n"
-         "                   sample (a library sample's name)\n"
-         "  --format report|csv|json|summary  reports (default), one CSV row per case (with\n"
-         "                   --cases), one JSON object per case (JSON Lines with --cases), or\n"
-         "                   the summary sentence alone, one line per case\n"
-         "  --summary        print the summary sentence after each report\n"
-         "  --jobs N         with --cases: analyse on N threads (default: one per core); the\n"
-         "                   output is the same for every N\n"
-         "  --exact          exact probabilities: every printed digit correctly rounded\n"
-         "  --help           show this text\n"
-         "  --version        show the version\n" +
-         SampleUsageText() +
-         "\n"
-         "Numbers are plain decimals: digits with at most one point and an optional leading\n"
-         "minus, such as 98.5 or -0.25; no exponent (1e3), no plus sign, no comma.\n"
-         "\n"
-         "Exit status: 0 success, 1 rejected input, 2 usage error.\n";
+  CliOptions unused;
+  return MakeApp(unused)->help();
+}
+
+std::optional<SingleCaseAnalysis> SingleCaseAnalysisOf(const CliOptions& options) {
+  const auto& single = options.single;
+  const bool regression = !single.analysis || single.analysis == SingleCaseAnalysis::Regression;
+  if (regression && single.r.empty()) return std::nullopt;
+  return single.analysis.value_or(SingleCaseAnalysis::Regression);
 }

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <thread>
 
+#include "cases/batch_threads.h"
 #include "cases/case_file_import.h"
 #include "cli/case_batch.h"
 #include "cli/cli_options.h"
 #include "cli/rounding_output.h"
 #include "cli/sample_commands.h"
+#include "cli/single_case_cli.h"
 #include "cli/terminal_text.h"
+#include "text_io/file_reading.h"
 
 namespace {
 
@@ -22,8 +24,7 @@ BatchSettings SettingsFor(const CliOptions& options) {
   settings.analysis.mode = options.mode;
   settings.analysis.notes = options.notes;
   settings.analysis.sample = options.samples.identity;
-  settings.threads =
-      options.jobs.value_or(std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+  settings.threads = options.jobs.value_or(DefaultThreadCount());
   settings.fileName = options.casesFile.value_or("");
   return settings;
 }
@@ -43,7 +44,7 @@ bool AnyControlGiven(const CliOptions& options) {
 
 int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   std::ifstream stream;
-  if (const auto reason = OpenCaseFile(*options.casesFile, stream)) {
+  if (const auto reason = OpenForReading(*options.casesFile, stream)) {
     err << "quenlock-cli: cannot read '" << PrintableText(*options.casesFile) << "': " << *reason
         << '\n';
     return kExitUsage;
@@ -97,6 +98,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitSuccess;
   }
   if (options.samples.command) return RunSampleCommand(options, out, err);
+  if (SingleCaseAnalysisOf(options)) return RunSingleCaseAnalysis(options, out, err);
   CliOptions resolved = options;
   if (!UseLibrarySample(resolved, err)) return kExitRejected;
   if (resolved.casesFile) return RunCases(resolved, out, err);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -12,6 +10,9 @@
 #include "cli/terminal_text.h"
 #include "samples/library_location.h"
 #include "samples/sample_exchange.h"
+#include "samples/sample_transfer.h"
+#include "samples/transfer_texts.h"
+#include "text_io/utf8.h"
 
 namespace {
 
@@ -77,54 +78,26 @@ int Delete(SampleStore& store, const std::string& name, std::ostream& out, std::
   return kExitSuccess;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteImportSummary(std::ostream& out, const ImportSummary& summary) {
-  out << "Imported: " << summary.added << " added, " << summary.replaced << " replaced, "
-      << summary.renamed.size() << " renamed, " << summary.skipped
-      << " skipped (name already in the library).\n";
-  for (const auto& name : summary.renamed) out << "  stored as '" << name << "'\n";
-}
-
 int Import(SampleStore& store, const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& file = options.samples.commandValue;
-  const auto text = ReadWholeFile(file);
-  if (!text) {
-    err << kTool << "cannot read '" << file << "'\n";
-    return kExitUsage;
+  auto read = SampleImport::Read(file);
+  if (const auto* problem = std::get_if<ImportProblem>(&read)) {
+    err << ForTerminal(ImportProblemText(*problem, file, Audience::Terminal, kTool));
+    return problem->kind == ImportProblem::Kind::Unreadable ? kExitUsage : kExitRejected;
   }
-  ReadSamples read;
-  try {
-    read = ReadSamplesText(*text);
-  } catch (const ExchangeError& error) {
-    err << kTool << file << ": " << error.what() << "; nothing was imported.\n";
-    return kExitRejected;
-  }
-  if (!read.rejected.empty()) {
-    for (const auto& rejection : read.rejected)
-      err << file << " record " << rejection.number << ": " << ForTerminal(rejection.reason)
-          << '\n';
-    err << kTool << read.rejected.size() << " record(s) rejected; nothing was imported.\n";
-    return kExitRejected;
-  }
-  WriteImportSummary(out, store.Import(read.samples, options.samples.onClash));
+  const auto policy = options.samples.onClash.value_or(ClashPolicy::Skip);
+  out << ForTerminal(
+      ImportSummaryText(std::get<SampleImport>(read).Into(store, policy), Audience::Terminal));
   return kExitSuccess;
 }
 
 int Export(SampleStore& store, const std::string& file, std::ostream& out, std::ostream& err) {
-  const auto samples = store.List();
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream << WriteSamplesText(samples, FormatForFileName(file));
-  stream.close();
-  if (!stream) {
-    err << kTool << "cannot write '" << file << "'\n";
-    return kExitRejected;
+  const auto exported = ExportLibrary(store, file);
+  if (const auto* problem = std::get_if<ExportProblem>(&exported)) {
+    err << ForTerminal(ExportProblemText(*problem, file, Audience::Terminal, kTool));
+    return problem->kind == ExportProblem::Kind::TheLibraryItself ? kExitUsage : kExitRejected;
   }
-  out << "Exported " << samples.size() << " sample(s) to " << file << ".\n";
+  out << ForTerminal(ExportDoneText(std::get<ExportDone>(exported), file, Audience::Terminal));
   return kExitSuccess;
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cli/printable_text.h"
+#include "text_io/printable_text.h"
 
 inline std::string ForTerminal(std::string message) {
   std::replace(message.begin(), message.end(), '\r', '\n');

@@ -41,6 +41,24 @@ constexpr int kMaxFractionTerms = 1000;
 constexpr ExtendedReal kErfcSeriesEnd = 2.0L;
 // Lentz's method: a denominator this small is replaced by it, to go on past a zero.
 constexpr ExtendedReal kLentzTiny = 1e-4000L;
+constexpr ExtendedReal kInverseLn2 = 1.44269504088896340735992468100189213742664595415298593413545L;
+
+// The series' divisors as reciprocals, rounded once at compile time, so that a term costs a
+// multiplication: software floating point, as in the web build, divides several times slower.
+constexpr auto kOddReciprocals = [] {
+  std::array<ExtendedReal, kMaxErfTerms> reciprocals{};
+  for (int j = 0; j < kMaxErfTerms; ++j) reciprocals[j] = 1.0L / (2 * j + 1);
+  return reciprocals;
+}();
+constexpr auto kInverseFactorials = [] {
+  std::array<ExtendedReal, kTaylorDegree + 1> inverses{};
+  ExtendedReal factorial = 1.0L;
+  for (int j = 0; j <= kTaylorDegree; ++j) {
+    factorial *= j > 0 ? j : 1;
+    inverses[j] = 1.0L / factorial;
+  }
+  return inverses;
+}();
 
 // 2 atanh(s) with s = f / (2 + f) is log(1 + f), for f in [sqrt(1/2) - 1, sqrt(2) - 1).
 ExtendedReal Log1pNearZero(ExtendedReal f) {
@@ -50,7 +68,7 @@ ExtendedReal Log1pNearZero(ExtendedReal f) {
   ExtendedReal sum = s;
   for (int j = 1; j < kMaxAtanhTerms; ++j) {
     power *= s2;
-    const ExtendedReal next = sum + power / (2 * j + 1);
+    const ExtendedReal next = sum + power * kOddReciprocals[j];
     if (next == sum) return 2.0L * sum;
     sum = next;
   }
@@ -63,7 +81,7 @@ ExtendedReal ErfBySeries(ExtendedReal x) {
   ExtendedReal term = 1.0L;
   ExtendedReal sum = 1.0L;
   for (int n = 1; n < kMaxErfTerms; ++n) {
-    term *= twoSquare / (2 * n + 1);
+    term *= twoSquare * kOddReciprocals[n];
     const ExtendedReal next = sum + term;
     if (next == sum) return 2.0L * kInverseSqrtPi * x * SeriesExp(-x * x) * sum;
     sum = next;
@@ -106,13 +124,14 @@ ExtendedReal SeriesExp(ExtendedReal x) {
   if (std::isnan(x)) return x;
   if (x > kExpOverflow) return Limits::infinity();
   if (x < kExpUnderflow) return 0.0L;
-  const ExtendedReal k = std::nearbyint(x / kLn2);
+  // Rounding x / ln 2 a little differently only moves r a little past ln 2 / 2.
+  const ExtendedReal k = std::nearbyint(x * kInverseLn2);
   const ExtendedReal r = (x - k * kLn2High) - k * kLn2Low;
   const ExtendedReal s = std::ldexp(r, -kSquarings);
-  // exp(s) - 1, kept as such through the squarings ((1 + e)^2 = 1 + e (2 + e)), so that each adds
-  // one rounding instead of doubling the error so far.
-  ExtendedReal sum = 1.0L;
-  for (int j = kTaylorDegree; j >= 2; --j) sum = 1.0L + sum * s / j;
+  // exp(s) - 1 = s (1/1! + s (1/2! + s (1/3! + ...))), kept as such through the squarings
+  // ((1 + e)^2 = 1 + e (2 + e)), so that each adds one rounding instead of doubling the error.
+  ExtendedReal sum = kInverseFactorials[kTaylorDegree];
+  for (int j = kTaylorDegree - 1; j >= 1; --j) sum = sum * s + kInverseFactorials[j];
   ExtendedReal excess = s * sum;
   for (int j = 0; j < kSquarings; ++j) excess *= 2.0L + excess;
   return std::ldexp(1.0L + excess, static_cast<int>(k));

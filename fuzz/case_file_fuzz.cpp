@@ -1,5 +1,6 @@
 // The command line's CSV case file on any bytes: the reader ends, every row it gives is whole or
-// says why not, and what a message would echo comes back printable.
+// says why not, what a message would echo comes back printable, and each field written as a CSV
+// cell reads back as itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,8 +8,10 @@
 #include <string>
 
 #include "cases/case_file.h"
-#include "cli/printable_text.h"
 #include "fuzz/fuzz_check.h"
+#include "text_io/csv_reader.h"
+#include "text_io/csv_writer.h"
+#include "text_io/printable_text.h"
 
 namespace {
 
@@ -36,8 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!row->fault.empty()) continue;
     for (const std::string* field : {&row->id, &row->caseX, &row->caseY}) {
       FuzzCheck(Printable(PrintableText(*field)), "an echoed field is printable");
-      const std::string quoted = CsvField(*field);
-      FuzzCheck(quoted == *field || quoted.front() == '"', "a field is quoted or kept as it is");
+      // After a first line, so that nothing in the field can be taken for a byte order mark; a
+      // field of spaces alone would be a blank line.
+      std::istringstream written("first\n" + CsvTextCell(*field) + "\n");
+      CsvReader reader(written, true);
+      reader.Next();
+      const auto cell = reader.Next();
+      const bool blank = field->find_first_not_of(' ') == std::string::npos;
+      FuzzCheck(blank || (cell && cell->fields.size() == 1 &&
+                          WithoutFormulaGuard(cell->fields[0]) == *field),
+                "a field written as a cell reads back as itself");
     }
   }
   return 0;

@@ -37,3 +37,9 @@ std::string PercentText(ExtendedReal percent) {
     return "> " + FormatFixed(kLargestShownPercent, 0, kPercentDecimals) + "%";
   return FormatFixed(percent, 0, kPercentDecimals) + "%";
 }
+
+std::string PercentEstimateText(ExtendedReal percent) {
+  std::string text = PercentText(percent);
+  if (text.starts_with("< ")) text.replace(0, 2, "below ");
+  return text;
+}

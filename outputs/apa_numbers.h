@@ -19,3 +19,7 @@ std::string PValueClause(ExtendedReal p);
 // A percentage with two decimals and its sign: "2.59%", "< 0.01%" below 0.01, "> 99.99%" above
 // 99.99, so a rare discrepancy never reads as none at all.
 std::string PercentText(ExtendedReal percent);
+
+// PercentText for a percentage that is the subject of a sentence: "below 0.01%" in place of
+// "< 0.01%".
+std::string PercentEstimateText(ExtendedReal percent);

@@ -26,18 +26,6 @@ json OrNull(const std::optional<ExtendedReal>& value) {
 
 json OrNull(const std::string& text) { return text.empty() ? json(nullptr) : json(text); }
 
-std::string_view LimitsName(LimitsChoice limits) {
-  switch (limits) {
-    case LimitsChoice::OneSidedLower:
-      return "lower";
-    case LimitsChoice::OneSidedUpper:
-      return "upper";
-    case LimitsChoice::TwoSided:
-      break;
-  }
-  return "two-sided";
-}
-
 json TypedJson(const std::array<std::string, NumFields>& typed) {
   json object = json::object();
   for (int k = 0; k < NumFields; ++k) object[kFieldKeys[k]] = typed[k];
@@ -101,4 +89,16 @@ std::string CaseJsonLine(const CaseRecord& record) {
   // Entries and ids are the user's bytes; a stray invalid UTF-8 byte is replaced rather than
   // ending the run.
   return object.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string_view LimitsName(LimitsChoice limits) {
+  switch (limits) {
+    case LimitsChoice::OneSidedLower:
+      return "lower";
+    case LimitsChoice::OneSidedUpper:
+      return "upper";
+    case LimitsChoice::TwoSided:
+      break;
+  }
+  return "two-sided";
 }

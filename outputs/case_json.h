@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/case_analysis.h"
@@ -25,3 +26,6 @@ struct CaseRecord {
 
 // Without a trailing line break.
 std::string CaseJsonLine(const CaseRecord& record);
+
+// "two-sided", "lower" or "upper", as the JSON names the choice of limits.
+std::string_view LimitsName(LimitsChoice limits);

@@ -26,15 +26,23 @@ PlotPoint Point(ExtendedReal x, ExtendedReal y) {
   return {static_cast<double>(x), static_cast<double>(y)};
 }
 
-}  // namespace
+// t(.975, n - 2): one quantile search, which the band's points share.
+ExtendedReal BandCritical(const ReportedCase& reported) {
+  return tT_distribution(reported.results.df).Quantile(kBandProbability);
+}
 
-ExtendedReal PredictionHalfWidth(const ReportedCase& reported, ExtendedReal x) {
+ExtendedReal HalfWidth(const ReportedCase& reported, ExtendedReal critical, ExtendedReal x) {
   const CaseInputs& in = reported.inputs;
   const ExtendedReal n = in.n;
   const ExtendedReal leverage =
       (x - in.meanX) * (x - in.meanX) / (in.sdX * in.sdX * (n - 1)) + 1 / n + 1;
-  const ExtendedReal critical = tT_distribution(reported.results.df).Quantile(kBandProbability);
   return critical * reported.results.seEst * std::sqrt(leverage);
+}
+
+}  // namespace
+
+ExtendedReal PredictionHalfWidth(const ReportedCase& reported, ExtendedReal x) {
+  return HalfWidth(reported, BandCritical(reported), x);
 }
 
 RegressionPlot RegressionPlotOf(const ReportedCase& reported) {
@@ -45,9 +53,10 @@ RegressionPlot RegressionPlotOf(const ReportedCase& reported) {
   RegressionPlot plot;
   plot.xMin = static_cast<double>(from);
   plot.xMax = static_cast<double>(to);
+  const ExtendedReal critical = BandCritical(reported);
   for (const ExtendedReal x : EvenlySpaced(from, to)) {
     const ExtendedReal predicted = res.intercept + res.slope * x;
-    const ExtendedReal halfWidth = PredictionHalfWidth(reported, x);
+    const ExtendedReal halfWidth = HalfWidth(reported, critical, x);
     plot.line.push_back(Point(x, predicted));
     plot.bandLower.push_back(Point(x, predicted - halfWidth));
     plot.bandUpper.push_back(Point(x, predicted + halfWidth));

@@ -1,64 +1,18 @@
 #include "outputs/summary_sentence.h"
-#include "distrib/extended_real.h"
 
 #include <cmath>
 #include <string_view>
 
+#include "distrib/extended_real.h"
 #include "outputs/apa_numbers.h"
+#include "outputs/sentence_writer.h"
 
 namespace {
 
 constexpr int kScoreDecimals = 2;
 constexpr int kStatisticDecimals = 2;
 
-// The same words for both forms; HTML escapes the text and sets t and p in italics.
-class SentenceWriter {
- public:
-  explicit SentenceWriter(bool html) : html_(html) {}
-
-  SentenceWriter& operator<<(std::string_view text) {
-    for (const char c : text) {
-      if (html_ && c == '&')
-        text_ += "&amp;";
-      else if (html_ && c == '<')
-        text_ += "&lt;";
-      else if (html_ && c == '>')
-        text_ += "&gt;";
-      else
-        text_ += c;
-    }
-    return *this;
-  }
-
-  SentenceWriter& Symbol(std::string_view symbol) {
-    if (html_) text_ += "<i>";
-    *this << symbol;
-    if (html_) text_ += "</i>";
-    return *this;
-  }
-
-  std::string Take() { return std::move(text_); }
-
- private:
-  bool html_;
-  std::string text_;
-};
-
 std::string Statistic(ExtendedReal value) { return StatisticText(value, kStatisticDecimals); }
-
-// "95% CI [a, b]", or the one limit a one-sided choice reports.
-template <typename Format>
-std::string LimitsText(LimitsChoice limits, ExtendedReal lower, ExtendedReal upper, Format format) {
-  switch (limits) {
-    case LimitsChoice::OneSidedLower:
-      return "one-sided 95% lower limit " + format(lower);
-    case LimitsChoice::OneSidedUpper:
-      return "one-sided 95% upper limit " + format(upper);
-    case LimitsChoice::TwoSided:
-      break;
-  }
-  return "95% CI [" + format(lower) + ", " + format(upper) + "]";
-}
 
 void WriteDiscrepancy(SentenceWriter& out, const ReportedCase& reported) {
   const CaseResults& res = reported.results;
@@ -84,10 +38,8 @@ void WriteEffectSize(SentenceWriter& out, const ReportedCase& reported) {
 
 void WritePercentage(SentenceWriter& out, const ReportedCase& reported) {
   const CaseResults& res = reported.results;
-  std::string estimate = PercentText(res.pct);
-  if (estimate.starts_with("< ")) estimate.replace(0, 2, "below ");
   out << " The estimated percentage of the control population with a more extreme discrepancy is "
-      << estimate << ", "
+      << PercentEstimateText(res.pct) << ", "
       << LimitsText(reported.limits, res.pctLower.value_or(0), res.pctUpper.value_or(0),
                     PercentText)
       << ".";

@@ -1,11 +1,11 @@
 #include "sample_window/samples_dialog.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <variant>
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
@@ -14,6 +14,8 @@
 #include "samples/rounding_text.h"
 #include "samples/sample_exchange.h"
 #include "samples/sample_store.h"
+#include "samples/sample_transfer.h"
+#include "samples/transfer_texts.h"
 
 namespace {
 
@@ -30,26 +32,6 @@ QPushButton* MakeButton(QWidget* parent, QVBoxLayout* column, const char* name,
   button->setAutoDefault(false);
   column->addWidget(button);
   return button;
-}
-
-QString RejectedRecordsText(const std::vector<RecordRejection>& rejected) {
-  QString text = QStringLiteral("Nothing was imported. These records cannot be stored:");
-  for (const auto& rejection : rejected) {
-    text += QStringLiteral("\r\rRecord %1: ").arg(rejection.number);
-    text += Text(rejection.reason);
-  }
-  return text;
-}
-
-QString ImportSummaryText(const ImportSummary& summary) {
-  QString text = QStringLiteral("Imported: %1 added, %2 replaced, %3 renamed, %4 skipped.")
-                     .arg(summary.added)
-                     .arg(summary.replaced)
-                     .arg(summary.renamed.size())
-                     .arg(summary.skipped);
-  for (const auto& name : summary.renamed)
-    text += QStringLiteral("\rStored as '%1'").arg(Text(name));
-  return text;
 }
 
 }  // namespace
@@ -147,10 +129,8 @@ void SamplesDialog::ShowRounding() {
 }
 
 void SamplesDialog::UseClick() {
-  const auto current = picker->Current();
-  if (!current) return;
-  emit useSample(*current);
-  accept();
+  chosen_ = picker->Current();
+  if (chosen_) accept();
 }
 
 void SamplesDialog::AskAndStore(const QString& title, ControlSample sample, bool withStatistics,
@@ -222,41 +202,25 @@ void SamplesDialog::DeleteClick() {
 void SamplesDialog::ImportClick() {
   const auto path = dialogs_.AskOpenFileName(this, kFileFilter);
   if (!path) return;
-  QFile file(*path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    dialogs_.ShowWarning(this, QStringLiteral("Cannot read '%1'.").arg(*path));
+  const std::string file = path->toStdString();
+  const auto read = SampleImport::Read(file);
+  if (const auto* problem = std::get_if<ImportProblem>(&read)) {
+    dialogs_.ShowWarning(this, Text(ImportProblemText(*problem, file, Audience::Window)));
     return;
   }
-  const QByteArray bytes = file.readAll();
-  ReadSamples read;
-  try {
-    read = ReadSamplesText(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  } catch (const ExchangeError& error) {
-    dialogs_.ShowWarning(
-        this, QStringLiteral("%1: %2; nothing was imported.").arg(*path, Text(error.what())));
-    return;
-  }
-  if (!read.rejected.empty()) {
-    dialogs_.ShowWarning(this, RejectedRecordsText(read.rejected));
-    return;
-  }
-  const auto clashes =
-      std::count_if(read.samples.begin(), read.samples.end(),
-                    [this](const ControlSample& s) { return store_->Find(s.name).has_value(); });
+  const auto& import = std::get<SampleImport>(read);
+  const int clashes = import.Clashes(*store_);
   ClashPolicy policy = ClashPolicy::Skip;
   if (clashes > 0) {
-    const auto choice = dialogs_.AskChoice(
-        this,
-        QStringLiteral("%1 of the %2 samples have a name already in the library.")
-            .arg(clashes)
-            .arg(read.samples.size()),
-        {QStringLiteral("Skip them"), QStringLiteral("Replace them"),
-         QStringLiteral("Rename them")});
+    const auto choice =
+        dialogs_.AskChoice(this, Text(ClashQuestion(clashes, import.Samples().size())),
+                           {QStringLiteral("Skip them"), QStringLiteral("Replace them"),
+                            QStringLiteral("Rename them")});
     if (!choice) return;
     policy = static_cast<ClashPolicy>(*choice);
   }
-  dialogs_.ShowInformation(this, ImportSummaryText(store_->Import(read.samples, policy)));
+  dialogs_.ShowInformation(this,
+                           Text(ImportSummaryText(import.Into(*store_, policy), Audience::Window)));
   Refresh();
 }
 
@@ -265,15 +229,12 @@ void SamplesDialog::ExportClick() {
       this, {QStringLiteral("samples.json"),
              QStringLiteral("JSON samples file (*.json);;CSV samples file (*.csv)")});
   if (!path) return;
-  const auto samples = store_->List();
-  const std::string text = WriteSamplesText(samples, FormatForFileName(path->toStdString()));
-  QFile file(*path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size())) {
-    dialogs_.ShowWarning(this, QStringLiteral("Cannot write '%1'.").arg(*path));
+  const std::string file = path->toStdString();
+  const auto exported = ExportLibrary(*store_, file);
+  if (const auto* problem = std::get_if<ExportProblem>(&exported)) {
+    dialogs_.ShowWarning(this, Text(ExportProblemText(*problem, file, Audience::Window)));
     return;
   }
   dialogs_.ShowInformation(
-      this, QStringLiteral("Exported %1 sample(s) to %2.").arg(samples.size()).arg(*path));
+      this, Text(ExportDoneText(std::get<ExportDone>(exported), file, Audience::Window)));
 }

@@ -4,8 +4,11 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "samples/csv_table.h"
+#include <sstream>
+
 #include "samples/sample_rules.h"
+#include "text_io/csv_reader.h"
+#include "text_io/csv_writer.h"
 
 namespace {
 
@@ -130,30 +133,46 @@ void CheckHeader(const std::vector<std::string>& header) {
   }
 }
 
-ReadSamples ReadCsvSamples(std::string_view text) {
-  std::vector<CsvRecord> records;
-  try {
-    records = ReadCsv(text);
-  } catch (const CsvError& error) {
-    throw ExchangeError(error.what());
+std::string CsvFaultText(const CsvRecord& record) {
+  const std::string where = "line " + std::to_string(record.lineNumber);
+  switch (record.fault) {
+    case CsvFault::None:
+      break;
+    case CsvFault::UnclosedQuote:
+      return where + ": a quote is not closed";
+    case CsvFault::TextAfterQuote:
+      return where + ": a quoted field is not closed properly";
+    case CsvFault::TooLong:
+      return where + " is longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes";
   }
-  if (records.empty()) throw ExchangeError("the file is empty");
-  const std::vector<std::string>& header = records.front().fields;
-  CheckHeader(header);
+  return {};
+}
+
+ReadSamples ReadCsvSamples(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  CsvReader reader(in, true);
+  std::optional<CsvRecord> header = reader.Next();
+  if (!header) throw ExchangeError("the file is empty");
+  if (header->fault != CsvFault::None) throw ExchangeError(CsvFaultText(*header));
+  CheckHeader(header->fields);
   ReadSamples read;
-  for (std::size_t k = 1; k < records.size(); ++k) {
+  int number = 0;
+  while (std::optional<CsvRecord> record = reader.Next()) {
+    // A quote left open swallows the rest of the file: no record after it can be told apart.
+    if (record->fault == CsvFault::UnclosedQuote) throw ExchangeError(CsvFaultText(*record));
     ControlSample sample;
-    std::string fault;
-    const auto& fields = records[k].fields;
-    if (fields.size() != header.size()) {
-      fault = "line " + std::to_string(records[k].lineNumber) + " has " +
+    std::string fault = CsvFaultText(*record);
+    const auto& fields = record->fields;
+    if (fault.empty() && fields.size() != header->fields.size()) {
+      fault = "line " + std::to_string(record->lineNumber) + " has " +
               std::to_string(fields.size()) + " fields, the header " +
-              std::to_string(header.size());
-    } else {
-      const auto slots = HeaderSlots(header, sample);
-      for (std::size_t i = 0; i < fields.size(); ++i) *slots[i] = fields[i];
+              std::to_string(header->fields.size());
     }
-    Admit(read, static_cast<int>(k), std::move(sample), std::move(fault));
+    if (fault.empty()) {
+      const auto slots = HeaderSlots(header->fields, sample);
+      for (std::size_t i = 0; i < fields.size(); ++i) *slots[i] = WithoutFormulaGuard(fields[i]);
+    }
+    Admit(read, ++number, std::move(sample), std::move(fault));
   }
   return read;
 }
@@ -173,7 +192,7 @@ std::string WriteCsv(const std::vector<ControlSample>& samples) {
   text += '\n';
   for (ControlSample sample : samples) {
     for (std::size_t i = 0; i < keys.size(); ++i)
-      text += (i ? "," : "") + CsvQuoted(*Slot(sample, keys[i]));
+      text += (i ? "," : "") + CsvTextCell(*Slot(sample, keys[i]));
     text += '\n';
   }
   return text;

@@ -6,24 +6,13 @@
 
 #include "analysis/case_analysis.h"
 #include "analysis/input_checks.h"
+#include "text_io/utf8.h"
 
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
 }  // namespace
-
-std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
-}
-
-void DropLastCharacter(std::string& text) {
-  while (!text.empty() && IsContinuationByte(text.back())) text.pop_back();
-  if (!text.empty()) text.pop_back();
-}
 
 std::optional<std::string> NameFault(std::string_view name) {
   if (name.find_first_not_of(' ') == std::string_view::npos)

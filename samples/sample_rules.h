@@ -30,10 +30,5 @@ std::optional<std::string> StatisticsFault(const std::array<std::string, kSample
 // NameFault, then StatisticsFault.
 std::optional<std::string> SampleFault(const ControlSample& sample);
 
-// Characters, not bytes, of a UTF-8 text.
-std::size_t CharacterCount(std::string_view text);
-// Removes the last UTF-8 character whole.
-void DropLastCharacter(std::string& text);
-
 // Names are compared without regard to case (ASCII letters, as the database compares them).
 std::string NameKey(std::string_view name);

@@ -7,6 +7,7 @@
 
 #include "samples/schema.h"
 #include "samples/sqlite_db.h"
+#include "text_io/utf8.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include "analysis/program_identity.h"
 #include "cases/result_columns.h"
+#include "outputs/apa_numbers.h"
+#include "outputs/case_plot_data.h"
 #include "web/page_analysis.h"
 #include "web/page_series.h"
 
@@ -29,6 +31,13 @@ LimitsChoice LimitsNamed(const std::string& name) {
   if (name == "lower") return LimitsChoice::OneSidedLower;
   if (name == "upper") return LimitsChoice::OneSidedUpper;
   return LimitsChoice::TwoSided;
+}
+
+val Point(const PlotPoint& point) {
+  val pair = val::array();
+  pair.call<void>("push", point.x);
+  pair.call<void>("push", point.y);
+  return pair;
 }
 
 std::optional<SampleIdentity> SampleOf(const val& sample) {
@@ -74,6 +83,49 @@ std::vector<ControlSample> SamplesFrom(const val& array) {
   return samples;
 }
 
+val Points(const std::vector<PlotPoint>& points) {
+  val array = val::array();
+  for (const PlotPoint& point : points) array.call<void>("push", Point(point));
+  return array;
+}
+
+// The two charts of the desktop program's plot, as points and the charts' titles.
+constexpr int kTitleDecimals = 2;
+
+val PlotOf(const ReportedCase& reported) {
+  const RegressionPlot regression = RegressionPlotOf(reported);
+  val first = val::object();
+  first.set("title", reported.labels.y + " predicted from " + reported.labels.x);
+  first.set("xLabel", reported.labels.x);
+  first.set("yLabel", reported.labels.y);
+  first.set("xMin", regression.xMin);
+  first.set("xMax", regression.xMax);
+  first.set("line", Points(regression.line));
+  first.set("bandLower", Points(regression.bandLower));
+  first.set("bandUpper", Points(regression.bandUpper));
+  first.set("casePoint", Point(regression.casePoint));
+  first.set("predictedPoint", Point(regression.predictedPoint));
+
+  const TDistributionPlot tPlot = TDistributionPlotOf(reported);
+  const CaseResults& res = reported.results;
+  const std::string t = StatisticText(res.tDiscrepancy, kTitleDecimals);
+  val second = val::object();
+  second.set("title", "t(" + std::to_string(res.df) + ") = " + t + ", one-tailed p " +
+                          PValueClause(res.pOneTailed));
+  second.set("densityName", "t distribution, " + std::to_string(res.df) + " df");
+  second.set("tName", "Case's t = " + t);
+  second.set("xMin", tPlot.xMin);
+  second.set("xMax", tPlot.xMax);
+  second.set("density", Points(tPlot.density));
+  second.set("tail", Points(tPlot.tail));
+  second.set("t", tPlot.t);
+
+  val plot = val::object();
+  plot.set("regression", first);
+  plot.set("distribution", second);
+  return plot;
+}
+
 val Analyse(const val& request) {
   PageRequest page;
   page.fields = FixedStrings<NumFields>(request["fields"]);
@@ -92,6 +144,7 @@ val Analyse(const val& request) {
   result.set("summary", reply.summary.plain);
   result.set("summaryHtml", reply.summary.html);
   result.set("json", reply.json);
+  result.set("plot", reply.reported ? PlotOf(*reply.reported) : val::null());
   return result;
 }
 

@@ -17,7 +17,7 @@
 #include "outputs/summary_sentence.h"
 
 // The largest control sample the page analyses: the page computes in software floating point,
-// some 80 times slower than the native programs, and an ordinary case of 10,000,000 already takes
+// some 90 times slower than the native programs, and an ordinary case of 10,000,000 already takes
 // it a fifth of a second (100,000,000 took 39 s).
 inline constexpr std::int32_t kLargestPageSampleSize = 10'000'000;
 

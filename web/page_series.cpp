@@ -8,11 +8,16 @@
 #include "cases/pasted_cases.h"
 #include "cases/result_columns.h"
 #include "samples/sample_rules.h"
+#include "text_io/csv_writer.h"
 #include "web/page_analysis.h"
 
 namespace {
 
 constexpr int kControlFieldCount = 6;
+
+// Exact mode says so in a last column, as quenlock-cli's CSV does.
+constexpr std::string_view kExactColumn = ",probabilities";
+constexpr std::string_view kExactValue = ",exact";
 
 bool AnyControlGiven(const std::array<std::string, NumFields>& fields) {
   return std::any_of(fields.begin(), fields.begin() + kControlFieldCount,
@@ -50,6 +55,7 @@ SeriesPlan PlanSeries(std::string_view caseFile, const SeriesSettings& settings)
   }
   plan.withControls = reader.HasRowControls();
   plan.csvHeader = CsvHeader(plan.withControls);
+  if (settings.mode == ProbabilityMode::Exact) plan.csvHeader += kExactColumn;
   CsvCaseSource source(reader, settings.controls, LookupIn(settings.library));
   while (std::optional<CaseJob> job = source.Next()) plan.jobs.push_back(std::move(*job));
   return plan;
@@ -69,6 +75,7 @@ SeriesRow AnalyseSeriesJob(const CaseJob& job, const SeriesPlan& plan,
   caseSettings.mode = settings.mode;
   const AnalysedCase analysed = AnalyseJob(job, caseSettings, false);
   row.csv = CsvRow(job, analysed, settings.limits, plan.withControls);
+  if (row.csv && settings.mode == ProbabilityMode::Exact) *row.csv += kExactValue;
   row.error = WithLineFeeds(analysed.error);
   row.warnings = analysed.warnings;
   if (const auto& results = analysed.outcome.results) {
@@ -86,8 +93,8 @@ PastedCases PastedAsCaseFile(std::string_view pasted) {
                                    [](const CaseEntry& entry) { return !entry.id.empty(); });
   std::string file = withIds ? "id,case_x,case_y\n" : "case_x,case_y\n";
   for (const CaseEntry& entry : entries) {
-    if (withIds) file += CsvField(entry.id) + ',';
-    file += CsvField(entry.caseX) + ',' + CsvField(entry.caseY) + '\n';
+    if (withIds) file += CsvQuoted(entry.id) + ',';
+    file += CsvQuoted(entry.caseX) + ',' + CsvQuoted(entry.caseY) + '\n';
   }
   return {file, ""};
 }

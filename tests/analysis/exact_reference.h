@@ -58,16 +58,15 @@ inline Real50 ReferenceNoncentrality(long double df, const Real50& t, long doubl
   return (root.first + root.second) / 2;
 }
 
-// Every value of the report after the inputs, from the inputs as the analysis read them.
-inline std::vector<PrintedField> ReferenceFields(const CaseInputs& in, LimitsChoice limits,
-                                                 const CaseResults& ours) {
+// Every value of the report after the inputs, from the inputs as the analysis read them and the
+// correlation r, whether given or recovered from the paired t.
+inline std::vector<PrintedField> ReferenceFieldsWithCorrelation(const CaseInputs& in,
+                                                                const Real50& r,
+                                                                LimitsChoice limits,
+                                                                const CaseResults& ours) {
   namespace bm = boost::math;
-  using std::string;
   const Real50 mX(in.meanX), sX(in.sdX), mY(in.meanY), sY(in.sdY), n(in.n), x0(in.caseX),
       y0(in.caseY);
-  const Real50 t = abs(Real50(in.t));
-  const Real50 ratio = (mX - mY) / t;
-  const Real50 r = (sX * sX + sY * sY - n * ratio * ratio) / (2 * sX * sY);
   const Real50 slope = sY / sX * r;
   const Real50 intercept = mY - slope * mX;
   const Real50 predicted = slope * x0 + intercept;
@@ -116,6 +115,16 @@ inline std::vector<PrintedField> ReferenceFields(const CaseInputs& in, LimitsCho
     fields.push_back({"percentage upper", *ours.pctUpper, percentAt(percent.upper), 4});
   }
   return fields;
+}
+
+// The same with r recovered from the paired t, as the worksheet's analysis does.
+inline std::vector<PrintedField> ReferenceFields(const CaseInputs& in, LimitsChoice limits,
+                                                 const CaseResults& ours) {
+  const Real50 mX(in.meanX), sX(in.sdX), mY(in.meanY), sY(in.sdY), n(in.n);
+  const Real50 t = abs(Real50(in.t));
+  const Real50 ratio = (mX - mY) / t;
+  const Real50 r = (sX * sX + sY * sY - n * ratio * ratio) / (2 * sX * sY);
+  return ReferenceFieldsWithCorrelation(in, r, limits, ours);
 }
 
 // The field as the report prints it, and the reference printed alike.

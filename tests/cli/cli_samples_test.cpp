@@ -133,6 +133,12 @@ TEST_F(CliSamplesTest, MisusedOptionsAreUsageErrors) {
       {{"--format", "csv"}, "--format csv needs --cases or --list-samples"},
       {{"--rounding", "--cases", "cases.csv"}, "--rounding goes with the report of one case"},
       {{"--rounding", "--format", "json"}, "--rounding goes with the report of one case"},
+      // An unset shell variable, or SQLite's name for a database kept nowhere: a save would
+      // report success and keep nothing.
+      {{"--list-samples", "--samples-db", ""},
+       "--samples-db takes the name of a library file, not ''"},
+      {{"--samples-db=:memory:", "--save-sample", "A"},
+       "--samples-db takes the name of a library file, not ':memory:'"},
   };
   for (const auto& [args, message] : rows) {
     SCOPED_TRACE(message);

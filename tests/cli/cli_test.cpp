@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 
 #include "cli/cli_options.h"
-#include "cli/printable_text.h"
 #include "tests/cli/cli_harness.h"
 
 namespace {
@@ -101,10 +100,17 @@ TEST_F(CliTest, CasesComeOutTheSameOnAnyNumberOfThreads) {
   for (int k = 0; k < 40; ++k) {
     const std::string id = "c" + std::to_string(k);
     switch (k % 5) {
-      case 0: content += id + "," + std::to_string(90 + k) + ",abc\n"; break;
-      case 1: content += id + ",1e999,80\n"; break;
-      case 2: content += id + "\n"; break;
-      default: content += id + "," + std::to_string(80 + k) + "," + std::to_string(70 + k) + "\n";
+      case 0:
+        content += id + "," + std::to_string(90 + k) + ",abc\n";
+        break;
+      case 1:
+        content += id + ",1e999,80\n";
+        break;
+      case 2:
+        content += id + "\n";
+        break;
+      default:
+        content += id + "," + std::to_string(80 + k) + "," + std::to_string(70 + k) + "\n";
     }
   }
   const std::string path = WriteFile("many.csv", content);
@@ -188,6 +194,56 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_TRUE(RunWith({"--version"}).out.starts_with("quenlock-cli "));
 }
 
+// Of several faults the first in the order of the arguments is told, whatever its kind; a value
+// is the next argument whatever it looks like, or the text after "=", even an empty one.
+TEST_F(CliTest, ArgumentsAreReadInOrderAndValuesTakenAsGiven) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* expected;  // the first line of the error stream
+  };
+  const Row rows[] = {
+      {{"--bogus", "--limits", "both"}, "quenlock-cli: unknown option '--bogus'"},
+      {{"--limits", "both", "--bogus"},
+       "quenlock-cli: --limits takes two-sided, lower or upper, not 'both'"},
+      {{"--bogus", "--mean-x"}, "quenlock-cli: unknown option '--bogus'"},
+      {{"--limits=both", "--mean-x"},
+       "quenlock-cli: --limits takes two-sided, lower or upper, not 'both'"},
+      {{"--jobs=", "--cases", "x.csv"},
+       "quenlock-cli: --jobs takes a whole number from 1 to 256, not ''"},
+      {{"--format=csv=x"},
+       "quenlock-cli: --format takes report, csv, json or summary, not 'csv=x'"},
+      {{"--summary=yes"}, "quenlock-cli: unknown option '--summary=yes'"},
+      {{"--summary=true"}, "quenlock-cli: unknown option '--summary=true'"},
+      {{"--bogus=3"}, "quenlock-cli: unknown option '--bogus=3'"},
+      {{"--", "--t", "5"}, "quenlock-cli: unknown option '--'"},
+      {{"-6.5"}, "quenlock-cli: unknown option '-6.5'"},
+      {{"-x"}, "quenlock-cli: unknown option '-x'"},
+      {{""}, "quenlock-cli: unknown option ''"},
+      {{"--help", "--bogus"}, "quenlock-cli: unknown option '--bogus'"},
+      {{"--source=S", "--save-sample"}, "quenlock-cli: --save-sample needs a value"},
+      {{"--delete-sample", "A", "--list-samples"},
+       "quenlock-cli: use one of --list-samples, --save-sample, --delete-sample, --import-samples, "
+       "--export-samples at a time"},
+      // A value that looks like an option is still the value: the notes read "--bogus".
+      {{"--notes", "--bogus", "--format", "csv"},
+       "quenlock-cli: --format csv needs --cases or "
+       "--list-samples"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    const CliRun run = RunWith(row.args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(SplitLines(run.err).front(), row.expected);
+  }
+  // "--mean-x=" is an empty mean, so the field check names it, not the option.
+  const CliRun empty = RunWith({"--mean-x=", "--sd-x", "15"});
+  EXPECT_EQ(empty.status, kExitRejected);
+  EXPECT_NE(empty.err.find("Mean for predictor variable (X)"), std::string::npos) << empty.err;
+  const CliRun negative =
+      RunWith(With(kControlSample, {"--t", "-6.5", "--case-x=-110", "--case-y", "-80"}));
+  EXPECT_EQ(negative.status, kExitSuccess) << negative.err;
+}
+
 // "110.034" reads as a double one place off the one nearest 110.034; the row echoes the text.
 TEST_F(CliTest, CsvRowsEchoTheEntriesAsGiven) {
   const std::string path = WriteFile("echo.csv", "case_x,case_y\n110.034, 80 \n");
@@ -210,8 +266,7 @@ TEST_F(CliTest, BlankLinesAreSkippedAndCounted) {
   const std::string bad = WriteFile("no_header.csv", "\n\n110,80\n");
   const CliRun refused = RunWith(With(kControlSample, {"--cases", bad}));
   EXPECT_EQ(refused.status, kExitRejected);
-  EXPECT_EQ(refused.err,
-            bad + ": line 3: the header must be case_x,case_y or id,case_x,case_y\n");
+  EXPECT_EQ(refused.err, bad + ": line 3: the header must be case_x,case_y or id,case_x,case_y\n");
 }
 
 TEST_F(CliTest, CaseFileBytesThatAreNotTextAreShownEscaped) {
@@ -220,23 +275,6 @@ TEST_F(CliTest, CaseFileBytesThatAreNotTextAreShownEscaped) {
   EXPECT_EQ(run.status, kExitRejected);
   EXPECT_NE(run.err.find(":  \\x01\\x1B[31m\\xFF\xC3\xA9  )"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find('\x1B'), std::string::npos);
-}
-
-TEST(PrintableText, EscapesControlCharactersAndBytesThatAreNotUtf8) {
-  struct Row {
-    std::string text;
-    std::string expected;
-  };
-  const Row rows[] = {
-      {"plain, 110.5\tand\n", "plain, 110.5\tand\n"},
-      {std::string("\r\x7F\0", 3), "\\x0D\\x7F\\x00"},
-      {"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-      {"\xC3", "\\xC3"},                      // cut short at the end
-      {"\xC0\xAF", "\\xC0\\xAF"},              // overlong '/'
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},      // a surrogate
-      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"}, // beyond U+10FFFF
-  };
-  for (const Row& row : rows) EXPECT_EQ(PrintableText(row.text), row.expected);
 }
 
 TEST_F(CliTest, CaseFilesThatCannotBeReadSayWhyWithStatusTwo) {

@@ -41,6 +41,9 @@ expected=(
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/quenlock.png")
 done
+# The web edition goes beside the manual whenever the build tree has it (scripts/web, which
+# scripts/package and CI run first).
+[ -f "$build/web/quenlock.html" ] && expected+=(./usr/share/doc/quenlock/quenlock.html)
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
@@ -62,6 +65,11 @@ for size in 16 256; do
   [ "$(file -b "$png" | grep -oE '[0-9]+ x [0-9]+')" = "$size x $size" ] ||
     fail "the ${size}px icon is $(file -b "$png")"
 done
+
+if [ -f "$build/web/quenlock.html" ]; then
+  cmp -s "$build/web/quenlock.html" "$root/usr/share/doc/quenlock/quenlock.html" ||
+    fail "the package's quenlock.html is not the one scripts/web built"
+fi
 
 # Every picture the manual shows is in the package beside it.
 doc=$root/usr/share/doc/quenlock

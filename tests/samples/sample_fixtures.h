@@ -13,13 +13,13 @@ inline ControlSample ExampleSample(const std::string& name) {
 }
 
 // Everything a store or a file could mangle: spaces and odd forms in the statistics, quotes,
-// commas, line breaks and non-ASCII letters in the texts.
+// commas, line breaks (the notes may hold them) and non-ASCII letters in the texts.
 inline ControlSample AwkwardSample() {
   ControlSample sample = ExampleSample("Ältere, \"alte\" Kontrollen");
   sample.stats = {" 100", "15.", "90.0", "12.0", "6.50", "040"};
   sample.labelX = "Vocabulary";
   sample.labelY = "Naming";
-  sample.source = "Table 2,\r\np. 14";
+  sample.source = "Table 2, p. 14";
   sample.notes = "line one\nline two, with \"quotes\"";
   return sample;
 }

@@ -111,6 +111,7 @@ function showReply(reply) {
   }
   page.lastReply = reply;
   byId('report').textContent = reply.report;
+  showPlot(reply.plot);
   for (const id of ['copy-report', 'copy-summary', 'save-report']) byId(id).disabled = false;
 }
 
@@ -119,9 +120,9 @@ async function compute() {
   const request = {
     fields: fieldTexts(),
     limits: byId('limits').value,
-    exact: false,
+    exact: byId('exact').checked,
     notes: noteLines(),
-    sample: null,
+    sample: sampleInFields(),
   };
   setBusy(true);
   try {
@@ -187,5 +188,8 @@ async function start() {
   byId('version').textContent = page.core.version();
   wireWorksheet();
   wireSeries();
+  wirePlot();
+  await startSamples();
+  updateRounding();
   document.body.dataset.ready = 'true';
 }

@@ -91,7 +91,7 @@ async function runSeries() {
     runId: series.nextRunId++,
     caseFile: series.caseFile,
     limits: byId('limits').value,
-    exact: false,
+    exact: byId('exact').checked,
     controls: fieldTexts().map((text, index) => (index < 6 ? text : '')),
     library: page.samples ? page.samples.list : [],
   };

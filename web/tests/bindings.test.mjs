@@ -68,12 +68,16 @@ function assertSameLines(actual, expected, what) {
   assert.fail(`${what} differ from line ${at + 1}:\n page: ${a.slice(at, at + 3).join('\n       ')}\n cli:  ${e.slice(at, at + 3).join('\n       ')}`);
 }
 
-for (const limits of ['two-sided', 'lower', 'upper']) {
+// Each kind of limits in the default mode, and exact mode with two-sided limits.
+const modes = [['two-sided', false], ['lower', false], ['upper', false], ['two-sided', true]];
+for (const [limits, exact] of modes) {
   const replies = cases.map((fields) =>
-    core.analyse({ fields, limits, exact: false, notes: [], sample: null }));
+    core.analyse({ fields, limits, exact, notes: [], sample: null }));
+  const exactArgs = exact ? ['--exact'] : [];
+  const mode = `${limits} limits${exact ? ', exact mode' : ''}`;
 
-  test(`reports and summary sentences are the command line's (${limits} limits)`, () => {
-    const cli = runCli(['--cases', casesFile, '--summary', '--limits', limits]);
+  test(`reports and summary sentences are the command line's (${mode})`, () => {
+    const cli = runCli(['--cases', casesFile, '--summary', '--limits', limits, ...exactArgs]);
     const page = replies
       .filter((reply) => reply.report !== '')
       .map((reply) => `${reply.report}${reply.summary}\n\n`)
@@ -81,8 +85,8 @@ for (const limits of ['two-sided', 'lower', 'upper']) {
     assertSameLines(page, cli.stdout, 'reports');
   });
 
-  test(`JSON lines, messages and warnings are the command line's (${limits} limits)`, () => {
-    const cli = runCli(['--cases', casesFile, '--format', 'json', '--limits', limits]);
+  test(`JSON lines, messages and warnings are the command line's (${mode})`, () => {
+    const cli = runCli(['--cases', casesFile, '--format', 'json', '--limits', limits, ...exactArgs]);
     const lines = cli.stdout.trimEnd().split('\n');
     assert.equal(lines.length, cases.length);
     replies.forEach((reply, index) => {
@@ -111,7 +115,7 @@ test('a rejected case names the field the desktop program would focus', () => {
   }
 });
 
-// The native programs take up to 100,000,000 controls; the page, some 80 times slower, stops at
+// The native programs take up to 100,000,000 controls; the page, some 90 times slower, stops at
 // 10,000,000 with a message of its own, and only once every other check has passed.
 test('a sample too large for the page is refused on the sample-size field', () => {
   const analyse = (n, t = '6.5') =>
@@ -134,11 +138,11 @@ writeFileSync(plainFile, [
 const workedControls = ['100', '15', '90', '12', '6.5', '40', '', ''];
 const controlArgs = ['--mean-x', '100', '--sd-x', '15', '--mean-y', '90', '--sd-y', '12', '--t', '6.5', '--n', '40'];
 
-for (const limits of ['two-sided', 'lower', 'upper']) {
-  test(`a series gives the command line's CSV (${limits} limits)`, () => {
+for (const [limits, exact] of modes) {
+  test(`a series gives the command line's CSV (${limits} limits${exact ? ', exact mode' : ''})`, () => {
     for (const [file, controls, args] of [[casesFile, Array(8).fill(''), []], [plainFile, workedControls, controlArgs]]) {
-      const page = seriesCsv(core, { caseFile: readFileSync(file, 'utf8'), limits, exact: false, controls, library: [] });
-      const cli = runCli(['--cases', file, '--format', 'csv', '--limits', limits, ...args]);
+      const page = seriesCsv(core, { caseFile: readFileSync(file, 'utf8'), limits, exact, controls, library: [] });
+      const cli = runCli(['--cases', file, '--format', 'csv', '--limits', limits, ...args, ...(exact ? ['--exact'] : [])]);
       compareCsv(page, cli.stdout);
     }
   });

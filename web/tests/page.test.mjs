@@ -4,6 +4,8 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 
 import { launchBrowser, openPage, typeFields } from './browser.mjs';
+import { readFileSync } from 'node:fs';
+
 import { runCli } from './support.mjs';
 
 const workedExample = ['100', '15', '90', '12', '6.5', '40', '110', '80'];
@@ -29,6 +31,17 @@ test('the worked example reports what quenlock-cli prints, for each kind of limi
     const cli = runCli([...args, '--limits', limits, '--notes', 'Seen on 3 May', '--notes', `Retest in ${limits} mode`]);
     assert.equal(await page.textContent('#report'), cli.stdout, limits);
   }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('exact mode reports what quenlock-cli --exact prints', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await typeFields(page, workedExample);
+  await page.check('#exact');
+  await computeAndWait(page);
+  const args = workedExample.flatMap((text, k) => [cliOptions[k], text]);
+  assert.equal(await page.textContent('#report'), runCli([...args, '--exact']).stdout);
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -72,5 +85,45 @@ test('the page asks for nothing from the network', async () => {
   await typeFields(page, workedExample);
   await computeAndWait(page);
   assert.deepEqual(requests, []);
+  await context.close();
+});
+
+test('the plot is drawn from the report, and saves as SVG and as PNG', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await typeFields(page, workedExample);
+  await computeAndWait(page);
+  const titles = await page.$$eval('#plot svg text[font-weight="600"]', (texts) => texts.map((t) => t.textContent));
+  assert.deepEqual(titles, ['Y predicted from X', 't(38) = \u22122.01, one-tailed p = .026']);
+  const saved = async (button) => {
+    const download = page.waitForEvent('download');
+    await page.click(button);
+    return readFileSync(await (await download).path());
+  };
+  assert.match((await saved('#save-svg')).toString('utf8'), /^<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+  assert.deepEqual([...(await saved('#save-png')).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the keyboard alone computes, and the report and its summary copy to the clipboard', async () => {
+  const { page, problems, context } = await openPage(browser);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.focus('#mean-x');
+  for (const text of workedExample) {
+    await page.keyboard.type(text);
+    await page.keyboard.press('Tab');
+  }
+  await page.focus('#case-y');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('report').textContent !== '');
+  await page.waitForSelector('#compute:not([disabled])');
+  const args = workedExample.flatMap((text, k) => [cliOptions[k], text]);
+  await page.click('#copy-report');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Report copied.');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), runCli(args).stdout);
+  await page.click('#copy-summary');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Summary sentence copied.');
+  assert.equal(`${await page.evaluate(() => navigator.clipboard.readText())}\n`, runCli([...args, '--format', 'summary']).stdout);
+  assert.deepEqual(problems, []);
   await context.close();
 });

@@ -72,3 +72,16 @@ test('a case file the page cannot take is refused with a message, and nothing el
   assert.equal(await page.inputValue('#mean-x'), '100');
   await context.close();
 });
+
+test('a case file too large for the browser is refused before it is read, and nothing is lost', async () => {
+  const { page, context } = await openPage(browser);
+  await typeFields(page, controls);
+  await page.fill('#series-paste', 'A1\t110\t80');
+  const large = join(dir, 'large.csv');
+  writeFileSync(large, Buffer.alloc(33 * 1024 * 1024, 'A1,110,80\n'));
+  await page.setInputFiles('#series-file', large);
+  await page.waitForSelector('#series-message:not(:empty)');
+  assert.match(await page.textContent('#series-message'), /^large\.csv is too large for the page \(33\.0 MB\); it takes case files of up to 32 MB/);
+  assert.equal(await page.inputValue('#series-paste'), 'A1\t110\t80');
+  await context.close();
+});

@@ -1,0 +1,61 @@
+#pragma once
+// Importing a samples file into the library and exporting the library to a file: the one flow that
+// the command line and the Samples dialog share. Each front end shows the outcome in its own words,
+// which live together in transfer_texts.h.
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "samples/sample_exchange.h"
+#include "samples/sample_store.h"
+
+// The largest samples file an import reads: some 60,000 samples as JSON, twice as many as CSV,
+// far more than any library holds, and a bound on the memory an import takes.
+inline constexpr std::size_t kMaxImportBytes = std::size_t{16} << 20;
+
+struct ImportProblem {
+  enum class Kind {
+    Unreadable,  // the file cannot be read: reason says why
+    NotSamples,  // the file as a whole is not a samples file: reason says why
+    Rejected,    // some records cannot be stored: rejected lists them
+  };
+  Kind kind;
+  std::string reason;
+  std::vector<RecordRejection> rejected;
+};
+
+// A samples file read and checked whole, ready to be stored all at once.
+class SampleImport {
+ public:
+  static std::variant<SampleImport, ImportProblem> Read(const std::string& path);
+
+  const std::vector<ControlSample>& Samples() const { return samples_; }
+  // How many of the samples have a name already in the library.
+  int Clashes(SampleStore& store) const;
+  ImportSummary Into(SampleStore& store, ClashPolicy policy) const;
+
+ private:
+  explicit SampleImport(std::vector<ControlSample> samples) : samples_(std::move(samples)) {}
+
+  std::vector<ControlSample> samples_;
+};
+
+struct ExportProblem {
+  enum class Kind {
+    TheLibraryItself,  // the file named is the library's own file (or its -wal or -shm)
+    Unwritable,        // reason says why
+  };
+  Kind kind;
+  std::string reason;
+};
+
+// How many samples were written.
+struct ExportDone {
+  std::size_t count;
+};
+
+// Writes every sample of the library to path (CSV when it ends in .csv, JSON otherwise), whole
+// or not at all.
+std::variant<ExportDone, ExportProblem> ExportLibrary(SampleStore& store, const std::string& path);

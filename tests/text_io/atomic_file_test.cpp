@@ -1,0 +1,81 @@
+// Files written whole or not at all.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "text_io/atomic_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class AtomicFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = ::testing::TempDir() + "atomic-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  // Nothing but the files named: no temporary file is left behind.
+  void ExpectOnly(std::size_t count) {
+    EXPECT_EQ(static_cast<std::size_t>(
+                  std::distance(fs::directory_iterator(folder), fs::directory_iterator())),
+              count);
+  }
+  std::string folder;
+};
+
+TEST_F(AtomicFile, ReplacesTheFileKeepingItsModeAndFollowingALink) {
+  const std::string path = folder + "out.json";
+  ASSERT_EQ(WriteFileAtomically(path, "first"), std::nullopt);
+  EXPECT_EQ(Contents(path), "first");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_EQ(WriteFileAtomically(path, "second"), std::nullopt);
+  EXPECT_EQ(Contents(path), "second");
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  const std::string link = folder + "link.json";
+  fs::create_symlink(path, link);
+  ASSERT_EQ(WriteFileAtomically(link, "third"), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Contents(path), "third");
+  ExpectOnly(2);
+}
+
+TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
+  const std::string path = folder + "out.json";
+  ASSERT_EQ(WriteFileAtomically(path, "good export"), std::nullopt);
+  // A file-size limit stops the write part way, as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 4;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const auto failure = WriteFileAtomically(path, "a much longer export");
+  setrlimit(RLIMIT_FSIZE, &previous);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(*failure, "the file would be larger than the system allows");
+  EXPECT_EQ(Contents(path), "good export");
+  ExpectOnly(1);
+
+  EXPECT_EQ(WriteFileAtomically(folder + "missing/out.json", "x"), "there is no such folder");
+  EXPECT_EQ(WriteFileAtomically(folder, "x"), "it is a folder");
+}
+
+}  // namespace

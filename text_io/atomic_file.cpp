@@ -1,0 +1,86 @@
+#include "text_io/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+std::string Reason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case ENOENT:
+      return "there is no such folder";
+    case ENOSPC:
+      return "the disk is full";
+    case EFBIG:
+      return "the file would be larger than the system allows";
+    default:
+      return std::generic_category().message(error);
+  }
+}
+
+// The file a path names after following links, so that replacing it keeps the link.
+std::string Target(const std::string& path) {
+  std::error_code error;
+  const auto resolved = std::filesystem::weakly_canonical(path, error);
+  return error ? path : resolved.string();
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+// The mode the file has now, or that of a new file.
+mode_t ModeFor(const std::string& target) {
+  struct stat info {};
+  if (stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
+  return kNewFileMode & ~CurrentUmask();
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string target = Target(path);
+  std::error_code error;
+  if (std::filesystem::is_directory(target, error)) return "it is a folder";
+  std::string temporary = target + std::string(kTemporarySuffix);
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return Reason(errno);
+  const bool written = fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  const int writeError = errno;
+  if (close(fd) != 0 || !written) {
+    const int failure = written ? errno : writeError;
+    unlink(temporary.c_str());
+    return Reason(failure);
+  }
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
+    const int failure = errno;
+    unlink(temporary.c_str());
+    return Reason(failure);
+  }
+  return std::nullopt;
+}

@@ -7,11 +7,12 @@
 
 // What Cdf's value may be off by, absolute: the margin that certifies the ends of a root
 // enclosure in exact mode. The error grows with the table's length, its recurrences gathering a
-// rounding or two at each index from their start: the worst that
-// tests/probability/error_bounds_test.cpp measures is 5e-17, with a Poisson mean of 5e7 and a
-// table of some 2e5 indices, and at the largest Poisson mean accepted, 2^31, tables are some
-// seven times as long.
-inline constexpr ExtendedReal kNoncentralCdfError = 1.0e-15L;
+// rounding or two at each index from their start. Against the defining mixture integrated at 30
+// digits (tests/probability/error_bounds_test.cpp) the worst is 1.0e-15, with nu 1e8 and t -1.07e4
+// (a Poisson mean of 5.7e7, where the table starts 4 standard deviations off the beta mean and
+// runs some 1.3e5 indices); all others are below 3e-17. Tables at the largest Poisson mean
+// accepted, 2^31, are some six times as long: a hundred times the worst leaves room for that.
+inline constexpr ExtendedReal kNoncentralCdfError = 1.0e-13L;
 
 // P(T <= t | nu, delta) of the non-central t for one t and nu, as a function of delta: what a
 // search for the non-centrality evaluates again and again. In the Poisson mixture

@@ -27,9 +27,10 @@
 // the quantile raises is raised at the same step.
 class QuantileComparison {
  public:
-  // How far the library's distribution function can lie from the exact one. The worst measured by
-  // tests/probability/error_bounds_test.cpp is some 2e-10 (the ln Gamma of its Poisson weights is
-  // good to about 2e-10); five times that leaves room for what the measurement missed.
+  // How far the library's distribution function can lie from the exact one. Against the defining
+  // mixture at 30 digits (tests/probability/error_bounds_test.cpp) the worst is 9.2e-11, at nu 38,
+  // t -10.7 (the ln Gamma of its Poisson weights is good to about 1e-10); ten times that leaves
+  // room for what the measurement missed.
   static constexpr ExtendedReal kClearOfLibrary = 1.0e-9L;
   // How far from q the library's distribution function at t can be while t still lies on the other
   // side of its quantile. The quantile search stops once its last Newton step moved under the

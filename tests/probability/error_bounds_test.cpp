@@ -114,39 +114,45 @@ std::string Describe(const CdfPoint& p) {
 
 // Degrees of freedom from 2 to 1e8 and |t| up to 1e4, at the non-centralities of the limits
 // (the roots at levels 0.975 and 0.025) and beside the small ones where the library's normal
-// term changes form. The few far out, where a 50-digit sum takes seconds, at one level only.
-std::vector<CdfPoint> CdfPoints() {
+// term changes form. Each 30-digit integral takes a quarter of a second, so every run takes one
+// level of a spread of rows; the whole table (some 50 points, 15 s) is the opt-in test below.
+enum class Reach { kEveryRun, kWholeTable };
+
+std::vector<CdfPoint> CdfPoints(Reach reach) {
   struct Row {
     long double nu;
     long double t;
-    bool bothLevels;
+    bool everyRun;
   };
   const Row rows[] = {
-      {2, -3, true},        {2, 0.5L, true},          {2, 25, true},      {3, -0.01L, true},
-      {3, 4.3L, true},      {5, 1.96L, true},         {38, -10.7L, true}, {38, 6.5L, true},
-      {38, 300, true},      {250, 0.1L, true},        {1000, 2.5L, true}, {1001, -7, true},
-      {5000, -400, true},   {1e5L, 145, true},        {1e5L, -3, true},   {1e7L, 40, true},
-      {1e7L, -2000, false}, {1e8L, 1.96L, true},      {1e8L, -80, true},  {38, 13252.9L, false},
-      {2, 1e4L, false},     {1e8L, -10659.1L, false},
+      {2, -3, true},       {2, 0.5L, false},        {2, 25, false},     {3, -0.01L, false},
+      {3, 4.3L, true},     {5, 1.96L, false},       {38, -10.7L, true}, {38, 6.5L, false},
+      {38, 300, true},     {250, 0.1L, false},      {1000, 2.5L, true}, {1001, -7, false},
+      {5000, -400, true},  {1e5L, 145, true},       {1e5L, -3, false},  {1e7L, 40, false},
+      {1e7L, -2000, true}, {1e8L, 1.96L, false},    {1e8L, -80, true},  {38, 13252.9L, false},
+      {2, 1e4L, false},    {1e8L, -10659.1L, true},
   };
+  const bool whole = reach == Reach::kWholeTable;
   std::vector<CdfPoint> points;
   for (const Row& row : rows) {
+    if (!whole && !row.everyRun) continue;
     for (const long double q : {0.975L, 0.025L}) {
-      if (!row.bothLevels && q == 0.025L) continue;
+      if (!whole && q == 0.025L) continue;
       points.push_back({row.nu, row.t, ExactNoncentrality(row.nu, row.t, q, {}).value});
     }
   }
   for (const long double delta : {-2e-5L, -1.1e-5L, 1.1e-5L, 2e-5L, 1e-3L}) {
+    if (!whole && delta != 1.1e-5L) continue;
     points.push_back({2, -4.3L, delta});
     points.push_back({3, 3.18L, delta});
   }
   return points;
 }
 
-TEST(ErrorBounds, TheDistributionFunctionsAgainstFiftyDigits) {
+void ExpectDistributionFunctionsWithinMargins(Reach reach) {
   Worst exact;
   Worst library;
-  for (const CdfPoint& p : CdfPoints()) {
+  for (const CdfPoint& p : CdfPoints(reach)) {
     SCOPED_TRACE(Describe(p));
     const Real50 reference = ReferenceCdf(p.nu, p.t, p.delta);
     const long double ours = NoncentralCdfInDelta(p.nu, p.t).Cdf(p.delta);
@@ -159,6 +165,16 @@ TEST(ErrorBounds, TheDistributionFunctionsAgainstFiftyDigits) {
   }
   exact.Record("worst_exact_ratio");
   library.Record("worst_library_ratio");
+}
+
+TEST(ErrorBounds, TheDistributionFunctionsAgainstFiftyDigits) {
+  ExpectDistributionFunctionsWithinMargins(Reach::kEveryRun);
+}
+
+// Opt-in (--gtest_also_run_disabled_tests): the whole table. Its worst, 1.0e-15 for ours and
+// 9.2e-11 for the library's, are those the margins cite.
+TEST(ErrorBounds, DISABLED_TheDistributionFunctionsOnTheWholeTable) {
+  ExpectDistributionFunctionsWithinMargins(Reach::kWholeTable);
 }
 
 // The library's quantile lands where its own distribution function meets the level, and that
@@ -206,6 +222,7 @@ TEST(ErrorBounds, TheLibraryQuantileKeepsToItsStoppingRule) {
 // Shapes of the table's ends: small and large a (a Poisson index), b = nu / 2 from 1 to 5e7, on
 // both sides of the continued fractions' switch-over point.
 TEST(ErrorBounds, TheIncompleteBetaAndItsStepAgainstFiftyDigits) {
+  constexpr long double kPowerRoundings = 64;
   struct Row {
     long double y;
     long double a;
@@ -228,8 +245,12 @@ TEST(ErrorBounds, TheIncompleteBetaAndItsStepAgainstFiftyDigits) {
     // y^a (1 - y)^b / (a B(a, b)) = (d/dy I_y(a, b)) y (1 - y) / a.
     const Real50 referenceStep = bm::ibeta_derivative(a, b, y) * y * (1 - y) / a;
     value.Take(Difference(ours.value, referenceValue), ours.error, where);
-    // The step is the power term over a, with the value's relative bound less the fraction's.
-    step.Take(Difference(ours.step, referenceStep), ours.error / ours.value * ours.step, where);
+    // The step is the power term over a: a few roundings, and those of its logarithm's two
+    // largest parts, y b and (1 - y) a, magnified by the exponential.
+    const long double stepMargin = std::numeric_limits<long double>::epsilon() *
+                                   (kPowerRoundings + 4 * (row.y * row.b + (1 - row.y) * row.a)) *
+                                   ours.step;
+    step.Take(Difference(ours.step, referenceStep), stepMargin, where);
   }
   EXPECT_LT(value.ratio, 0.5L) << value.where;
   EXPECT_LT(step.ratio, 0.5L) << step.where;

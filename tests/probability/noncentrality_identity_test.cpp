@@ -104,9 +104,9 @@ TEST(NoncentralityIdentity, RandomSearches) {
 // Near ties: roots placed on a point the search evaluates (a bracket end or a dyadic midpoint of
 // the bisection, 0 among them) or within 1e-15 to 1e-8 of it, where the answer of a step rests
 // on the last digits of the quantile. The observed t is the q-quantile at that root, from
-// Boost.Math. df 2 to 5000, the four levels, roots up to 256 in magnitude.
-TEST(NoncentralityIdentity, RootsOnAndBesideThePointsTheSearchEvaluates) {
-  constexpr int kSearches = 1200;
+// Boost.Math. df 2 to 5000, the four levels, roots up to 256 in magnitude. A search takes some
+// 7 ms; every run takes 300, the opt-in test below 1,200 (the first 300 the same).
+void ExpectNearTiesAsReference(int searches) {
   constexpr int kLargestBracketPower = 8;
   constexpr int kDeepestMidpoint = 20;
   const long double offsets[] = {0,      1e-15L,  -1e-15L, 1e-12L, -1e-12L,
@@ -114,7 +114,7 @@ TEST(NoncentralityIdentity, RootsOnAndBesideThePointsTheSearchEvaluates) {
   const long double levels[] = {0.975L, 0.025L, 0.95L, 0.05L};
   std::mt19937_64 engine(19);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  for (int i = 0; i < kSearches; ++i) {
+  for (int i = 0; i < searches; ++i) {
     const long double df = std::floor(2 + std::pow(4999.0, uniform(engine)));
     const long double q = levels[i % 4];
     // The bracket [2^(k-1), 2^k] the doubling ends on, or the first one, [-1, 1].
@@ -135,6 +135,15 @@ TEST(NoncentralityIdentity, RootsOnAndBesideThePointsTheSearchEvaluates) {
         boost::math::quantile(boost::math::non_central_t_distribution<long double>(df, root), q);
     ExpectSameAsReference(df, t, q);
   }
+}
+
+TEST(NoncentralityIdentity, RootsOnAndBesideThePointsTheSearchEvaluates) {
+  ExpectNearTiesAsReference(300);
+}
+
+// Opt-in (--gtest_also_run_disabled_tests).
+TEST(NoncentralityIdentity, DISABLED_TwelveHundredRootsOnAndBesideThePointsTheSearchEvaluates) {
+  ExpectNearTiesAsReference(1200);
 }
 
 // Every input the reference rejects is rejected with the same message: arguments the

@@ -22,9 +22,10 @@
 //   is further from q than that search's stopping rule leaves in doubt (kClearOfQuantile);
 // - and otherwise the library's quantile, as the search always did.
 // The first two rest on measured bounds that leave a wide margin; where they do not apply (df
-// below 2 or beyond 1e7, a q within 1e-6 of 0 or 1, |t| or |delta| beyond what the library
-// accepts, delta nearly 0) every answer comes from the library, so every exception and message
-// the quantile raises is raised at the same step.
+// below 2, a q within 1e-6 of 0 or 1, |t| or |delta| beyond what the library accepts, beyond 1e7
+// degrees of freedom a delta whose variance the library cannot take, delta nearly 0) every answer
+// comes from the library, so every exception and message the quantile raises is raised at the
+// same step.
 class QuantileComparison {
  public:
   // How far the library's distribution function can lie from the exact one. Against the defining
@@ -52,6 +53,7 @@ class QuantileComparison {
   enum class Side { kAbove, kBelow, kInDoubt };
   Side Compare(ExtendedReal delta);
   Side CompareWithLibrary(ExtendedReal delta);
+  bool LibraryHasSpread(ExtendedReal delta);
   ExtendedReal LibraryQuantile(ExtendedReal delta);
   tNon_central_t_distribution& Library(ExtendedReal delta);
   void Enclose();

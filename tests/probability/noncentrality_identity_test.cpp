@@ -13,7 +13,9 @@
 #include <random>
 #include <string>
 
+#include "distrib/noncentral_t_distribution.h"
 #include "probability/noncentrality.h"
+#include "probability/quantile_comparison.h"
 #include "tests/probability/reference_noncentrality.h"
 
 namespace {
@@ -162,6 +164,35 @@ TEST(NoncentralityIdentity, TheSameRejections) {
       {0.5L, 3, 0.975L}, {1.5L, -2, 0.025L}, {5000, -33000, 0.5L},
   };
   for (const Row& row : rows) ExpectSameAsReference(row.df, row.t, row.q);
+}
+
+// Beyond 1e7 degrees of freedom, where a whole reference search takes some 15 s, single
+// decisions against the library's quantile: at and beside the root, where the library's own
+// functions decide, and away from it, where the enclosure does.
+TEST(NoncentralityIdentity, DecisionsBeyondTenMillionDegreesOfFreedom) {
+  constexpr long double kDf = 1.0e8L - 2;
+  constexpr long double kQ = 0.975L;
+  const auto expectSameDecision = [&](long double t, long double delta) {
+    SCOPED_TRACE("t " + std::to_string(t) + ", delta " + std::to_string(delta));
+    std::string expected;
+    try {
+      expected = t > tNon_central_t_distribution(kDf, delta).Quantile(kQ) ? "above" : "not above";
+    } catch (const std::exception& error) {
+      expected = std::string("raised: ") + error.what();
+    }
+    std::string ours;
+    try {
+      ours = QuantileComparison(kDf, t, kQ, {}).TAbove(delta) ? "above" : "not above";
+    } catch (const std::exception& error) {
+      ours = std::string("raised: ") + error.what();
+    }
+    EXPECT_EQ(ours, expected);
+  };
+  constexpr long double kT = -1.0L;
+  const long double root = FindNoncentrality(kDf, kT, kQ);
+  for (const long double offset : {-1e-3L, -1e-9L, 0.0L, 1e-9L, 1e-3L, 3.0L}) {
+    expectSameDecision(kT, root + offset);
+  }
 }
 
 }  // namespace

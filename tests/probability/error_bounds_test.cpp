@@ -115,7 +115,7 @@ std::string Describe(const CdfPoint& p) {
 // Degrees of freedom from 2 to 1e8 and |t| up to 1e4, at the non-centralities of the limits
 // (the roots at levels 0.975 and 0.025) and beside the small ones where the library's normal
 // term changes form. Each 30-digit integral takes a quarter of a second, so every run takes one
-// level of a spread of rows; the whole table (some 50 points, 15 s) is the opt-in test below.
+// level of a spread of rows; the whole table (54 points, some 20 s) is the opt-in test below.
 enum class Reach { kEveryRun, kWholeTable };
 
 std::vector<CdfPoint> CdfPoints(Reach reach) {
@@ -172,7 +172,7 @@ TEST(ErrorBounds, TheDistributionFunctionsAgainstFiftyDigits) {
 }
 
 // Opt-in (--gtest_also_run_disabled_tests): the whole table. Its worst, 1.0e-15 for ours and
-// 9.2e-11 for the library's, are those the margins cite.
+// 1.0e-10 for the library's (both at nu 1e8, t -1.07e4), are those the margins cite.
 TEST(ErrorBounds, DISABLED_TheDistributionFunctionsOnTheWholeTable) {
   ExpectDistributionFunctionsWithinMargins(Reach::kWholeTable);
 }

@@ -28,6 +28,9 @@ class ReportLog {
   // line when the log holds text. A report without values (one of the other single-case
   // analyses) has no plot or summary of its own to give.
   void AppendReport(const std::vector<std::string>& lines, std::optional<ReportedCase> values);
+  void AppendReport(const std::vector<std::string>& lines, const ReportedCase& values) {
+    AppendReport(lines, std::optional<ReportedCase>(values));
+  }
   // The user's edit of the memo: removed UTF-16 code units at position replaced by inserted
   // (UTF-8), positions counted as the memo counts them.
   void Replace(std::size_t position, std::size_t removed, std::string_view inserted);

@@ -427,10 +427,10 @@ void CaseSeriesWindow::cmdExportClick() {
         this, SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
     if (!path) return;
     QSaveFile file(*path);
-    QByteArray bytes = QByteArray::fromStdString(CsvHeader(runWithControls_)) + '\n';
+    const CsvLayout layout{true, runWithControls_, run_->Settings().mode};
+    QByteArray bytes = QByteArray::fromStdString(CsvHeader(layout)) + '\n';
     for (std::size_t i = 0; i < results_->Shown(); ++i) {
-      const auto row =
-          CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits, runWithControls_);
+      const auto row = CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits, layout);
       if (row) bytes += QByteArray::fromStdString(*row) + '\n';
     }
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -450,6 +450,7 @@ void CaseSeriesWindow::cmdSendReportsClick() {
       const CaseOutcome& outcome = run_->Result(i).outcome;
       if (!outcome.results || !outcome.reported) continue;
       QStringList lines = ReportLines(outcome.report.lines);
+      lines.prepend(QString::fromStdString(CaseLine(run_->Jobs()[i])));
       // Composed apart from the viewer, the report learns only here whether text comes before it.
       if (setup_.viewer->HasLines()) lines.prepend(QString::fromLatin1(kReportSeparator.data()));
       setup_.viewer->AppendReport(lines, ReportedCaseOf(*outcome.reported));

@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <exception>
 
+#include "text_io/printable_text.h"
+#include "text_io/utf8.h"
+
+std::string RowName(const CaseJob& job) {
+  return job.id.empty() ? "line " + std::to_string(job.lineNumber) : PrintableText(job.id);
+}
+
+std::string CaseLine(const CaseJob& job) { return " Case: " + RowName(job); }
+
 std::optional<std::string> TakeRowControls(const RowControls& controls, const SampleLookup& lookup,
                                            CaseJob& job) {
   const auto& stats = controls.stats;
@@ -27,7 +36,7 @@ std::optional<std::string> TakeRowControls(const RowControls& controls, const Sa
     } catch (const std::exception& error) {
       return error.what();
     }
-    if (!found) return "there is no sample named '" + controls.sample + "' in the library";
+    if (!found) return "there is no sample named '" + Excerpt(controls.sample) + "' in the library";
     std::copy(found->stats.begin(), found->stats.end(), job.texts.begin());
     job.ownControls = true;
     job.sample = found->identity;

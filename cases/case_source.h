@@ -23,6 +23,13 @@ struct CaseJob {
   std::optional<SampleIdentity> sample = std::nullopt;
 };
 
+// How a case of a batch is named to a reader: by its id, or by its line when it has none; shown
+// as text.
+std::string RowName(const CaseJob& job);
+
+// The line that opens each report of a batch, naming its case (" Case: AB", " Case: line 3").
+std::string CaseLine(const CaseJob& job);
+
 // A library sample's six statistics as typed, and what the report says of it.
 struct LibrarySample {
   std::array<std::string, kControlColumnCount> stats;

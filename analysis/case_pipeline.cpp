@@ -10,10 +10,6 @@ CaseOutcome RunCase(const CaseRequest& request, const RunContext& context) {
     return outcome;
   }
   outcome.inputs = std::get<CaseInputs>(checked);
-  if (request.beforeAnalysis && !request.beforeAnalysis(*outcome.inputs)) {
-    outcome.abandoned = true;
-    return outcome;
-  }
   const AnalysisOutcome analysed =
       AnalyseCase(*outcome.inputs, request.limits, context, request.mode);
   if (const auto* rejection = std::get_if<FieldRejection>(&analysed)) {

@@ -3,7 +3,6 @@
 // report, in the order that every front end follows.
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,14 +20,11 @@ struct CaseRequest {
   // The report's own options (notes, caption, sections, ...); its inputs, results and limits are
   // the pipeline's to fill in. None: no report is composed, as for a row of figures.
   std::optional<ReportRequest> report;
-  // Runs once the checks have passed, before the analysis; returning false abandons the case.
-  std::function<bool(const CaseInputs&)> beforeAnalysis;
 };
 
 struct CaseOutcome {
   // Set when the checks or the analysis refused the entries; no results then.
   std::optional<FieldRejection> rejection;
-  bool abandoned = false;            // beforeAnalysis said no
   std::optional<CaseInputs> inputs;  // as read, once the field checks have passed
   std::optional<CaseResults> results;
   ComposedReport report;  // empty without a report request

@@ -61,8 +61,7 @@ std::string RegressionExactModeLine(const CaseResults& res, const ExactErrors& e
   return ExactModeLine(values);
 }
 
-void AddHeading(Lines& lines, bool viewerHoldsText, bool correlationGiven) {
-  if (viewerHoldsText) Add(lines, kReportSeparator);
+void AddHeading(Lines& lines, bool correlationGiven) {
   Add(lines, "");
   Add(lines, ProgramTitle);
   Add(lines, "");
@@ -158,7 +157,7 @@ void AddPercentageOutsideLimits(Lines& lines, const CaseResults& res) {
 ComposedReport ComposeReport(const ReportRequest& request) {
   ComposedReport report;
   Lines& lines = report.lines;
-  AddHeading(lines, request.viewerHoldsText, request.correlationGiven);
+  AddHeading(lines, request.correlationGiven);
   if (request.results.exact) {
     lines.push_back(
         RegressionExactModeLine(request.results, *request.results.exact, request.limits));
@@ -169,7 +168,8 @@ ComposedReport ComposeReport(const ReportRequest& request) {
   AddReportSample(lines, request.sample);
   AddPercentageOutsideLimits(lines, request.results);
   AddInputs(lines, request.inputs, request.results, request.correlationGiven);
-  if (request.sections != nullptr) request.sections->AppendTo(lines, report.messages);
+  lines.insert(lines.end(), request.sections.lines.begin(), request.sections.lines.end());
+  report.messages = request.sections.messages;
   AddOutputs(lines, request.inputs, request.results, request.correlationGiven);
   AddResults(lines, request.results, request.limits);
   return report;

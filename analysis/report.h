@@ -12,7 +12,7 @@
 #include "analysis/report_sections.h"
 #include "analysis/sample_identity.h"
 
-// The line that starts a report written after another one.
+// The line that a front end writes between two reports; a report itself never holds it.
 inline constexpr std::string_view kReportSeparator = "------------------------------------";
 
 struct ReportRequest {
@@ -21,9 +21,7 @@ struct ReportRequest {
   LimitsChoice limits = LimitsChoice::TwoSided;
   std::vector<std::string> notes;  // the notes memo's lines; none leaves the notes block out
   std::string notesCaption{kNotesCaption};
-  bool viewerHoldsText = false;  // a report already in the viewer gets kReportSeparator first
-  // Listed after the inputs; must outlive the composition.
-  const ReportSections* sections = nullptr;
+  ReportSections sections;  // listed after the inputs
   // Set when fields 1-6 hold a library sample unchanged; the report then names it.
   std::optional<SampleIdentity> sample;
   // The correlation was given in its own right (results.r) rather than recovered from the paired

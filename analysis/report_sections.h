@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-class ReportSections {
- public:
-  virtual ~ReportSections() = default;
+struct ReportSections {
+  std::vector<std::string> lines;
+  // One for each thing in the sections the user should hear of, in order.
+  std::vector<std::string> messages;
 
-  // Appends the sections' lines, and one message for each thing in them the user should hear of.
-  virtual void AppendTo(std::vector<std::string>& lines,
-                        std::vector<std::string>& messages) const = 0;
+  bool operator==(const ReportSections&) const = default;
 };

@@ -3,16 +3,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QWidget>
 #include <iostream>
 
 #include "accessibility/accessible_controls.h"
+#include "app/desktop.h"
 #include "app/display_check.h"
 #include "app/program_options.h"
 #include "dialogs/qt_dialogs.h"
-#include "results/results_viewer.h"
 #include "sample_window/desktop_library_path.h"
 #include "worksheet/saved_inputs_file.h"
-#include "worksheet/worksheet_form.h"
 
 int main(int argc, char** argv) {
   if (const auto information = InformationRequested(argc, argv)) {
@@ -33,17 +33,8 @@ int main(int argc, char** argv) {
   DescribeControlsOfEveryWindow(application);
 
   QtDialogs dialogs;
-  WorksheetSetup setup;
-  setup.savedInputsPath = SavedInputsPath();
-  setup.quitApplication = [] { QApplication::quit(); };
-  setup.samplesLibraryPath = DesktopSamplesLibraryPath();
-
-  TfrmTemplate frmTemplate(dialogs, setup);
-  TfrmTemplateResults frmTemplateResults(dialogs);
-  frmTemplate.SetResultsViewer(&frmTemplateResults);
-  QObject::connect(&frmTemplateResults, &TfrmTemplateResults::exitConfirmed, &application,
-                   &QApplication::quit);
-
-  frmTemplate.show();
+  const Desktop desktop(
+      dialogs, {SavedInputsPath(), DesktopSamplesLibraryPath(), [] { QApplication::quit(); }});
+  desktop.Worksheet().show();
   return QApplication::exec();
 }

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "analysis/report.h"
+#include "app_core/report_log.h"
 #include "case_series/case_entries_model.h"
 #include "case_series/series_results_model.h"
 #include "case_series/table_text.h"
@@ -30,8 +30,6 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "outputs/reported_case.h"
-#include "results/memo_text.h"
-#include "results/results_viewer.h"
 #include "samples/sample_store.h"
 
 namespace {
@@ -444,16 +442,16 @@ void CaseSeriesWindow::cmdExportClick() {
 
 void CaseSeriesWindow::cmdSendReportsClick() {
   RunGuarded(dialogs_, this, [this] {
-    if (!run_ || !setup_.viewer) return;
+    if (!run_ || !setup_.reports) return;
     int sent = 0;
     for (std::size_t i = 0; i < results_->Shown(); ++i) {
       const CaseOutcome& outcome = run_->Result(i).outcome;
       if (!outcome.results || !outcome.reported) continue;
-      QStringList lines = ReportLines(outcome.report.lines);
-      lines.prepend(QString::fromStdString(CaseLine(run_->Jobs()[i])));
-      // Composed apart from the viewer, the report learns only here whether text comes before it.
-      if (setup_.viewer->HasLines()) lines.prepend(QString::fromLatin1(kReportSeparator.data()));
-      setup_.viewer->AppendReport(lines, ReportedCaseOf(*outcome.reported));
+      // A series' reports name their case, as the command line's do.
+      std::vector<std::string> lines = outcome.report.lines;
+      const CaseJob& job = run_->Jobs()[i];
+      lines.insert(lines.begin(), CaseHeading(job.id, job.lineNumber));
+      setup_.reports->AppendReport(lines, ReportedCaseOf(*outcome.reported));
       ++sent;
     }
     if (sent == 0) {
@@ -461,8 +459,10 @@ void CaseSeriesWindow::cmdSendReportsClick() {
       return;
     }
     unsaved_ = false;
-    setup_.viewer->show();
-    setup_.viewer->raise();
+    if (setup_.viewer) {
+      setup_.viewer->show();
+      setup_.viewer->raise();
+    }
   });
 }
 

@@ -39,7 +39,7 @@ class QTableView;
 class QTimer;
 class SeriesResultsModel;
 class SeriesRun;
-class TfrmTemplateResults;
+class ReportLog;
 
 // What the worksheet holds at the moment of a run: fields 1-6, the chosen limits and the notes.
 struct WorksheetControls {
@@ -51,7 +51,8 @@ struct WorksheetControls {
 struct CaseSeriesSetup {
   std::function<WorksheetControls()> worksheetControls;
   std::string samplesLibraryPath;  // read only when it exists; the window never creates it
-  TfrmTemplateResults* viewer = nullptr;
+  ReportLog* reports = nullptr;    // where Send reports to viewer puts them
+  QWidget* viewer = nullptr;       // shown once they are there
 };
 
 class CaseSeriesWindow : public QWidget {

@@ -73,23 +73,8 @@ CaseRow CaseFileReader::RowFrom(CsvRecord record) const {
   CaseRow row;
   row.lineNumber = record.lineNumber;
   const auto& fields = record.fields;
-  const auto expected = static_cast<std::size_t>(layout_.columns);
-  switch (record.fault) {
-    case CsvFault::None:
-      break;
-    case CsvFault::UnclosedQuote:
-    case CsvFault::TextAfterQuote:
-      row.fault = "a quoted field is not closed properly";
-      return row;
-    case CsvFault::TooLong:
-      row.fault = "the line is longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes";
-      return row;
-  }
-  if (fields.size() != expected) {
-    row.fault =
-        "expected " + std::to_string(expected) + " fields, found " + std::to_string(fields.size());
-    return row;
-  }
+  row.fault = RowFault(record, static_cast<std::size_t>(layout_.columns));
+  if (!row.fault.empty()) return row;
   const auto field = [&fields](int column) {
     return column >= 0 ? fields[static_cast<std::size_t>(column)] : std::string();
   };
@@ -104,4 +89,19 @@ CaseRow CaseFileReader::RowFrom(CsvRecord record) const {
 bool RowControls::Empty() const {
   return sample.empty() && std::all_of(stats.begin(), stats.end(),
                                        [](const std::string& text) { return text.empty(); });
+}
+
+std::string RowFault(const CsvRecord& record, std::size_t expectedFields) {
+  switch (record.fault) {
+    case CsvFault::None:
+      break;
+    case CsvFault::UnclosedQuote:
+    case CsvFault::TextAfterQuote:
+      return "a quoted field is not closed properly";
+    case CsvFault::TooLong:
+      return "the line is longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes";
+  }
+  if (record.fields.size() == expectedFields) return std::string();
+  return "expected " + std::to_string(expectedFields) + " fields, found " +
+         std::to_string(record.fields.size());
 }

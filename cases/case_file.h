@@ -76,3 +76,7 @@ class CaseFileReader {
 // The six control columns' names, in the worksheet's order of fields 1-6.
 inline constexpr std::array<const char*, kControlColumnCount> kControlColumns = {
     "mean_x", "sd_x", "mean_y", "sd_y", "t", "n"};
+
+// Why a record cannot be a row of expectedFields fields, as the messages about a file of cases
+// word it; empty when it can.
+std::string RowFault(const CsvRecord& record, std::size_t expectedFields);

@@ -6,11 +6,20 @@
 #include "text_io/printable_text.h"
 #include "text_io/utf8.h"
 
-std::string RowName(const CaseJob& job) {
-  return job.id.empty() ? "line " + std::to_string(job.lineNumber) : PrintableText(job.id);
+namespace {
+
+std::string LineOf(int lineNumber) { return "line " + std::to_string(lineNumber); }
+
+}  // namespace
+
+std::string RowName(const std::string& id, int lineNumber) {
+  return id.empty() ? LineOf(lineNumber) : PrintableText(id);
 }
 
-std::string CaseLine(const CaseJob& job) { return " Case: " + RowName(job); }
+std::string CaseHeading(const std::string& id, int lineNumber) {
+  return id.empty() ? "Case on " + LineOf(lineNumber)
+                    : "Case " + PrintableText(id) + " (" + LineOf(lineNumber) + ")";
+}
 
 std::optional<std::string> TakeRowControls(const RowControls& controls, const SampleLookup& lookup,
                                            CaseJob& job) {

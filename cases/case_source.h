@@ -25,10 +25,11 @@ struct CaseJob {
 
 // How a case of a batch is named to a reader: by its id, or by its line when it has none; shown
 // as text.
-std::string RowName(const CaseJob& job);
+std::string RowName(const std::string& id, int lineNumber);
 
-// The line that opens each report of a batch, naming its case (" Case: AB", " Case: line 3").
-std::string CaseLine(const CaseJob& job);
+// The line that opens each report of a batch, naming its case ("Case AB (line 3)", or
+// "Case on line 3" for a row without an id).
+std::string CaseHeading(const std::string& id, int lineNumber);
 
 // A library sample's six statistics as typed, and what the report says of it.
 struct LibrarySample {

@@ -151,3 +151,10 @@ std::string UsageText() {
   CliOptions unused;
   return MakeApp(unused)->help();
 }
+
+std::optional<SingleCaseAnalysis> SingleCaseAnalysisOf(const CliOptions& options) {
+  const auto& single = options.single;
+  const bool regression = !single.analysis || single.analysis == SingleCaseAnalysis::Regression;
+  if (regression && single.r.empty()) return std::nullopt;
+  return single.analysis.value_or(SingleCaseAnalysis::Regression);
+}

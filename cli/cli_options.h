@@ -12,9 +12,22 @@
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
 #include "cli/sample_options.h"
+#include "single_case/case_fields.h"
+#include "single_case/single_case_results.h"
 
 // Json prints one JSON object a case; Summary the summary sentence alone, one line a case.
 enum class OutputFormat { Report, Csv, Json, Summary };
+
+// The other questions asked of a single case. The shared options (--mean-x and the rest, --n)
+// stay in CliOptions::fields; these are the ones only they take.
+struct SingleCaseOptions {
+  std::optional<SingleCaseAnalysis> analysis;  // --analysis; none asks the regression's question
+  std::string mean;                            // --mean
+  std::string sd;                              // --sd
+  std::string score;                           // --case
+  std::string r;                               // --r
+  std::optional<Tail> tail;                    // --tail
+};
 
 struct CliOptions {
   std::array<std::string, NumFields> fields;  // a missing option stays empty, as an empty field
@@ -28,7 +41,12 @@ struct CliOptions {
   bool help = false;
   bool version = false;
   SampleOptions samples;  // the library of control samples and --rounding
+  SingleCaseOptions single;
 };
+
+// The single-case analysis the options ask for; nothing for the regression on a paired t, the
+// program's first analysis. --r asks for the regression with r given even without --analysis.
+std::optional<SingleCaseAnalysis> SingleCaseAnalysisOf(const CliOptions& options);
 
 // The most threads --jobs accepts: far beyond any machine's cores, short of what would only
 // exhaust the system.

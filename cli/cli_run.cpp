@@ -10,6 +10,7 @@
 #include "cli/cli_options.h"
 #include "cli/rounding_output.h"
 #include "cli/sample_commands.h"
+#include "cli/single_case_cli.h"
 #include "cli/terminal_text.h"
 #include "text_io/file_reading.h"
 
@@ -97,6 +98,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitSuccess;
   }
   if (options.samples.command) return RunSampleCommand(options, out, err);
+  if (SingleCaseAnalysisOf(options)) return RunSingleCaseAnalysis(options, out, err);
   CliOptions resolved = options;
   if (!UseLibrarySample(resolved, err)) return kExitRejected;
   if (resolved.casesFile) return RunCases(resolved, out, err);

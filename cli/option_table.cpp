@@ -152,16 +152,58 @@ OptionRow LibraryFile() {
           }};
 }
 
+// A text of the single-case analyses' own.
+template <class Slot>
+OptionRow SingleCaseText(std::string name, std::string help, Slot slot) {
+  return Text(std::move(name), "TEXT", OptionGroup::Analysis, std::move(help),
+              [slot](CliOptions& options) -> std::string& { return slot(options.single); });
+}
+
+OptionRow AnalysisChoice() {
+  OptionRow row = Choice<SingleCaseAnalysis>(
+      "--analysis", OptionGroup::Analysis,
+      "the question asked of the case (default regression): score\n"
+      "(one score against the controls), difference (two scores on the\n"
+      "same scale), standardized-difference (two scores on different\n"
+      "scales) or regression (Y against the score predicted from X)",
+      {{"score", SingleCaseAnalysis::Score},
+       {"difference", SingleCaseAnalysis::Difference},
+       {"standardized-difference", SingleCaseAnalysis::StandardizedDifference},
+       {"regression", SingleCaseAnalysis::Regression}},
+      [](CliOptions& options) -> std::optional<SingleCaseAnalysis>& {
+        return options.single.analysis;
+      });
+  // The four names are listed in the help; in full they would push it off the line.
+  row.valueName = "NAME";
+  return row;
+}
+
 std::vector<OptionRow> BuildTable() {
   std::vector<OptionRow> rows = {
+      AnalysisChoice(),
       Field("--mean-x", kFieldMeanX, "mean of the predictor (X) in the control sample"),
       Field("--sd-x", kFieldSdX, "standard deviation of X"),
       Field("--mean-y", kFieldMeanY, "mean of the criterion (Y)"),
       Field("--sd-y", kFieldSdY, "standard deviation of Y"),
       Field("--t", kFieldT, "t of a paired samples t-test comparing the X and Y means"),
+      SingleCaseText("--r",
+                     "correlation of X and Y in the control sample: for the two\n"
+                     "differences, or for the regression in place of --t",
+                     [](SingleCaseOptions& single) -> std::string& { return single.r; }),
       Field("--n", kFieldN, "sample size"),
       Field("--case-x", kFieldCaseX, "the case's score on X"),
       Field("--case-y", kFieldCaseY, "the case's obtained score on Y"),
+      SingleCaseText("--mean", "with --analysis score: the mean of the control sample",
+                     [](SingleCaseOptions& single) -> std::string& { return single.mean; }),
+      SingleCaseText("--sd", "with --analysis score: its standard deviation",
+                     [](SingleCaseOptions& single) -> std::string& { return single.sd; }),
+      SingleCaseText("--case", "with --analysis score: the case's score",
+                     [](SingleCaseOptions& single) -> std::string& { return single.score; }),
+      Choice<Tail>("--tail", OptionGroup::Analysis,
+                   "with --analysis score: the tail of the one-tailed p and of\n"
+                   "the percentage, below the case's score or above it (default lower)",
+                   {{"lower", Tail::Lower}, {"upper", Tail::Upper}},
+                   [](CliOptions& options) -> std::optional<Tail>& { return options.single.tail; }),
       // The usage text has always set this help one column further right than its neighbours.
       Choice<LimitsChoice>("--limits", OptionGroup::Analysis,
                            " 95% limits to report (default two-sided)",
@@ -177,7 +219,10 @@ std::vector<OptionRow> BuildTable() {
       Text("--cases", "FILE", OptionGroup::Analysis,
            "CSV of cases with header case_x,case_y or id,case_x,case_y; rows may\n"
            "bring their own controls in columns mean_x,sd_x,mean_y,sd_y,t,n or\n"
-           "sample (a library sample's name)",
+           "sample (a library sample's name). With --analysis or --r: id and any\n"
+           "of the analysis's values, each row's own, in columns named as the\n"
+           "options are (mean, sd, n, case; mean_x, sd_x, mean_y, sd_y, r,\n"
+           "case_x, case_y)",
            [](CliOptions& options) -> std::optional<std::string>& { return options.casesFile; }),
       Choice<OutputFormat>("--format", OptionGroup::Analysis,
                            "reports (default), one CSV row per case (with\n"
@@ -246,6 +291,27 @@ bool AnyStatisticGiven(const CliOptions& options) {
 
 bool Listing(const CliOptions& options) { return options.samples.command == SampleCommand::List; }
 
+bool Given(const std::string& text) { return !text.empty(); }
+
+bool AnalysisIs(const CliOptions& options, SingleCaseAnalysis analysis) {
+  return options.single.analysis == analysis;
+}
+
+bool ADifference(const CliOptions& options) {
+  return AnalysisIs(options, SingleCaseAnalysis::Difference) ||
+         AnalysisIs(options, SingleCaseAnalysis::StandardizedDifference);
+}
+
+bool AnyOptionOfXOrY(const CliOptions& options) {
+  return std::any_of(options.fields.begin(), options.fields.end(), [&](const std::string& text) {
+    return &text != &options.fields[kFieldN - 1] && Given(text);
+  });
+}
+
+bool AnyOptionOfOneScore(const CliOptions& options) {
+  return Given(options.single.mean) || Given(options.single.sd) || Given(options.single.score);
+}
+
 std::vector<CombinationRule> BuildRules() {
   return {
       {[](const CliOptions& o) {
@@ -256,6 +322,27 @@ std::vector<CombinationRule> BuildRules() {
       {[](const CliOptions& o) { return o.samples.sampleName && AnyStatisticGiven(o); },
        "--sample takes the six statistics from the library; leave out --mean-x, --sd-x, "
        "--mean-y, --sd-y, --t and --n"},
+      {[](const CliOptions& o) { return Given(o.fields[kFieldT - 1]) && Given(o.single.r); },
+       "give --t or --r, not both"},
+      {[](const CliOptions& o) {
+         return AnalysisIs(o, SingleCaseAnalysis::Score) &&
+                (AnyOptionOfXOrY(o) || Given(o.single.r));
+       },
+       "--analysis score takes --mean, --sd, --n and --case"},
+      {[](const CliOptions& o) {
+         return !AnalysisIs(o, SingleCaseAnalysis::Score) && AnyOptionOfOneScore(o);
+       },
+       "--mean, --sd and --case go with --analysis score"},
+      {[](const CliOptions& o) { return ADifference(o) && Given(o.fields[kFieldT - 1]); },
+       "--t goes with the regression; the differences take --r"},
+      {[](const CliOptions& o) {
+         return o.single.tail && !AnalysisIs(o, SingleCaseAnalysis::Score);
+       },
+       "--tail goes with --analysis score"},
+      {[](const CliOptions& o) {
+         return SingleCaseAnalysisOf(o) && (o.samples.rounding || o.samples.sampleName);
+       },
+       "--sample and --rounding go with the regression on a paired t (--t)"},
       {[](const CliOptions& o) {
          const auto& s = o.samples;
          return s.command != SampleCommand::Save && (s.source || s.labelX || s.labelY);
@@ -308,8 +395,9 @@ const std::vector<CombinationRule>& CombinationRules() {
 const UsageFrame& UsageFrameText() {
   static const UsageFrame frame{
       "quenlock-cli",
-      "Builds a regression equation from a control sample's summary statistics and applies it\n"
-      "to a case's scores.",
+      "Compares a case with a control sample known from its summary statistics. By default it\n"
+      "builds a regression equation of Y on X and applies it to the case's scores; --analysis\n"
+      "asks the other questions.",
       "Control samples kept in a library (by default samples.sqlite in the application's\n"
       "data folder; QUENLOCK_SAMPLES_DB or --samples-db FILE choose another):",
       "Numbers are plain decimals: digits with at most one point and an optional leading\n"

@@ -8,7 +8,14 @@
 #include "analysis/case_analysis.h"
 #include "cli/cli_options.h"
 
-// Writes nothing unless the options ask for the sentence. In a batch, rowName (the row's id, or its
-// line) leads the sentence in the summary format, so each line can be matched to its row.
-void WriteSummary(std::ostream& out, const CliOptions& options, const std::string& rowName,
+// Whether the options ask for the sentence at all.
+bool WantsSummary(const CliOptions& options);
+
+// Writes the sentence as the options ask. A row's id, when the file has ids, leads the sentence in
+// the summary format, so each line can be matched to its row.
+void WriteSentence(std::ostream& out, const CliOptions& options, const std::string& id,
+                   const std::string& sentence);
+
+// The regression's sentence, when the options ask for it.
+void WriteSummary(std::ostream& out, const CliOptions& options, const std::string& id,
                   const CaseInputs& inputs, const CaseResults& results);

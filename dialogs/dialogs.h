@@ -1,7 +1,8 @@
 #pragma once
-// The one door through which the windows reach modal message boxes, the save-file dialog, the
-// default printer, the clipboard and the beep. Production passes QtDialogs; tests pass a scripted
-// fake that answers at once and records what was asked, so no test ever waits on a person.
+// The one door through which the windows reach modal message boxes, the save-file dialog, their
+// own modal dialogs, the default printer, the clipboard and the beep. Production passes QtDialogs;
+// tests pass a scripted fake that answers at once and records what was asked, so no test ever waits
+// on a person.
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -68,6 +70,8 @@ class Dialogs {
   virtual void CopyToClipboard(const QString& plainText, const QString& html) = 0;
   // The clipboard's plain text; empty when it holds none.
   virtual QString ClipboardText() = 0;
+  // Runs a window's own modal dialog until it closes; its result, QDialog::Accepted or Rejected.
+  virtual int RunDialog(QDialog& dialog) = 0;
   // A modal window saying that work is under way, with a Cancel button; it does not wait. A press
   // of Cancel calls onCancel from the event loop; the window stays until the handle goes.
   virtual std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,

@@ -154,6 +154,8 @@ class QtProgressWindow : public ProgressWindow {
 
 }  // namespace
 
+int QtDialogs::RunDialog(QDialog& dialog) { return dialog.exec(); }
+
 std::unique_ptr<ProgressWindow> QtDialogs::ShowProgress(QWidget* parent, const QString& text,
                                                         std::function<void()> onCancel) {
   return std::make_unique<QtProgressWindow>(parent, text, std::move(onCancel));

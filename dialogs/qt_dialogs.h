@@ -20,6 +20,7 @@ class QtDialogs : public Dialogs {
   std::unique_ptr<QPrinter> DefaultPrinter() override;
   void CopyToClipboard(const QString& plainText, const QString& html) override;
   QString ClipboardText() override;
+  int RunDialog(QDialog& dialog) override;
   std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
                                                std::function<void()> onCancel) override;
 };

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "analysis/input_checks.h"
+#include "app_core/restored_text.h"
+#include "app_core/saved_inputs_format.h"
+#include "app_core/saved_sections.h"
 #include "fuzz/fuzz_check.h"
-#include "worksheet/restored_text.h"
-#include "worksheet/saved_inputs_format.h"
-#include "worksheet/saved_sections.h"
 
 namespace {
 

@@ -21,12 +21,12 @@ MatrixButton::MatrixButton(SquareMatrixForm& form, QWidget* parent)
     : MatrixFormButton(QStringLiteral("Continue"), QStringLiteral("CloseBtn"), form, parent) {}
 
 void MatrixButton::Click() {
-  for (int c = 1; c <= matrixUnit.MatrixSize; ++c) {
-    for (int r = matrixUnit.MatrixLowerOnly ? c : 1; r <= matrixUnit.MatrixRowCount; ++r) {
+  for (int c = 1; c <= form().MatrixSize(); ++c) {
+    for (int r = form().MatrixLowerOnly() ? c : 1; r <= form().MatrixRowCount(); ++r) {
       if (!AcceptCell(c, r)) return;
     }
   }
-  form().CloseForm();
+  form().CloseForm(MatrixFormExit::Continue);
 }
 
 bool MatrixButton::AcceptCell(int column, int row) {
@@ -49,9 +49,9 @@ bool MatrixButton::AcceptCell(int column, int row) {
     if (!dialogs.Confirm(&form(), DefaultValueQuestion(row, column))) return Refuse(cell);
     cell->defaultConfirmed = true;
   }
-  WorkMatrix& values = *matrixUnit.MatrixValues;
+  WorkMatrix& values = form().MatrixValues();
   values[column][row] = parsed.value;
-  if (matrixUnit.MatrixLowerOnly) values[row][column] = parsed.value;
+  if (form().MatrixLowerOnly()) values[row][column] = parsed.value;
   return true;
 }
 
@@ -66,9 +66,9 @@ ClearMatrixButton::ClearMatrixButton(SquareMatrixForm& form, QWidget* parent)
 // The mirrored entries above the diagonal are left alone; the next Continue stores both again.
 void ClearMatrixButton::Click() {
   if (!form().dialogs().Confirm(&form(), QLatin1String(kClearMatrixQuestion))) return;
-  WorkMatrix& values = *matrixUnit.MatrixValues;
-  for (int p = 1; p <= matrixUnit.MatrixSize; ++p) {
-    for (int q = p + 1; q <= matrixUnit.MatrixRowCount; ++q) {
+  WorkMatrix& values = form().MatrixValues();
+  for (int p = 1; p <= form().MatrixSize(); ++p) {
+    for (int q = p + 1; q <= form().MatrixRowCount(); ++q) {
       form().Cell(p, q)->setText(QLatin1String(kDefaultCellText));
       values[p][q] = 0.0;
     }
@@ -80,7 +80,4 @@ ReturnMatrixButton::ReturnMatrixButton(SquareMatrixForm& form, QWidget* parent)
     : MatrixFormButton(QStringLiteral("Return to Worksheet"), QStringLiteral("ReturnBtn"), form,
                        parent) {}
 
-void ReturnMatrixButton::Click() {
-  matrixUnit.MatrixReturned = true;
-  form().CloseForm();
-}
+void ReturnMatrixButton::Click() { form().CloseForm(MatrixFormExit::ReturnToWorksheet); }

@@ -43,7 +43,7 @@ class ClearMatrixButton : public MatrixFormButton {
   void Click() override;
 };
 
-// Return to Worksheet: leaves without storing anything more and sets MatrixReturned.
+// Return to Worksheet: leaves without storing anything more.
 class ReturnMatrixButton : public MatrixFormButton {
  public:
   ReturnMatrixButton(SquareMatrixForm& form, QWidget* parent);

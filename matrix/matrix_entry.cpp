@@ -5,29 +5,20 @@
 
 #include "matrix/square_matrix_form.h"
 
-MatrixUnitState matrixUnit;
-
 namespace {
 
 bool IsFormDimension(int count) { return count >= 1 && count <= kMaxMatrixDimension; }
 
 }  // namespace
 
-void ShowMatrixForm(WorkMatrix& values, MatrixDimensions size, const QString& title,
-                    const QString& belowText, const QString& sideText, QWidget* owner,
-                    bool lowerOnly, Dialogs& dialogs) {
+MatrixFormExit ShowMatrixForm(WorkMatrix& values, MatrixDimensions size, const QString& title,
+                              const QString& belowText, const QString& sideText, QWidget* owner,
+                              bool lowerOnly, Dialogs& dialogs) {
   if (!IsFormDimension(size.columns) || !IsFormDimension(size.rows))
     throw std::invalid_argument("The matrix form holds 1 to 50 columns and rows, not " +
                                 std::to_string(size.columns) + " by " + std::to_string(size.rows));
-  matrixUnit.MatrixReturned = false;
-  matrixUnit.MatrixLowerOnly = lowerOnly;
-  matrixUnit.MatrixValues = &values;
-  matrixUnit.MatrixSize = size.columns;
-  matrixUnit.MatrixRowCount = size.rows;
-  auto form = std::make_unique<SquareMatrixForm>(dialogs, owner, size, lowerOnly, values,
-                                                 MatrixFormTexts{title, belowText, sideText});
-  matrixUnit.MatrixForm = form.get();
+  const auto form = std::make_unique<SquareMatrixForm>(dialogs, owner, size, lowerOnly, values,
+                                                       MatrixFormTexts{title, belowText, sideText});
   form->exec();
-  matrixUnit.MatrixForm = nullptr;
-  matrixUnit.MatrixValues = nullptr;
+  return form->Exit();
 }

@@ -25,25 +25,24 @@ std::unique_ptr<WorkMatrix> StartingMatrix(int order, const CorrelationMatrix& c
 
 }  // namespace
 
-bool RunMatrixStep(Dialogs& dialogs, QWidget* worksheet, int order, CorrelationMatrix& corrMatrix,
-                   bool previousDataLoaded) {
+std::optional<CorrelationMatrix> RunMatrixStep(Dialogs& dialogs, QWidget* worksheet, int order,
+                                               const CorrelationMatrix& corrMatrix,
+                                               bool previousDataLoaded) {
   if (order < 1 || order > kCorrMatrixOrder)
     throw std::invalid_argument("The correlation matrix must be of order 1 to " +
                                 std::to_string(kCorrMatrixOrder) + ", not " +
                                 std::to_string(order));
   std::unique_ptr<WorkMatrix> work = StartingMatrix(order, corrMatrix, previousDataLoaded);
   if (worksheet) worksheet->hide();
-  ShowMatrixForm(*work, {order, order}, kMatrixStepTitle, QString(), QString(), worksheet, true,
-                 dialogs);
+  const MatrixFormExit exit = ShowMatrixForm(*work, {order, order}, kMatrixStepTitle, QString(),
+                                             QString(), worksheet, true, dialogs);
   // Shown again either way: when Compute stops later (an impossible t, an error) the worksheet
   // must be the visible window, and the report hides it when it opens the results.
   if (worksheet) worksheet->show();
-  if (matrixUnit.MatrixReturned) {
-    matrixUnit.MatrixReturned = false;
-    return false;
-  }
+  if (exit == MatrixFormExit::ReturnToWorksheet) return std::nullopt;
+  CorrelationMatrix kept = corrMatrix;
   for (int c = 1; c <= order; ++c) {
-    for (int r = 1; r <= order; ++r) corrMatrix[c][r] = (*work)[c][r];
+    for (int r = 1; r <= order; ++r) kept[c][r] = (*work)[c][r];
   }
-  return true;
+  return kept;
 }

@@ -67,10 +67,12 @@ void PaintDiagonal(MatrixCell* cell) {
 }  // namespace
 
 SquareMatrixForm::SquareMatrixForm(Dialogs& dialogs, QWidget* owner, MatrixDimensions size,
-                                   bool lowerOnly, const WorkMatrix& values,
-                                   const MatrixFormTexts& texts)
+                                   bool lowerOnly, WorkMatrix& values, const MatrixFormTexts& texts)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      values_(values),
+      size_(size),
+      lowerOnly_(lowerOnly) {
   setFixedSize(kMatrixFormWidth, kMatrixFormHeight);
   scroller_ = new QScrollArea(this);
   scroller_->setObjectName(QStringLiteral("MatrixScroller"));
@@ -85,7 +87,7 @@ SquareMatrixForm::SquareMatrixForm(Dialogs& dialogs, QWidget* owner, MatrixDimen
   setWindowTitle(texts.title);
   BuildScrollBars(size);
   setObjectName(QStringLiteral("SqMatFrm"));
-  BuildCells(size, lowerOnly, values);
+  BuildCells();
   BuildLabels(size, texts);
   SetTabOrder();
   FitSheet();
@@ -140,17 +142,16 @@ void SquareMatrixForm::BuildScrollBars(MatrixDimensions size) {
                  vertical ? VerticalScrollRange(size.rows) : kMatrixFormHeight);
 }
 
-void SquareMatrixForm::BuildCells(MatrixDimensions size, bool lowerOnly, const WorkMatrix& values) {
-  matrixUnit.MatrixCellIndex = {};
-  for (int r = 1; r <= size.rows; ++r) {
-    for (int c = 1; c <= size.columns; ++c) {
-      if (lowerOnly && c > r) continue;
-      matrixUnit.MatrixCellIndex[c][r] = static_cast<int>(components_.size());
+void SquareMatrixForm::BuildCells() {
+  for (int r = 1; r <= size_.rows; ++r) {
+    for (int c = 1; c <= size_.columns; ++c) {
+      if (lowerOnly_ && c > r) continue;
+      cellIndex_[c][r] = static_cast<int>(components_.size());
       auto* cell = AddComponent<MatrixCell>(sheet_);
       cell->setObjectName(QStringLiteral("mat%1x%2").arg(c).arg(r));
       cell->setGeometry(CellGeometry(c, r));
       cell->setMaxLength(kCellMaxLength);
-      cell->setText(QString::asprintf("%5.3f", values[c][r]));
+      cell->setText(QString::asprintf("%5.3f", values_[c][r]));
       if (c == r)
         PaintDiagonal(cell);
       else
@@ -208,7 +209,7 @@ void SquareMatrixForm::FitSheet() {
 MatrixCell* SquareMatrixForm::Cell(int column, int row) const {
   if (column < 1 || column > kMaxMatrixDimension || row < 1 || row > kMaxMatrixDimension)
     return nullptr;
-  const auto index = static_cast<std::size_t>(matrixUnit.MatrixCellIndex[column][row]);
+  const auto index = static_cast<std::size_t>(cellIndex_[column][row]);
   return dynamic_cast<MatrixCell*>(components_.at(index));
 }
 
@@ -218,4 +219,7 @@ void SquareMatrixForm::FocusCell(MatrixCell* cell) {
   scroller_->ensureWidgetVisible(cell);
 }
 
-void SquareMatrixForm::CloseForm() { done(QDialog::Accepted); }
+void SquareMatrixForm::CloseForm(MatrixFormExit exit) {
+  exit_ = exit;
+  done(QDialog::Accepted);
+}

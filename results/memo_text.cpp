@@ -20,10 +20,3 @@ QString SavedFileText(const QString& memoText) {
   QString text = memoText;
   return text.replace(kLineFeed, kFileLineBreak);
 }
-
-QStringList ReportLines(const std::vector<std::string>& lines) {
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(lines.size()));
-  for (const auto& line : lines) list.push_back(QString::fromStdString(line));
-  return list;
-}

@@ -10,11 +10,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QScreen>
-#include <QSettings>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <stdexcept>
 
+#include "app_core/analysis_options.h"
+#include "app_core/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "outputs/summary_sentence.h"
@@ -48,7 +51,6 @@ const QString kNoSelection = QStringLiteral("You have not selected any text.");
 const QString kReportMenuCaption = QStringLiteral("Report options...");
 const QString kProposedPdfName = QStringLiteral("results.pdf");
 const QString kProposedHtmlName = QStringLiteral("results.html");
-const QString kExactProbabilitiesKey = QStringLiteral("report/exactProbabilities");
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
@@ -75,9 +77,12 @@ void WriteTextFile(const QString& path, const QString& text) {
 
 }  // namespace
 
-TfrmTemplateResults::TfrmTemplateResults(Dialogs& dialogs, QWidget* parent)
+TfrmTemplateResults::TfrmTemplateResults(Dialogs& dialogs, ReportLog& reports,
+                                         AnalysisOptions& options, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       dialogs_(dialogs),
+      reports_(reports),
+      options_(options),
       lastSavePath_(kProposedFileName) {
   setObjectName("frmTemplateResults");
   setWindowTitle(kInitialCaption);
@@ -125,12 +130,15 @@ void TfrmTemplateResults::BuildReportMenu() {
   mnuExactProbabilities =
       AddMenuItem(menu, "mnuExactProbabilities", QStringLiteral("Exact probabilities"), nullptr);
   mnuExactProbabilities->setCheckable(true);
-  mnuExactProbabilities->setChecked(QSettings().value(kExactProbabilitiesKey, false).toBool());
-  connect(mnuExactProbabilities, &QAction::toggled, this,
-          [](bool checked) { QSettings().setValue(kExactProbabilitiesKey, checked); });
+  const auto showMode = [this] {
+    mnuExactProbabilities->setChecked(options_.Mode() == ProbabilityMode::Exact);
+  };
+  showMode();
+  optionsWatch_ = options_.OnChange(showMode);
+  connect(mnuExactProbabilities, &QAction::toggled, this, [this](bool checked) {
+    options_.SetMode(checked ? ProbabilityMode::Exact : ProbabilityMode::Default);
+  });
 }
-
-bool TfrmTemplateResults::ExactProbabilities() const { return mnuExactProbabilities->isChecked(); }
 
 QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                                           void (TfrmTemplateResults::*handler)()) {
@@ -141,8 +149,9 @@ QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const Q
 }
 
 void TfrmTemplateResults::EnableReportItems() {
-  for (QAction* item : {mnuCopySummary, mnuShowPlot}) item->setEnabled(!reports_.empty());
-  for (QAction* item : {mnuSaveAsPdf, mnuSaveAsHtml}) item->setEnabled(HasLines());
+  const bool hasReport = reports_.LatestReport() != nullptr;
+  for (QAction* item : {mnuCopySummary, mnuShowPlot}) item->setEnabled(hasReport);
+  for (QAction* item : {mnuSaveAsPdf, mnuSaveAsHtml}) item->setEnabled(reports_.HasText());
 }
 
 void TfrmTemplateResults::BuildControls() {
@@ -191,9 +200,6 @@ void TfrmTemplateResults::BuildControls() {
   cmdExit = makeButton("cmdExit", QStringLiteral("Exit"), kExitGeometry,
                        &TfrmTemplateResults::cmdExitClick);
 
-  // The exports follow the text, which the user may also type or clear by hand.
-  connect(memoResults, &QPlainTextEdit::textChanged, this, [this] { EnableReportItems(); });
-
   setTabOrder(memoResults, cmdSaveOutput);
   setTabOrder(cmdSaveOutput, cmdClearResults);
   setTabOrder(cmdClearResults, cmdReturn);
@@ -201,25 +207,46 @@ void TfrmTemplateResults::BuildControls() {
   cmdReturn->setFocus();
 }
 
-void TfrmTemplateResults::AppendLines(const QStringList& lines) {
+void TfrmTemplateResults::FollowLog() {
+  appendWatch_ = reports_.OnAppend([this](const std::string& text) { ShowAppended(text); });
+  clearWatch_ = reports_.OnClear([this] {
+    const QScopedValueRollback showing(showingLog_, true);
+    memoResults->clear();
+  });
+  changeWatch_ = reports_.OnChange([this] { EnableReportItems(); });
+  connect(memoResults->document(), &QTextDocument::contentsChange, this,
+          [this](int position, int removed, int added) {
+            if (!showingLog_) TakeEdit(position, removed, added);
+          });
+}
+
+void TfrmTemplateResults::ShowAppended(const std::string& text) {
+  const QScopedValueRollback showing(showingLog_, true);
   QTextCursor cursor(memoResults->document());
   cursor.movePosition(QTextCursor::End);
-  // The memo's text is its lines joined by line breaks, so a text ending in a line break ends in an
-  // empty line (a report's last line), which the next report must keep.
-  QString added = lines.join(QChar('\n'));
-  if (HasLines()) added.prepend(QChar('\n'));
-  cursor.insertText(added);
+  cursor.insertText(QString::fromStdString(text));
   memoResults->setTextCursor(cursor);
   memoResults->ensureCursorVisible();
 }
 
-void TfrmTemplateResults::AppendReport(const QStringList& lines, const ReportedCase& reported) {
-  AppendLines(lines);
-  reports_.push_back(reported);
-  EnableReportItems();
+// A document names the span an edit replaced, which the log takes with the span's new text; the
+// log keeps only what really differs, should the span be wider than the change. When the numbers
+// do not add up to the memo's new length (a document reports some changes in two steps, or one
+// position past its end), the log takes the memo's whole text, which it compares the same way.
+void TfrmTemplateResults::TakeEdit(int position, int removed, int added) {
+  const auto length = static_cast<std::size_t>(memoResults->document()->characterCount() - 1);
+  const std::size_t held = reports_.Length();
+  const auto from = static_cast<std::size_t>(position);
+  const auto gone = static_cast<std::size_t>(removed);
+  if (from + gone > held || held - gone + static_cast<std::size_t>(added) != length) {
+    reports_.Replace(0, held, memoResults->toPlainText().toStdString());
+    return;
+  }
+  QTextCursor cursor(memoResults->document());
+  cursor.setPosition(position);
+  cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+  reports_.Replace(from, gone, PlainSelection(cursor).toStdString());
 }
-
-bool TfrmTemplateResults::HasLines() const { return !memoResults->document()->isEmpty(); }
 
 void TfrmTemplateResults::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -237,7 +264,8 @@ void TfrmTemplateResults::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmTemplateResults::FormCreate() {
-  memoResults->clear();
+  memoResults->setPlainText(QString::fromStdString(reports_.Text()));
+  FollowLog();
   EnableReportItems();
 }
 
@@ -251,15 +279,11 @@ void TfrmTemplateResults::cmdSaveOutputClick() {
     const auto path = dialogs_.AskSaveFileName(this, {lastSavePath_, kSaveFilter});
     if (!path) return;
     lastSavePath_ = *path;
-    WriteTextFile(*path, SavedFileText(memoResults->toPlainText()));
+    WriteTextFile(*path, SavedFileText(QString::fromStdString(reports_.Text())));
   });
 }
 
-void TfrmTemplateResults::cmdClearResultsClick() {
-  memoResults->clear();
-  reports_.clear();
-  EnableReportItems();
-}
+void TfrmTemplateResults::cmdClearResultsClick() { reports_.Clear(); }
 
 void TfrmTemplateResults::cmdReturnClick() {
   RunGuarded(dialogs_, this, [this] {
@@ -275,7 +299,7 @@ void TfrmTemplateResults::cmdExitClick() {
 }
 
 void TfrmTemplateResults::mnuPrintClick() {
-  RunGuarded(dialogs_, this, [this] { PrintText(memoResults->toPlainText()); });
+  RunGuarded(dialogs_, this, [this] { PrintText(QString::fromStdString(reports_.Text())); });
 }
 
 void TfrmTemplateResults::mnuPrintSelectionClick() {
@@ -308,8 +332,9 @@ std::optional<QString> TfrmTemplateResults::AskExportPath(const QString& propose
 
 void TfrmTemplateResults::mnuCopySummaryClick() {
   RunGuarded(dialogs_, this, [this] {
-    if (reports_.empty()) return;
-    const SummarySentence sentence = SummarizeCase(reports_.back());
+    const ReportedCase* latest = reports_.LatestReport();
+    if (latest == nullptr) return;
+    const SummarySentence sentence = SummarizeCase(*latest);
     dialogs_.CopyToClipboard(QString::fromStdString(sentence.plain),
                              QString::fromStdString(sentence.html));
   });
@@ -317,8 +342,9 @@ void TfrmTemplateResults::mnuCopySummaryClick() {
 
 void TfrmTemplateResults::mnuShowPlotClick() {
   RunGuarded(dialogs_, this, [this] {
-    if (reports_.empty()) return;
-    auto* window = new PlotWindow(dialogs_, reports_.back(), this);
+    const ReportedCase* latest = reports_.LatestReport();
+    if (latest == nullptr) return;
+    auto* window = new PlotWindow(dialogs_, *latest, this);
     window->show();
   });
 }
@@ -327,14 +353,14 @@ void TfrmTemplateResults::mnuSaveAsPdfClick() {
   RunGuarded(dialogs_, this, [this] {
     const auto path = AskExportPath(kProposedPdfName);
     if (path)
-      SaveViewerPdf(*path, PrintFont(), memoResults->toPlainText(), reports_,
-                    mnuPlotsInPdf->isChecked());
+      SaveViewerPdf(*path, PrintFont(), QString::fromStdString(reports_.Text()),
+                    reports_.Sections(), mnuPlotsInPdf->isChecked());
   });
 }
 
 void TfrmTemplateResults::mnuSaveAsHtmlClick() {
   RunGuarded(dialogs_, this, [this] {
     const auto path = AskExportPath(kProposedHtmlName);
-    if (path) SaveViewerHtml(*path, windowTitle(), memoResults->toPlainText(), reports_);
+    if (path) SaveViewerHtml(*path, windowTitle(), reports_.Sections());
   });
 }

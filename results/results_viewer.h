@@ -1,43 +1,34 @@
 #pragma once
-// The output window. The worksheet appends each report's lines to the memo, shows this window and
-// hides itself; from here the user reads, edits, saves, clears or prints the collected reports,
-// goes back to the worksheet or ends the program. Printing lays the text out with TextPrinter
-// (results/text_printer.h); every box, the save dialog, the printer and the clipboard come through
-// Dialogs. Beside the text the window keeps the values behind each report it was given, so the
-// "Report options..." menu can summarise the latest report.
+// The output window: a view of the session's ReportLog (app_core/). Each report the log gains is
+// added to the memo; what the user types in the memo goes back to the log, so the log's text is
+// always the memo's. From here the user reads, edits, saves, clears or prints the collected
+// reports, exports them, goes back to the worksheet or ends the program. Printing lays the text
+// out with TextPrinter (results/text_printer.h); every box, the save dialog, the printer and the
+// clipboard come through Dialogs. The "Report options..." menu works on the latest report still in
+// the log, and its Exact probabilities item is the program's AnalysisOptions' mode.
 
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
 #include <optional>
-#include <vector>
 
-#include "outputs/reported_case.h"
+#include "app_core/signal.h"
 
+class AnalysisOptions;
 class Dialogs;
 class QAction;
 class QFrame;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class ReportLog;
 
 class TfrmTemplateResults : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TfrmTemplateResults(Dialogs& dialogs, QWidget* parent = nullptr);
-
-  // Adds the lines after whatever the memo already holds.
-  void AppendLines(const QStringList& lines);
-  // Adds a report's lines and keeps the values they were written from.
-  void AppendReport(const QStringList& lines, const ReportedCase& reported);
-  // True when the memo holds at least one line (an empty memo holds none).
-  bool HasLines() const;
-  // The user's choice, remembered between runs, of analysing in exact mode.
-  bool ExactProbabilities() const;
-
-  QPlainTextEdit* memoResults = nullptr;
+  TfrmTemplateResults(Dialogs& dialogs, ReportLog& reports, AnalysisOptions& options,
+                      QWidget* parent = nullptr);
 
  signals:
   // Return to Worksheet was pressed; the window has already hidden itself.
@@ -68,18 +59,29 @@ class TfrmTemplateResults : public QMainWindow {
   void BuildReportMenu();
   QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                        void (TfrmTemplateResults::*handler)());
-  // Items that act on the latest report are available only while the window holds one.
-  void EnableReportItems();
   void BuildControls();
+  // The memo shows the log, and hands the user's edits to it.
+  void FollowLog();
+  void ShowAppended(const std::string& text);
+  void TakeEdit(int position, int removed, int added);
+  // Items that act on the latest report are available only while the log holds one.
+  void EnableReportItems();
   void PrintText(const QString& text);
   QFont PrintFont() const;
   // The path the user chose for an export, or nothing when the dialog was cancelled.
   std::optional<QString> AskExportPath(const QString& proposedName);
 
   Dialogs& dialogs_;
+  ReportLog& reports_;
+  AnalysisOptions& options_;
   QString lastSavePath_;
-  std::vector<ReportedCase> reports_;  // in the order their reports were appended
+  bool showingLog_ = false;  // set while the memo changes to show the log
+  Signal<const std::string&>::Connection appendWatch_;
+  Signal<>::Connection clearWatch_;
+  Signal<>::Connection changeWatch_;
+  Signal<>::Connection optionsWatch_;
   QFrame* Panel1 = nullptr;
+  QPlainTextEdit* memoResults = nullptr;
   QFrame* Panel2 = nullptr;
   QPushButton* cmdSaveOutput = nullptr;
   QPushButton* cmdClearResults = nullptr;
@@ -92,5 +94,5 @@ class TfrmTemplateResults : public QMainWindow {
   QAction* mnuSaveAsPdf = nullptr;
   QAction* mnuSaveAsHtml = nullptr;
   QAction* mnuPlotsInPdf = nullptr;          // checked: Save as PDF adds each report's plot
-  QAction* mnuExactProbabilities = nullptr;  // checked: Compute analyses in exact mode
+  QAction* mnuExactProbabilities = nullptr;  // checked: analyses run in exact mode
 };

@@ -46,18 +46,17 @@ QByteArray InlineSvg(const ReportedCase& reported) {
   return svg.mid(std::max<qsizetype>(0, svg.indexOf("<svg")));
 }
 
-QByteArray ViewerHtml(const QString& title, const QString& memoText,
-                      const std::vector<ReportedCase>& reports) {
+QByteArray ViewerHtml(const QString& title, const std::vector<LogSection>& sections) {
   QByteArray html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
   html += "<style>\n" + kHtmlStyle.toUtf8() + "</style>\n</head>\n<body>\n";
-  for (const ReportSection& section : SectionsOf(memoText, reports)) {
+  for (const LogSection& section : sections) {
     html += "<section>\n";
-    if (section.reported)
-      html += "<p>" + QByteArray::fromStdString(SummarizeCase(*section.reported).html) + "</p>\n";
-    if (!section.text.isEmpty())
-      html += "<pre>" + section.text.toHtmlEscaped().toUtf8() + "</pre>\n";
-    if (section.reported) html += "<figure>\n" + InlineSvg(*section.reported) + "</figure>\n";
+    if (section.values)
+      html += "<p>" + QByteArray::fromStdString(SummarizeCase(*section.values).html) + "</p>\n";
+    if (!section.text.empty())
+      html += "<pre>" + QString::fromStdString(section.text).toHtmlEscaped().toUtf8() + "</pre>\n";
+    if (section.values) html += "<figure>\n" + InlineSvg(*section.values) + "</figure>\n";
     html += "</section>\n";
   }
   html += "</body>\n</html>\n";
@@ -66,16 +65,15 @@ QByteArray ViewerHtml(const QString& title, const QString& memoText,
 
 }  // namespace
 
-void SaveViewerPdf(const QString& path, const QFont& font, const QString& memoText,
-                   const std::vector<ReportedCase>& reports, bool withPlots) {
+void SaveViewerPdf(const QString& path, const QFont& font, const QString& text,
+                   const std::vector<LogSection>& sections, bool withPlots) {
   // The printer writes to a file of its own; the finished file is then put in place whole.
   QTemporaryDir workspace;
   if (!workspace.isValid()) throw std::runtime_error("Cannot make a temporary folder for the PDF");
   const QString pdfPath = workspace.filePath(QStringLiteral("export.pdf"));
-  const QString text = memoText + QChar('\n');  // as Print All sends it
   PaintPdf(pdfPath, [&](QPainter& painter, QPrinter& printer) {
     if (!withPlots) {
-      PaintPlainText(painter, printer, font, text);
+      PaintPlainText(painter, printer, font, text + QChar('\n'));  // as Print All sends it
       return;
     }
     bool pageInUse = false;
@@ -83,22 +81,22 @@ void SaveViewerPdf(const QString& path, const QFont& font, const QString& memoTe
       if (pageInUse) StartNewPage(printer);
       pageInUse = true;
     };
-    for (const ReportSection& section : SectionsOf(memoText, reports)) {
-      if (!section.text.isEmpty()) {
+    for (const LogSection& section : sections) {
+      if (!section.text.empty()) {
         nextPage();
-        PaintPlainText(painter, printer, font, section.text + QChar('\n'));
+        PaintPlainText(painter, printer, font, QString::fromStdString(section.text) + QChar('\n'));
       }
-      if (section.reported) {
+      if (section.values) {
         nextPage();
         const QRectF page(0, 0, painter.device()->width(), painter.device()->height());
-        CasePlotPicture(*section.reported).Render(painter, page);
+        CasePlotPicture(*section.values).Render(painter, page);
       }
     }
   });
   WriteFileAtomically(path, ReadAll(pdfPath));
 }
 
-void SaveViewerHtml(const QString& path, const QString& title, const QString& memoText,
-                    const std::vector<ReportedCase>& reports) {
-  WriteFileAtomically(path, ViewerHtml(title, memoText, reports));
+void SaveViewerHtml(const QString& path, const QString& title,
+                    const std::vector<LogSection>& sections) {
+  WriteFileAtomically(path, ViewerHtml(title, sections));
 }

@@ -7,12 +7,13 @@
 #include <QString>
 #include <vector>
 
-#include "results/report_sections.h"
+#include "app_core/report_log.h"
 
-// Throws PrinterError or std::runtime_error when the file cannot be made.
-void SaveViewerPdf(const QString& path, const QFont& font, const QString& memoText,
-                   const std::vector<ReportedCase>& reports, bool withPlots);
+// text is the whole log's, sections its parts. Throws PrinterError or std::runtime_error when the
+// file cannot be made.
+void SaveViewerPdf(const QString& path, const QFont& font, const QString& text,
+                   const std::vector<LogSection>& sections, bool withPlots);
 
 // title heads the page. Throws std::runtime_error when the file cannot be written.
-void SaveViewerHtml(const QString& path, const QString& title, const QString& memoText,
-                    const std::vector<ReportedCase>& reports);
+void SaveViewerHtml(const QString& path, const QString& title,
+                    const std::vector<LogSection>& sections);

@@ -129,10 +129,8 @@ void SamplesDialog::ShowRounding() {
 }
 
 void SamplesDialog::UseClick() {
-  const auto current = picker->Current();
-  if (!current) return;
-  emit useSample(*current);
-  accept();
+  chosen_ = picker->Current();
+  if (chosen_) accept();
 }
 
 void SamplesDialog::AskAndStore(const QString& title, ControlSample sample, bool withStatistics,

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "samples/control_sample.h"
@@ -31,7 +32,8 @@ class SamplesDialog : public QDialog {
                 std::function<SampleStats()> currentFields, QWidget* parent = nullptr);
   ~SamplesDialog() override;
 
-  // Opens the library at path; shows why and returns nullptr when it cannot be used.
+  // Opens the library at path; shows why and returns nullptr when it cannot be used. The caller
+  // runs the dialog modally.
   static SamplesDialog* Create(Dialogs& dialogs, const QString& path,
                                std::function<SampleStats()> currentFields, QWidget* parent);
 
@@ -46,9 +48,8 @@ class SamplesDialog : public QDialog {
   QPushButton* btnExport = nullptr;
   QPushButton* btnClose = nullptr;
 
- signals:
-  // Use: the worksheet takes the sample's six statistics.
-  void useSample(const ControlSample& sample);
+  // The sample Use closed the dialog with; nothing when it was closed otherwise.
+  const std::optional<ControlSample>& ChosenSample() const { return chosen_; }
 
  private:
   void BuildControls();
@@ -70,4 +71,5 @@ class SamplesDialog : public QDialog {
   Dialogs& dialogs_;
   std::unique_ptr<SampleStore> store_;
   std::function<SampleStats()> currentFields_;
+  std::optional<ControlSample> chosen_;
 };

@@ -45,24 +45,31 @@ ExtendedReal DifferenceVariance(const SingleCaseInputs& in) {
   return in.sdX * in.sdX + in.sdY * in.sdY - 2 * in.r * in.sdX * in.sdY;
 }
 
+std::variant<double, CaseFieldRejection> CheckCaseField(SingleCaseAnalysis analysis,
+                                                        CaseField field, const std::string& text) {
+  const std::string_view label = InfoOf(field).label;
+  const FieldCheck check = CheckNumericField(text, label);
+  if (check.inputError) return CaseFieldRejection{field, check.message};
+  // A pasted run of hundreds of digits reads as infinity; nothing sound can follow from it.
+  if (!std::isfinite(check.value)) {
+    return CaseFieldRejection{field, NonFiniteInputMessage(label, text)};
+  }
+  if (auto fault = RangeFault(analysis, field, check.value)) {
+    return CaseFieldRejection{field, *fault};
+  }
+  return check.value;
+}
+
 CheckedCase CheckCaseFields(SingleCaseAnalysis analysis, const FieldTexts& texts) {
   SingleCaseInputs inputs;
   for (const CaseField field : FieldsOf(analysis)) {
-    const std::string& text = TextOf(texts, field);
-    const std::string_view label = InfoOf(field).label;
-    const FieldCheck check = CheckNumericField(text, label);
-    if (check.inputError) return CaseFieldRejection{field, check.message};
-    // A pasted run of hundreds of digits reads as infinity; nothing sound can follow from it.
-    if (!std::isfinite(check.value)) {
-      return CaseFieldRejection{field, NonFiniteInputMessage(label, text)};
-    }
-    if (auto fault = RangeFault(analysis, field, check.value)) {
-      return CaseFieldRejection{field, *fault};
-    }
+    const auto checked = CheckCaseField(analysis, field, TextOf(texts, field));
+    if (const auto* rejection = std::get_if<CaseFieldRejection>(&checked)) return *rejection;
+    const double value = std::get<double>(checked);
     if (field == CaseField::N) {
-      inputs.n = static_cast<std::int32_t>(check.value);
+      inputs.n = static_cast<std::int32_t>(value);
     } else {
-      *ValueSlot(inputs, field) = check.value;
+      *ValueSlot(inputs, field) = value;
     }
   }
   // Only rounding can make this variance vanish for |r| < 1 (SDs whose squares underflow, say),

@@ -69,5 +69,10 @@ std::int32_t SmallestSample(SingleCaseAnalysis analysis);
 
 CheckedCase CheckCaseFields(SingleCaseAnalysis analysis, const FieldTexts& texts);
 
+// One field's checks alone, as CheckCaseFields makes them: the value read, or the rejection. For
+// a batch whose rows share a value, so that a fault in it is said once rather than once a row.
+std::variant<double, CaseFieldRejection> CheckCaseField(SingleCaseAnalysis analysis,
+                                                        CaseField field, const std::string& text);
+
 // sX² + sY² - 2 r sX sY: the controls' variance of the difference between X and Y.
 ExtendedReal DifferenceVariance(const SingleCaseInputs& in);

@@ -42,6 +42,23 @@ const std::array<ResultCell, 10>& ResultCells() {
 // One score's one-tailed p and percentage are in the tail asked for, which its rows name.
 bool HasTailColumn(SingleCaseAnalysis analysis) { return analysis == SingleCaseAnalysis::Score; }
 
+// Messages break their lines for a box or a terminal; a cell keeps a message on one line, each run
+// of line breaks read as one space.
+std::string OnOneLine(const std::string& message) {
+  std::string line;
+  bool breaking = false;
+  for (const char c : message) {
+    if (c == '\n' || c == '\r') {
+      breaking = true;
+      continue;
+    }
+    if (breaking && !line.empty()) line += ' ';
+    breaking = false;
+    line += c;
+  }
+  return line;
+}
+
 std::string Joined(const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
@@ -78,6 +95,6 @@ std::string SingleCaseCsvRow(const SingleCaseRecord& record, bool withIds) {
   for (const ResultCell& cell : ResultCells()) {
     cells.push_back(record.results ? ValueText(cell, *record.results) : "");
   }
-  cells.push_back(CsvTextCell(record.error));
+  cells.push_back(CsvTextCell(OnOneLine(record.error)));
   return Joined(cells);
 }

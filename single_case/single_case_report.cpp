@@ -78,7 +78,6 @@ std::string ExactLine(const SingleCaseResults& res) {
 
 void AddHeading(Lines& lines, const SingleCaseReportRequest& request) {
   const AnalysisTexts texts = TextsOf(request.analysis);
-  if (request.viewerHoldsText) lines.emplace_back(kReportSeparator);
   lines.emplace_back();
   lines.emplace_back(texts.title);
   lines.emplace_back();
@@ -188,7 +187,6 @@ Lines RegressionReport(const SingleCaseReportRequest& request) {
   report.limits = request.limits;
   report.notes = request.notes;
   report.notesCaption = request.notesCaption;
-  report.viewerHoldsText = request.viewerHoldsText;
   report.sample = request.sample;
   report.correlationGiven = true;
   return ComposeReport(report).lines;

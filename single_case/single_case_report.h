@@ -20,7 +20,6 @@ struct SingleCaseReportRequest {
   Tail tail = Tail::Lower;  // one score only
   std::vector<std::string> notes;
   std::string notesCaption{kNotesCaption};
-  bool viewerHoldsText = false;  // a report already in the viewer gets the separator line first
   std::optional<SampleIdentity> sample;
 };
 

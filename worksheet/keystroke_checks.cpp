@@ -2,25 +2,17 @@
 
 #include <QKeyEvent>
 
+#include "app_core/field_rules.h"
 #include "dialogs/dialogs.h"
 
 namespace {
-
-constexpr char kBackspace = 8;
-constexpr char kTab = 9;
-constexpr char kReturn = 13;
-
-bool IsAdmitted(char key) {
-  return key == kBackspace || key == kTab || key == kReturn || key == '-' || key == '.' ||
-         (key >= '0' && key <= '9');
-}
 
 constexpr int kLatin1Limit = 256;
 
 }  // namespace
 
 char FilterNumericKey(Dialogs& dialogs, QWidget* parent, char key) {
-  if (IsAdmitted(key)) return key;
+  if (IsAdmittedKey(key)) return key;
   dialogs.Beep();
   dialogs.ShowWarning(parent, QString::fromLatin1(kNumericOnlyWarning));
   return '\0';

@@ -1,7 +1,8 @@
 #pragma once
 // The checks that keep the worksheet's eight numeric fields to number-like text while the user
-// types: a character filter on each key press and a length cut on each key release. Whether the
-// text is a well-formed number is left to Compute.
+// types: a character filter on each key press and a length cut on each key release, with the beep
+// and the warning the rules of app_core/field_rules.h call for. Whether the text is a well-formed
+// number is left to Compute.
 
 #include <QString>
 #include <optional>
@@ -9,11 +10,6 @@
 class Dialogs;
 class QKeyEvent;
 class QWidget;
-
-inline constexpr int kMaxInputLength = 6;
-
-inline constexpr char kNumericOnlyWarning[] = "INPUT ERROR\r\rEnter numeric data only.";
-inline constexpr char kMaxLengthWarning[] = "Maximum length of input is 6 characters.";
 
 // The key unchanged when it may be part of a number (digits, "-", ".", backspace, tab, return);
 // otherwise beeps, warns and returns the null character, which drops the key.

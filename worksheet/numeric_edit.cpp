@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "app_core/field_rules.h"
 #include "dialogs/guarded.h"
 #include "worksheet/keystroke_checks.h"
 

@@ -12,6 +12,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     buttons_->addButton(button, index);
     layout->addWidget(button);
   }
+  connect(buttons_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    if (checked) emit itemChosen(index);
+  });
 }
 
 int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }

@@ -19,6 +19,10 @@ class RadioGroup : public QGroupBox {
   QRadioButton* Item(int index) const;
   int ItemCount() const;
 
+ signals:
+  // An item became the checked one, by the user or by SetItemIndex.
+  void itemChosen(int index);
+
  private:
   QButtonGroup* buttons_;
 };

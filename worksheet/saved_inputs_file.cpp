@@ -12,8 +12,8 @@
 #include <cerrno>
 
 #include "analysis/program_identity.h"
+#include "app_core/saved_inputs_format.h"
 #include "worksheet/latin1_text.h"
-#include "worksheet/saved_inputs_format.h"
 
 namespace {
 

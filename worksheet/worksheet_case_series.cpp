@@ -3,12 +3,11 @@
 
 #include <QPushButton>
 #include <algorithm>
-#include <cstdlib>
 
+#include "app_core/worksheet_model.h"
 #include "case_series/case_series_window.h"
 #include "dialogs/guarded.h"
-#include "samples/library_location.h"
-#include "worksheet/radio_group.h"
+#include "results/results_viewer.h"
 #include "worksheet/worksheet_form.h"
 
 void TfrmTemplate::cmdCaseSeriesClick() {
@@ -17,13 +16,13 @@ void TfrmTemplate::cmdCaseSeriesClick() {
       CaseSeriesSetup setup;
       setup.worksheetControls = [this] {
         WorksheetControls controls;
-        const auto texts = FieldTexts();
-        std::copy_n(texts.begin(), kSampleStatCount, controls.stats.begin());
-        controls.limits = static_cast<LimitsChoice>(RadioGroup1->ItemIndex());
-        controls.notes = NotesLines();
+        std::copy_n(model_.FieldTexts().begin(), kSampleStatCount, controls.stats.begin());
+        controls.limits = model_.Options().Limits();
+        controls.notes = model_.NotesLines();
         return controls;
       };
-      setup.samplesLibraryPath = SamplesLibraryPath(std::getenv);
+      setup.samplesLibraryPath = setup_.samplesLibraryPath.toStdString();
+      setup.reports = &reports_;
       setup.viewer = viewer_;
       caseSeries_ = new CaseSeriesWindow(dialogs_, std::move(setup), this);
       caseSeries_->setAttribute(Qt::WA_DeleteOnClose);

@@ -11,11 +11,15 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include "app_core/field_rules.h"
+#include "app_core/report_log.h"
+#include "app_core/worksheet_model.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "results/results_viewer.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/numeric_edit.h"
+#include "worksheet/radio_group.h"
 #include "worksheet/saved_inputs_file.h"
 #include "worksheet/text_limit.h"
 
@@ -28,13 +32,18 @@ constexpr int kNotesEditHeight = 70;
 // Longer descriptions need a scroll bar to be read whole.
 constexpr int kDescriptionFitsChars = 550;
 
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
 }  // namespace
 
-TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetSetup setup, QWidget* parent)
+TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetModel& model, ReportLog& reports,
+                           WorksheetSetup setup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
+      model_(model),
+      reports_(reports),
       setup_(std::move(setup)) {
   if (!setup_.quitApplication) setup_.quitApplication = [] { QCoreApplication::quit(); };
   setObjectName(QStringLiteral("frmTemplate"));
@@ -43,6 +52,7 @@ TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetSetup setup, QWidget* pare
     move(screen->availableGeometry().center() - rect().center());
   BuildControls();
   ConnectHandlers();
+  FollowModel();
   FormCreate();
 }
 
@@ -66,41 +76,64 @@ void TfrmTemplate::ConnectHandlers() {
   memoComments->installEventFilter(this);
 }
 
-void TfrmTemplate::FormCreate() {
-  RunGuarded(dialogs_, this, [this] {
-    pnlHelp->hide();
-    cmdReturn->hide();
-    memoComments->clear();
-    state_.CorrMatrix = {};
-    for (NumericEdit* field : fields_) field->clear();
-    lblGridColumnsTitle->hide();
-    lblItems->hide();
-    for (QLabel* heading : lblCol) heading->hide();
-    setWindowTitle(Latin1(ProgramTitle));
-    DescripFld->setPlainText(Latin1(kDescription));
-    for (int index = 0; index < NumFields; ++index)
-      labels_[index]->setText(Latin1(kFieldPrompts[index]));
-    DescribeForScreenReaders();
-    Label9->setText(QStringLiteral("Input 8 :"));
-    state_.config = setup_.config;
-    state_.GridCols = state_.config.GridCols;
-    state_.GridRows = state_.config.GridRows;
-    lblGridColumnsTitle->setText(QStringLiteral("Column names"));
-    cmdHelp->setVisible(state_.config.UseMatrix);
-    if (state_.config.UseGrid) {
-      grdData->show();
-      grdData->move(grdData->x(), 200);
-    } else {
-      grdData->hide();
-    }
-    LoadPreviousData();
+// Every edit of a control goes to the model at once; every change of the model, whoever made
+// it, is shown. Showing sets only what differs, so an edit coming back changes nothing.
+void TfrmTemplate::FollowModel() {
+  for (int k = 1; k <= NumFields; ++k) {
+    connect(InputField(k), &QLineEdit::textChanged, this,
+            [this, k](const QString& text) { model_.SetFieldText(k, text.toStdString()); });
+  }
+  connect(memoComments, &QPlainTextEdit::textChanged, this,
+          [this] { model_.SetNotes(memoComments->toPlainText().toStdString()); });
+  connect(grdData, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+    if (cell->column() > 0)
+      model_.SetGridCell(cell->row(), cell->column(), cell->text().toStdString());
   });
+  connect(RadioGroup1, &RadioGroup::itemChosen, this,
+          [this](int index) { model_.Options().SetLimits(static_cast<LimitsChoice>(index)); });
+  modelWatch_ = model_.OnChange([this] { ShowModel(); });
+  optionsWatch_ = model_.Options().OnChange([this] { ShowModel(); });
+}
+
+void TfrmTemplate::ShowModel() {
+  for (int k = 1; k <= NumFields; ++k) {
+    const QString text = FromStd(model_.FieldText(k));
+    if (InputField(k)->text() != text) InputField(k)->setText(text);
+  }
+  const QString notes = FromStd(model_.Notes());
+  if (memoComments->toPlainText() != notes) memoComments->setPlainText(notes);
+  if (model_.Config().UseGrid) ShowGridCells();
+  cmdCompute->setText(model_.MatrixLoaded() ? QStringLiteral("Continue")
+                                            : QStringLiteral("Compute"));
+  RadioGroup1->SetItemIndex(static_cast<int>(model_.Options().Limits()));
+}
+
+void TfrmTemplate::FormCreate() {
+  pnlHelp->hide();
+  cmdReturn->hide();
+  lblGridColumnsTitle->hide();
+  lblItems->hide();
+  for (QLabel* heading : lblCol) heading->hide();
+  setWindowTitle(Latin1(ProgramTitle));
+  DescripFld->setPlainText(Latin1(kDescription));
+  for (int k = 1; k <= NumFields; ++k) InputLabel(k)->setText(Latin1(kFieldPrompts[k - 1]));
+  DescribeForScreenReaders();
+  Label9->setText(QStringLiteral("Input 8 :"));
+  lblGridColumnsTitle->setText(Latin1(kGridColumnsTitle));
+  cmdHelp->setVisible(model_.Config().UseMatrix);
+  if (model_.Config().UseGrid) {
+    grdData->show();
+    grdData->move(grdData->x(), 200);
+  } else {
+    grdData->hide();
+  }
+  ShowModel();
+  RunGuarded(dialogs_, this, [this] { LoadPreviousData(); });
 }
 
 void TfrmTemplate::ApplyInputVisibility() {
-  const int numInputs = state_.config.NumInputs;
   for (int k = 1; k <= NumFields; ++k) {
-    const bool visible = k < NumFields ? numInputs >= k : numInputs == NumFields;
+    const bool visible = IsFieldShown(model_.Config(), k);
     InputField(k)->setVisible(visible);
     InputLabel(k)->setVisible(visible);
   }
@@ -119,10 +152,7 @@ void TfrmTemplate::FormShow() {
   }
   raise();
   activateWindow();
-  const int k = state_.config.NumSavedInputs;
-  if (k < 1 || k > NumFields - 1) return;
-  NumericEdit* next = InputField(k + 1);
-  (next->isHidden() ? InputField(k) : next)->setFocus();
+  if (const auto k = FieldAfterRestoredOnes(model_.Config())) InputField(*k)->setFocus();
 }
 
 void TfrmTemplate::ExitBtnClick() {
@@ -133,11 +163,8 @@ void TfrmTemplate::ExitBtnClick() {
 
 void TfrmTemplate::btnclearDataClick() {
   RunGuarded(dialogs_, this, [this] {
-    for (NumericEdit* field : fields_) field->clear();
-    memoComments->clear();
+    model_.ClearData();
     DeleteFileQuietly(setup_.savedInputsPath);
-    state_.CorrMatrix = {};
-    EmptyGridCells();
     InputField(1)->setFocus();
   });
 }
@@ -181,11 +208,4 @@ void TfrmTemplate::memoCommentsExit() { memoComments->setFixedHeight(kNotesRestH
 void TfrmTemplate::FocusField(int k) {
   InputField(k)->setFocus();
   InputField(k)->selectAll();
-}
-
-std::array<std::string, NumFields> TfrmTemplate::FieldTexts() const {
-  std::array<std::string, NumFields> texts;
-  for (int index = 0; index < NumFields; ++index)
-    texts[index] = fields_[index]->text().toStdString();
-  return texts;
 }

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 
+#include "app_core/worksheet_model.h"
 #include "dialogs/guarded.h"
 #include "worksheet/grid_metrics.h"
 #include "worksheet/numeric_edit.h"
@@ -32,9 +34,11 @@ bool IsWithin(const QWidget* widget, const QWidget* container) {
 
 }  // namespace
 
+// The cells made here are empty: the model is not told of them, so it keeps what it holds.
 void TfrmTemplate::ShapeGrid() {
-  grdData->setColumnCount(state_.GridCols + 1);
-  grdData->setRowCount(state_.GridRows);
+  const QSignalBlocker quiet(grdData);
+  grdData->setColumnCount(model_.GridCols() + 1);
+  grdData->setRowCount(model_.GridRows());
   for (int row = 0; row < grdData->rowCount(); ++row) {
     for (int col = 0; col < grdData->columnCount(); ++col) {
       if (grdData->item(row, col)) continue;
@@ -52,19 +56,19 @@ void TfrmTemplate::ShapeGrid() {
   }
 }
 
-void TfrmTemplate::EmptyGridCells() {
-  const int rows = std::min(state_.GridRows, grdData->rowCount());
-  const int cols = std::min(state_.GridCols, grdData->columnCount() - 1);
-  for (int row = 0; row < rows; ++row) {
-    for (int col = 1; col <= cols; ++col) {
-      if (QTableWidgetItem* cell = grdData->item(row, col)) cell->setText(QString());
+void TfrmTemplate::ShowGridCells() {
+  ShapeGrid();
+  for (int row = 0; row < model_.GridRows(); ++row) {
+    for (int col = 1; col <= model_.GridCols(); ++col) {
+      const QString text = QString::fromStdString(model_.GridCell(row, col));
+      if (grdData->item(row, col)->text() != text) grdData->item(row, col)->setText(text);
     }
   }
 }
 
 void TfrmTemplate::SizeGrid() {
-  const int cols = state_.GridCols;
-  const int rows = state_.GridRows;
+  const int cols = model_.GridCols();
+  const int rows = model_.GridRows();
   int width = (cols + 1) * kCellPitch + kGridExtraWidth;
   int height = kRowPitch * rows + kGridExtraHeight;
   if (rows >= kVisibleRows) height = kRowPitch * kVisibleRows + kGridExtraHeight;
@@ -101,17 +105,6 @@ void TfrmTemplate::SetGridCurrentCell(int col, int row) {
   grdData->setCurrentCell(std::min(row, lastRow), std::clamp(col, 1, lastCol));
 }
 
-std::vector<std::vector<std::string>> TfrmTemplate::GridCellTexts() const {
-  std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(state_.GridRows));
-  for (int row = 0; row < state_.GridRows; ++row) {
-    for (int col = 1; col <= state_.GridCols; ++col) {
-      const QTableWidgetItem* cell = grdData->item(row, col);
-      cells[row].push_back(cell ? cell->text().toStdString() : std::string());
-    }
-  }
-  return cells;
-}
-
 void TfrmTemplate::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -119,10 +112,10 @@ void TfrmTemplate::changeEvent(QEvent* event) {
 }
 
 void TfrmTemplate::FormActivate() {
-  if (!state_.config.UseGrid || !grdData->isVisible()) return;
-  if (state_.GridCols >= 1)
+  if (!model_.Config().UseGrid || !grdData->isVisible()) return;
+  if (model_.GridCols() >= 1)
     SetGridCurrentCell(2, 0);
-  else if (state_.GridRows >= 1)
+  else if (model_.GridRows() >= 1)
     SetGridCurrentCell(1, 1);
 }
 

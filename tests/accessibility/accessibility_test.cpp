@@ -16,14 +16,13 @@
 #include "accessibility/accessible_controls.h"
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
+#include "app/desktop.h"
+#include "app_core/report_log.h"
 #include "case_series/case_series_window.h"
 #include "plot/plot_window.h"
-#include "results/results_viewer.h"
 #include "sample_window/samples_dialog.h"
 #include "tests/analysis/worked_example.h"
 #include "tests/support/scripted_dialogs.h"
-#include "worksheet/numeric_edit.h"
-#include "worksheet/worksheet_form.h"
 
 namespace {
 
@@ -84,12 +83,10 @@ class Accessibility : public ::testing::Test {
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QChar('\n')).toStdString();
   }
 
-  std::unique_ptr<TfrmTemplate> Worksheet() {
-    WorksheetSetup setup;
-    setup.savedInputsPath = folder.filePath(QStringLiteral("quenlock.txt"));
-    setup.samplesLibraryPath = folder.filePath(QStringLiteral("samples.sqlite"));
-    setup.quitApplication = [] {};
-    return std::make_unique<TfrmTemplate>(dialogs, setup);
+  std::unique_ptr<Desktop> NewDesktop() {
+    return std::make_unique<Desktop>(
+        dialogs, DesktopSetup{folder.filePath(QStringLiteral("quenlock.txt")),
+                              folder.filePath(QStringLiteral("samples.sqlite")), [] {}});
   }
 
   QTemporaryDir folder;
@@ -97,14 +94,18 @@ class Accessibility : public ::testing::Test {
 };
 
 TEST_F(Accessibility, TheEightFieldsAreNamedByTheirPromptsAndTheButtonsByTheirCaptions) {
-  auto worksheet = Worksheet();
+  const auto desktop = NewDesktop();
+  QWidget* worksheet = &desktop->Worksheet();
   worksheet->show();
   for (int k = 1; k <= NumFields; ++k) {
     QString prompt = QString::fromLatin1(kFieldPrompts[k - 1]);
-    const QString name = Spoken(worksheet->InputField(k), QAccessible::Name);
+    QWidget* field = worksheet->findChild<QWidget*>(
+        k < NumFields ? QStringLiteral("txtInput%1").arg(k) : QStringLiteral("txtinput8"));
+    ASSERT_NE(field, nullptr) << k;
+    const QString name = Spoken(field, QAccessible::Name);
     EXPECT_TRUE(prompt.startsWith(name) && name.size() >= prompt.size() - 2)
         << "field " << k << ": " << name.toStdString();
-    EXPECT_TRUE(Spoken(worksheet->InputField(k), QAccessible::Description).startsWith(name));
+    EXPECT_TRUE(Spoken(field, QAccessible::Description).startsWith(name));
   }
   for (const char* caption : {"Compute", "Clear Data", "Exit", "Samples..."}) {
     QPushButton* button = nullptr;
@@ -117,11 +118,9 @@ TEST_F(Accessibility, TheEightFieldsAreNamedByTheirPromptsAndTheButtonsByTheirCa
 }
 
 TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
-  auto worksheet = Worksheet();
-  ExpectEveryControlSpoken(*worksheet);
-
-  TfrmTemplateResults viewer(dialogs);
-  ExpectEveryControlSpoken(viewer);
+  const auto desktop = NewDesktop();
+  ExpectEveryControlSpoken(desktop->Worksheet());
+  ExpectEveryControlSpoken(desktop->Viewer());
 
   std::unique_ptr<SamplesDialog> samples(SamplesDialog::Create(
       dialogs, folder.filePath(QStringLiteral("library.sqlite")), [] { return SampleStats{}; },
@@ -135,15 +134,16 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
       dialogs, {WorkedExampleInputs(), std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
   ExpectEveryControlSpoken(plot);
 
-  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &viewer});
+  ReportLog reports;
+  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &reports, nullptr});
   ExpectEveryControlSpoken(series);
 }
 
 // The tables have no label beside them; the labelled inputs are named by their labels. (A combo
 // box is named by its current text on this platform, its label reached as a relation.)
 TEST_F(Accessibility, TheCaseSeriesWindowNamesItsTablesAndInputs) {
-  TfrmTemplateResults viewer(dialogs);
-  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &viewer});
+  ReportLog reports;
+  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &reports, nullptr});
   series.show();
   const std::pair<QWidget*, QString> named[] = {
       {series.cases, QStringLiteral("Cases")},

@@ -31,35 +31,25 @@ TEST(RunCase, ReportsWhatTheAnalysisAndTheReportGiveApart) {
   EXPECT_EQ(outcome.report.lines, ComposeReport(apart).lines);
 }
 
-TEST(RunCase, TheHookRunsOnlyAfterTheChecksPassAndCanAbandon) {
+TEST(RunCase, AFieldThatFailsItsCheckStopsTheCaseBeforeTheAnalysis) {
   struct Row {
     std::string sampleSize;
-    bool proceed;
-    bool hookRuns;
+    bool accepted;
     const char* source;
   };
   const Row rows[] = {
-      {"40", true, true, "accepted: hook, analysis and report"},
-      {"40", false, true, "the hook says no: nothing is analysed"},
-      {"3", true, false, "a field check fails: the hook never runs"},
+      {"40", true, "accepted: analysis and report"},
+      {"3", false, "a field check fails: nothing is analysed"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     CaseRequest request = WorkedExampleRequest();
     request.texts[kFieldN - 1] = row.sampleSize;
-    bool hookRan = false;
-    request.beforeAnalysis = [&](const CaseInputs& inputs) {
-      EXPECT_EQ(inputs.n, 40);
-      hookRan = true;
-      return row.proceed;
-    };
     const CaseOutcome outcome = RunCase(request, {});
-    EXPECT_EQ(hookRan, row.hookRuns);
-    EXPECT_EQ(outcome.inputs.has_value(), row.hookRuns);
-    EXPECT_EQ(outcome.abandoned, row.hookRuns && !row.proceed);
-    EXPECT_EQ(outcome.rejection.has_value(), !row.hookRuns);
-    EXPECT_EQ(outcome.results.has_value(), row.proceed && row.hookRuns);
-    EXPECT_EQ(outcome.report.lines.empty(), !outcome.results);
+    EXPECT_EQ(outcome.inputs.has_value(), row.accepted);
+    EXPECT_EQ(outcome.rejection.has_value(), !row.accepted);
+    EXPECT_EQ(outcome.results.has_value(), row.accepted);
+    EXPECT_EQ(outcome.report.lines.empty(), !row.accepted);
   }
 }
 

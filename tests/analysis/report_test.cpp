@@ -131,12 +131,10 @@ TEST_F(ReportTest, WorkedExampleForEachLimitsChoice) {
   }
 }
 
-TEST_F(ReportTest, LaterReportsAndNotesAddTheirLines) {
+TEST_F(ReportTest, NotesAddTheirLines) {
   ReportRequest request = WorkedExampleRequest(LimitsChoice::TwoSided);
-  request.viewerHoldsText = true;
   request.notes = {"first", "second", "third"};
   Lines expected = kTwoSidedReport;
-  expected.insert(expected.begin(), std::string(36, '-'));
   const auto inputs = std::find(expected.begin(), expected.end(), " INPUTS:");
   expected.insert(inputs,
                   {" User's Notes: first", "               second", "               third", " "});
@@ -175,17 +173,9 @@ TEST_F(ReportTest, ReferenceLinesFitTheirLayout) {
 // Sections come formatted; the report puts them between the inputs and the outputs as they are
 // and passes their messages on.
 TEST_F(ReportTest, SectionsGoBetweenTheInputsAndTheOutputs) {
-  class TwoLines : public ReportSections {
-   public:
-    void AppendTo(Lines& lines, Lines& messages) const override {
-      lines.insert(lines.end(), {" first section line", ""});
-      messages.emplace_back("a message");
-    }
-  };
-  const TwoLines sections;
   ReportRequest request = WorkedExampleRequest(LimitsChoice::TwoSided);
   const Lines plain = ComposeReport(request).lines;
-  request.sections = &sections;
+  request.sections = {{" first section line", ""}, {"a message"}};
   const ComposedReport report = ComposeReport(request);
   const auto outputs = std::find(plain.begin(), plain.end(), " OUTPUTS:");
   ASSERT_NE(outputs, plain.end());

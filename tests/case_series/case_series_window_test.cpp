@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app_core/report_log.h"
 #include "case_series/case_entries_model.h"
 #include "case_series/series_results_model.h"
-#include "results/results_viewer.h"
 #include "samples/sample_store.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -28,10 +28,11 @@ constexpr int kRunTimeoutMs = 120000;
 
 class CaseSeriesTest : public ::testing::Test {
  protected:
-  CaseSeriesTest() : viewer(dialogs) {
+  CaseSeriesTest() {
     CaseSeriesSetup setup;
     setup.worksheetControls = [this] { return worksheet; };
     setup.samplesLibraryPath = folder.filePath(QStringLiteral("no-library.sqlite")).toStdString();
+    setup.reports = &reports;
     setup.viewer = &viewer;
     window = std::make_unique<CaseSeriesWindow>(dialogs, setup);
     worksheet.stats = kControls;
@@ -106,7 +107,8 @@ class CaseSeriesTest : public ::testing::Test {
 
   QTemporaryDir folder;
   ScriptedDialogs dialogs;
-  TfrmTemplateResults viewer;
+  ReportLog reports;
+  QWidget viewer;  // stands in for the results viewer, which shows the reports
   WorksheetControls worksheet;
   std::unique_ptr<CaseSeriesWindow> window;
 };
@@ -153,7 +155,7 @@ TEST_F(CaseSeriesTest, ReportsGoToTheViewerAsTheCommandLinePrintsThem) {
   RunAndWait();
   window->cmdSendReports->click();
   const QByteArray cli = CliOutput(kCaseFile, {"--notes", "first note"});
-  EXPECT_EQ(viewer.memoResults->toPlainText() + QChar('\n'), QString::fromUtf8(cli));
+  EXPECT_EQ(reports.Text() + '\n', cli.toStdString());
   EXPECT_TRUE(viewer.isVisible());
 }
 

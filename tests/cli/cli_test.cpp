@@ -46,8 +46,8 @@ TEST_F(CliTest, CasesFileGivesSuccessiveReports) {
   ASSERT_EQ(run.status, kExitSuccess) << run.err;
   const CliRun single = RunWith(With(kControlSample, {"--case-x", "110", "--case-y", "80"}));
   // Each report of a batch is named by its row, here its line, as the file has no ids.
-  const std::string separated = std::string(36, '-') + "\n Case: line 4\n" + single.out;
-  EXPECT_EQ(run.out, " Case: line 2\n" + single.out + separated);
+  const std::string separated = std::string(36, '-') + "\nCase on line 4\n" + single.out;
+  EXPECT_EQ(run.out, "Case on line 2\n" + single.out + separated);
 }
 
 TEST_F(CliTest, CasesFileAsCsvRows) {
@@ -373,10 +373,11 @@ TEST_F(CliTest, EveryInputRowCanBeMatchedToItsOutput) {
 
   const CliRun reports = RunWith(With(kControlSample, {"--cases", ids}));
   const auto all = SplitLines(reports.out);
-  const std::vector<std::string> named = {" Case: A", " Case: line 4", " Case: =cmd"};
+  const std::vector<std::string> named = {"Case A (line 2)", "Case on line 4",
+                                          "Case =cmd (line 5)"};
   std::vector<std::string> found;
   for (std::size_t k = 0; k < all.size(); ++k) {
-    if (!all[k].starts_with(" Case: ")) continue;
+    if (!all[k].starts_with("Case ")) continue;
     found.push_back(all[k]);
     EXPECT_TRUE(k == 0 || all[k - 1] == std::string(36, '-')) << "each opens its report";
   }

@@ -31,8 +31,8 @@ class MatrixButtons : public ::testing::Test {
   // Opens a form of the given order and reports whether the actions left it open.
   bool Run(int order, const std::function<void(QDialog&)>& actions, bool lowerOnly = true) {
     return DriveMatrixForm(actions, [&] {
-      ShowMatrixForm(values, {order, order}, QStringLiteral("Matrix Entry"), QString(), QString(),
-                     nullptr, lowerOnly, dialogs);
+      exit = ShowMatrixForm(values, {order, order}, QStringLiteral("Matrix Entry"), QString(),
+                            QString(), nullptr, lowerOnly, dialogs);
     });
   }
 
@@ -44,6 +44,7 @@ class MatrixButtons : public ::testing::Test {
 
   ScriptedDialogs dialogs;
   WorkMatrix values{};
+  std::optional<MatrixFormExit> exit;  // how the last form was left
 };
 
 }  // namespace
@@ -88,6 +89,7 @@ TEST_F(MatrixButtons, ContinueAcceptsOnlyCorrelationsStrictlyInsideMinusOneToOne
       const int rowIndex = row.cell[5] - '0';
       EXPECT_EQ(values[column][rowIndex], row.stored);
       EXPECT_EQ(values[rowIndex][column], row.stored);
+      EXPECT_EQ(exit, MatrixFormExit::Continue);
       EXPECT_TRUE(dialogs.Events().empty());
       continue;
     }
@@ -255,16 +257,12 @@ TEST_F(MatrixButtons, ClearDataLeavesTheMirroredEntriesUntilContinue) {
 }
 
 TEST_F(MatrixButtons, ReturnLeavesWithoutStoringAndSaysSo) {
-  matrixUnit.MatrixReturned = true;  // a form being built starts afresh
-  bool returnedWhileOpen = true;
   const bool leftOpen = Run(2, [&](QDialog& form) {
-    returnedWhileOpen = matrixUnit.MatrixReturned;
     SetCell(form, "mat1x2", "0.5");
     Press(form, "ReturnBtn");
   });
-  EXPECT_FALSE(returnedWhileOpen);
   EXPECT_FALSE(leftOpen);
-  EXPECT_TRUE(matrixUnit.MatrixReturned);
+  EXPECT_EQ(exit, MatrixFormExit::ReturnToWorksheet);
   EXPECT_EQ(values[1][2], kUntouched);
   EXPECT_TRUE(dialogs.Events().empty());
 }

@@ -189,7 +189,6 @@ TEST_F(MatrixFormLayout, EscapeEnterAndTheWindowCloseLeaveTheFormOpen) {
     form.close();
     EXPECT_TRUE(form.isVisible());
   });
-  EXPECT_FALSE(matrixUnit.MatrixReturned);
 }
 
 TEST_F(MatrixFormLayout, SizesTheArraysCannotHoldAreRefused) {

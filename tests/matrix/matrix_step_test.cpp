@@ -34,7 +34,11 @@ class MatrixStep : public ::testing::Test {
           EXPECT_EQ(form.windowTitle(), QStringLiteral("Matrix Entry"));
           actions(form);
         },
-        [&] { result = RunMatrixStep(dialogs, &worksheet, 3, corrMatrix, previousDataLoaded); });
+        [&] {
+          const auto kept = RunMatrixStep(dialogs, &worksheet, 3, corrMatrix, previousDataLoaded);
+          if (kept) corrMatrix = *kept;
+          result = kept.has_value();
+        });
     return result;
   }
 
@@ -83,7 +87,6 @@ TEST_F(MatrixStep, ReturnAbandonsTheEntriesAndStartsFromEarlierData) {
   EXPECT_FALSE(accepted);
   EXPECT_TRUE(worksheetHiddenDuringForm);
   EXPECT_TRUE(worksheet.isVisible());
-  EXPECT_FALSE(matrixUnit.MatrixReturned);
   EXPECT_EQ(corrMatrix, before);
 }
 

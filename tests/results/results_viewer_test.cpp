@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include "analysis/report.h"
+#include "app_core/analysis_options.h"
+#include "app_core/report_log.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -33,7 +36,12 @@ class ResultsViewerTest : public ::testing::Test {
   }
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
   void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
-  QPlainTextEdit* Memo() { return form_.memoResults; }
+  QPlainTextEdit* Memo() { return Find<QPlainTextEdit>("memoResults"); }
+  // The user's own text in place of the memo's, as pasted over a selection of all.
+  void TypeText(const QString& text) {
+    Memo()->selectAll();
+    Memo()->insertPlainText(text);
+  }
   QString TempPath(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
 
   static QByteArray ReadBytes(const QString& path) {
@@ -43,13 +51,14 @@ class ResultsViewerTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   ScriptedDialogs dialogs_;
-  TfrmTemplateResults form_{dialogs_};
+  ReportLog log_;
+  AnalysisOptions options_;
+  TfrmTemplateResults form_{dialogs_, log_, options_};
 };
 
 TEST_F(ResultsViewerTest, StartsEmptyWithItsCaptionAndLayout) {
   EXPECT_EQ(form_.windowTitle(), QStringLiteral("Output"));
   EXPECT_TRUE(Memo()->toPlainText().isEmpty());
-  EXPECT_FALSE(form_.HasLines());
   EXPECT_FALSE(form_.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(form_.windowFlags() & Qt::WindowMinMaxButtonsHint);
   const QSize beforeShowing = form_.size();
@@ -116,26 +125,56 @@ TEST_F(ResultsViewerTest, SelectionStaysVisibleWithoutFocus) {
   }
 }
 
-TEST_F(ResultsViewerTest, AppendLinesAddsAfterWhatIsThere) {
+TEST_F(ResultsViewerTest, AReportGoesAfterWhatIsThereBehindTheSeparatorLine) {
+  const QString separator(36, QChar('-'));
   struct Row {
     const char* present;
-    QStringList added;
-    const char* expected;
+    std::vector<std::string> added;
+    QString expected;
     const char* source;
   };
   const std::vector<Row> rows = {
       {"", {"a", "b"}, "a\nb", "the first report starts on the first line"},
-      {"a", {"b"}, "a\nb", "a later report goes on the next line"},
-      {"a\n", {"b"}, "a\n\nb", "a last empty line stays between the reports"},
-      {"a", {""}, "a\n", "an empty line is a line"},
+      {"a", {"b"}, "a\n" + separator + "\nb", "a later report goes on the next line"},
+      {"a\n", {"b"}, "a\n\n" + separator + "\nb", "a last empty line stays before it"},
+      {"a", {""}, "a\n" + separator + "\n", "an empty line is a line"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Memo()->setPlainText(QString::fromUtf8(row.present));
-    form_.AppendLines(row.added);
-    EXPECT_EQ(Memo()->toPlainText(), QString::fromUtf8(row.expected));
-    EXPECT_TRUE(form_.HasLines());
+    TypeText(QString::fromUtf8(row.present));
+    log_.AppendReport(row.added, ReportedCase{});
+    EXPECT_EQ(Memo()->toPlainText(), row.expected);
+    EXPECT_EQ(QString::fromStdString(log_.Text()), row.expected);
   }
+}
+
+// Whatever the user does to the text, the log holds what the memo shows.
+TEST_F(ResultsViewerTest, TheLogFollowsEveryEditOfTheMemo) {
+  log_.AppendReport({"", "first report", ""}, ReportedCase{});
+  log_.AppendReport({"", "second report", ""}, ReportedCase{});
+  const auto expectLogIsMemo = [this](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(QString::fromStdString(log_.Text()), Memo()->toPlainText());
+  };
+  Memo()->setFocus();
+  Memo()->moveCursor(QTextCursor::Start);
+  QTest::keyClicks(Memo(), "typed ");
+  expectLogIsMemo("typed at the start");
+  QTest::keyClick(Memo(), Qt::Key_Return);
+  expectLogIsMemo("a line break");
+  Memo()->moveCursor(QTextCursor::End);
+  Memo()->moveCursor(QTextCursor::Up, QTextCursor::KeepAnchor);
+  Memo()->moveCursor(QTextCursor::Up, QTextCursor::KeepAnchor);
+  QTest::keyClick(Memo(), Qt::Key_Delete);
+  expectLogIsMemo("a selection deleted");
+  Memo()->insertPlainText(QString::fromUtf8("pasted \xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80\nend"));
+  expectLogIsMemo("a paste beyond ASCII");
+  QTest::keyClick(Memo(), Qt::Key_Z, Qt::ControlModifier);
+  expectLogIsMemo("undone");
+  Memo()->selectAll();
+  QTest::keyClick(Memo(), Qt::Key_Backspace);
+  expectLogIsMemo("all deleted");
+  EXPECT_FALSE(log_.HasText());
 }
 
 TEST_F(ResultsViewerTest, SaveOutputWritesTheTextWithCrLfBetweenLines) {
@@ -155,7 +194,7 @@ TEST_F(ResultsViewerTest, SaveOutputWritesTheTextWithCrLfBetweenLines) {
   QString proposed = QStringLiteral("results.txt");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Memo()->setPlainText(QString::fromUtf8(row.memo));
+    TypeText(QString::fromUtf8(row.memo));
     const QString path = TempPath(row.fileName);
     dialogs_.AnswerNextSaveFile(path);
     Click("cmdSaveOutput");
@@ -176,14 +215,14 @@ TEST_F(ResultsViewerTest, SaveOutputReplacesAnExistingFile) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("a much longer text that was there before");
   old.close();
-  Memo()->setPlainText(QStringLiteral("new"));
+  TypeText(QStringLiteral("new"));
   dialogs_.AnswerNextSaveFile(path);
   Click("cmdSaveOutput");
   EXPECT_EQ(ReadBytes(path), QByteArray("new"));
 }
 
 TEST_F(ResultsViewerTest, CancelledSaveChangesNothing) {
-  Memo()->setPlainText(QStringLiteral("kept"));
+  TypeText(QStringLiteral("kept"));
   dialogs_.AnswerNextSaveFile(std::nullopt);
   Click("cmdSaveOutput");
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("kept"));
@@ -197,7 +236,7 @@ TEST_F(ResultsViewerTest, CancelledSaveChangesNothing) {
 }
 
 TEST_F(ResultsViewerTest, FailedSaveShowsTheErrorAndKeepsTheMemo) {
-  Memo()->setPlainText(QStringLiteral("kept"));
+  TypeText(QStringLiteral("kept"));
   dialogs_.AnswerNextSaveFile(TempPath("no-such-folder/out.txt"));
   Click("cmdSaveOutput");
   ASSERT_EQ(dialogs_.Count(Kind::Error), 1);
@@ -206,19 +245,19 @@ TEST_F(ResultsViewerTest, FailedSaveShowsTheErrorAndKeepsTheMemo) {
 }
 
 TEST_F(ResultsViewerTest, ClearResultsEmptiesTheMemoWithoutAsking) {
-  form_.AppendLines({QStringLiteral("a"), QStringLiteral("b")});
+  log_.AppendReport({"a", "b"}, ReportedCase{});
   Click("cmdClearResults");
   EXPECT_TRUE(Memo()->toPlainText().isEmpty());
-  EXPECT_FALSE(form_.HasLines());
+  EXPECT_FALSE(log_.HasText());
   EXPECT_TRUE(dialogs_.Events().empty());
-  form_.AppendLines({QStringLiteral("fresh")});
-  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("fresh"));
+  log_.AppendReport({"fresh"}, ReportedCase{});
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("fresh")) << "no separator before it";
 }
 
 TEST_F(ResultsViewerTest, ReturnHidesAndHandsBackToTheWorksheet) {
   QSignalSpy returned(&form_, &TfrmTemplateResults::returnToWorksheet);
   form_.show();
-  Memo()->setPlainText(QStringLiteral("kept"));
+  TypeText(QStringLiteral("kept"));
   Click("cmdReturn");
   EXPECT_FALSE(form_.isVisible());
   EXPECT_EQ(returned.count(), 1);
@@ -243,7 +282,7 @@ TEST_F(ResultsViewerTest, ExitAsksFirst) {
     SCOPED_TRACE(row.source);
     QSignalSpy exited(&form_, &TfrmTemplateResults::exitConfirmed);
     form_.show();
-    Memo()->setPlainText(QStringLiteral("kept"));
+    TypeText(QStringLiteral("kept"));
     dialogs_.ClearEvents();
     dialogs_.AnswerNextConfirm(row.answer);
     Click("cmdExit");
@@ -255,7 +294,7 @@ TEST_F(ResultsViewerTest, ExitAsksFirst) {
 }
 
 TEST_F(ResultsViewerTest, PrintSelectionWithoutSelectionWarns) {
-  Memo()->setPlainText(QStringLiteral("text"));
+  TypeText(QStringLiteral("text"));
   dialogs_.PrintToPdf(TempPath("out.pdf"));
   Trigger("mnuPrintSelection");
   EXPECT_EQ(dialogs_.Texts(Kind::Warning), std::vector<QString>{"You have not selected any text."});
@@ -264,24 +303,24 @@ TEST_F(ResultsViewerTest, PrintSelectionWithoutSelectionWarns) {
 }
 
 // Enough lines at 8 points for a second page of A4 but not a third.
-QStringList TwoPagesOfLines() {
+QString TwoPagesOfLines() {
   constexpr int kLines = 120;
   QStringList lines;
   for (int i = 0; i < kLines; ++i) lines << QStringLiteral("line %1").arg(i);
-  return lines;
+  return lines.join(QChar('\n'));
 }
 
 TEST_F(ResultsViewerTest, PrintAllPrintsEveryPage) {
-  form_.AppendLines(TwoPagesOfLines());
+  TypeText(TwoPagesOfLines());
   dialogs_.PrintToPdf(TempPath("all.pdf"));
   Trigger("mnuPrint");
   EXPECT_EQ(dialogs_.Count(Kind::Error), 0);
   EXPECT_EQ(PdfPageCount(TempPath("all.pdf")), 2);
-  EXPECT_EQ(Memo()->toPlainText(), TwoPagesOfLines().join(QChar('\n')));
+  EXPECT_EQ(Memo()->toPlainText(), TwoPagesOfLines());
 }
 
 TEST_F(ResultsViewerTest, PrintSelectionPrintsOnlyTheSelection) {
-  form_.AppendLines(TwoPagesOfLines());
+  TypeText(TwoPagesOfLines());
   QTextCursor cursor = Memo()->textCursor();
   cursor.movePosition(QTextCursor::Start);
   cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 3);
@@ -306,11 +345,12 @@ TEST_F(ResultsViewerTest, PrinterProblemsShowAnErrorAndKeepTheMemo) {
     SCOPED_TRACE(row.error);
     ScriptedDialogs dialogs;
     if (row.pdf) dialogs.PrintToPdf(TempPath(*row.pdf));
-    TfrmTemplateResults form(dialogs);
-    form.memoResults->setPlainText(QStringLiteral("kept"));
+    ReportLog log;
+    TfrmTemplateResults form(dialogs, log, options_);
+    log.AppendReport({"kept"}, ReportedCase{});
     form.findChild<QAction*>("mnuPrint")->trigger();
     EXPECT_EQ(dialogs.Texts(Kind::Error), std::vector<QString>{QString::fromUtf8(row.error)});
-    EXPECT_EQ(form.memoResults->toPlainText(), QStringLiteral("kept"));
+    EXPECT_EQ(log.Text(), "kept");
   }
 }
 

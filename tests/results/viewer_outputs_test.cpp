@@ -10,13 +10,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "analysis/report.h"
+#include "app_core/analysis_options.h"
+#include "app_core/report_log.h"
 #include "plot/case_charts.h"
 #include "plot/plot_window.h"
 #include "results/results_viewer.h"
@@ -40,34 +41,25 @@ class ViewerOutputsTest : public ::testing::Test {
     EXPECT_NE(action, nullptr) << name;
     return action;
   }
-  void AppendWorkedExample(LimitsChoice limits) {
-    form_.AppendReport({QStringLiteral("report"), QString()}, WorkedExample(limits));
+  void AppendWorkedExample(LimitsChoice limits, const std::string& text = "report") {
+    log_.AppendReport({text, ""}, WorkedExample(limits));
   }
+  QPlainTextEdit* Memo() { return form_.findChild<QPlainTextEdit*>("memoResults"); }
 
   ScriptedDialogs dialogs_;
-  TfrmTemplateResults form_{dialogs_};
+  ReportLog log_;
+  AnalysisOptions options_;
+  TfrmTemplateResults form_{dialogs_, log_, options_};
 };
 
-TEST(ViewerExactProbabilities, OffAtFirstThenRememberedBetweenRuns) {
-  QSettings().clear();  // the tests' own settings folder: as on a first run
-  ScriptedDialogs dialogs;
-  const auto newViewer = [&dialogs] { return std::make_unique<TfrmTemplateResults>(dialogs); };
-  const auto item = [](const TfrmTemplateResults& viewer) {
-    return viewer.findChild<QAction*>("mnuExactProbabilities");
-  };
-  auto first = newViewer();
-  ASSERT_NE(item(*first), nullptr);
-  EXPECT_TRUE(item(*first)->isCheckable());
-  EXPECT_FALSE(first->ExactProbabilities());
-  item(*first)->trigger();
-  EXPECT_TRUE(first->ExactProbabilities());
-  first.reset();
-
-  auto second = newViewer();
-  EXPECT_TRUE(second->ExactProbabilities()) << "the choice was not remembered";
-  item(*second)->trigger();
-  second.reset();
-  EXPECT_FALSE(newViewer()->ExactProbabilities()) << "switching it off was not remembered";
+TEST_F(ViewerOutputsTest, ExactProbabilitiesIsTheProgramsModeBothWays) {
+  QAction* exact = Item("mnuExactProbabilities");
+  EXPECT_TRUE(exact->isCheckable());
+  EXPECT_FALSE(exact->isChecked());
+  exact->trigger();
+  EXPECT_EQ(options_.Mode(), ProbabilityMode::Exact);
+  options_.SetMode(ProbabilityMode::Default);
+  EXPECT_FALSE(exact->isChecked()) << "a change made elsewhere shows";
 }
 
 TEST_F(ViewerOutputsTest, ReportMenuFollowsPrinterOptionsAndNeedsAReport) {
@@ -90,7 +82,7 @@ TEST_F(ViewerOutputsTest, ReportMenuFollowsPrinterOptionsAndNeedsAReport) {
   const auto forReports = {"mnuCopySummary", "mnuShowPlot"};
   const auto forText = {"mnuSaveAsPdf", "mnuSaveAsHtml"};
   EXPECT_FALSE(enabled(forReports) || enabled(forText));
-  form_.AppendLines({QStringLiteral("typed by hand")});
+  Memo()->insertPlainText(QStringLiteral("typed by hand"));
   EXPECT_TRUE(enabled(forText)) << "the exports need text only";
   EXPECT_FALSE(enabled(forReports));
   AppendWorkedExample(LimitsChoice::TwoSided);
@@ -104,7 +96,7 @@ TEST_F(ViewerOutputsTest, CtrlShiftCCopiesTheLatestReportsSentenceInBothForms) {
   AppendWorkedExample(LimitsChoice::OneSidedLower);
   form_.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_)) << "shortcuts reach active windows only";
-  QTest::keyClick(form_.memoResults, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(Memo(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const auto copied = dialogs_.Texts(Kind::Clipboard);
   ASSERT_EQ(copied.size(), 1u);
   EXPECT_TRUE(copied[0].startsWith("The case's obtained score on Y (80.00) was 16.10 below"));
@@ -112,13 +104,31 @@ TEST_F(ViewerOutputsTest, CtrlShiftCCopiesTheLatestReportsSentenceInBothForms) {
   EXPECT_TRUE(dialogs_.ClipboardHtml().contains("<i>t</i>(38) = \u22122.01")) << "HTML form";
 }
 
+// The sentence is always of a report the memo still shows.
+TEST_F(ViewerOutputsTest, ACopiedSentenceIsOfTheLatestReportStillInTheText) {
+  AppendWorkedExample(LimitsChoice::TwoSided, "two-sided report");
+  AppendWorkedExample(LimitsChoice::OneSidedLower, "one-sided report");
+  const QString text = Memo()->toPlainText();
+  QTextCursor cursor(Memo()->document());
+  cursor.setPosition(static_cast<int>(text.indexOf(QStringLiteral("one-sided report"))));
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  Item("mnuCopySummary")->trigger();
+  ASSERT_EQ(dialogs_.Count(Kind::Clipboard), 1);
+  EXPECT_TRUE(dialogs_.Texts(Kind::Clipboard)[0].contains("95% CI [0.43%, 7.38%]"))
+      << "the two-sided report's limits";
+
+  Memo()->selectAll();
+  QTest::keyClick(Memo(), Qt::Key_Delete);
+  EXPECT_FALSE(Item("mnuCopySummary")->isEnabled()) << "no report left";
+}
+
 TEST_F(ViewerOutputsTest, ShowPlotOpensAResizableWindowOnTheLatestReport) {
   AppendWorkedExample(LimitsChoice::TwoSided);
   CaseInputs later = WorkedExampleInputs();
   later.caseX = 120;
   const AnalysisOutcome outcome = AnalyseCase(later, LimitsChoice::TwoSided, RunContext{});
-  form_.AppendReport({QStringLiteral("later")},
-                     {later, std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
+  log_.AppendReport({"later"}, {later, std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
   Item("mnuShowPlot")->trigger();
   auto* window = form_.findChild<PlotWindow*>();
   ASSERT_NE(window, nullptr);
@@ -146,11 +156,7 @@ class ViewerExportTest : public ViewerOutputsTest {
     request.inputs = inputs;
     request.results =
         std::get<CaseResults>(AnalyseCase(inputs, LimitsChoice::TwoSided, RunContext{}));
-    request.viewerHoldsText = form_.HasLines();
-    QStringList lines;
-    for (const std::string& line : ComposeReport(request).lines)
-      lines << QString::fromStdString(line);
-    form_.AppendReport(lines, ReportedCaseOf(request));
+    log_.AppendReport(ComposeReport(request).lines, ReportedCaseOf(request));
   }
   QString SaveThrough(const char* item, const char* fileName) {
     const QString path = dir_.filePath(QString::fromUtf8(fileName));
@@ -180,7 +186,7 @@ TEST_F(ViewerExportTest, PdfTakesThePrintingLayoutAndEachPlotWhenTicked) {
   EXPECT_TRUE(file.read(5) == "%PDF-");
   EXPECT_EQ(PdfPageCount(textOnly), printedPages) << "the pages Print All makes";
   const QString text = PdfText(textOnly);
-  for (const QString& line : form_.memoResults->toPlainText().split(QChar('\n')))
+  for (const QString& line : Memo()->toPlainText().split(QChar('\n')))
     EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
   EXPECT_EQ(dialogs_.LastSaveRequest()->filter, QStringLiteral("*.pdf"));
 
@@ -197,7 +203,7 @@ TEST_F(ViewerExportTest, PdfTakesThePrintingLayoutAndEachPlotWhenTicked) {
 }
 
 TEST_F(ViewerExportTest, HtmlPutsEachSentenceAboveItsReportAndItsPlotBelow) {
-  form_.memoResults->appendPlainText(QStringLiteral("a<b & c"));
+  Memo()->appendPlainText(QStringLiteral("a<b & c"));
   const QString html = SavedHtml();
   EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
   EXPECT_EQ(html.count("<section>"), 2);
@@ -217,13 +223,19 @@ TEST_F(ViewerExportTest, HtmlPutsEachSentenceAboveItsReportAndItsPlotBelow) {
   EXPECT_TRUE(plot.isValid()) << "the inline plot is a whole SVG";
 }
 
-TEST_F(ViewerExportTest, TextEditedOutOfShapeComesWholeThenEachReport) {
-  const QString text = form_.memoResults->toPlainText();
-  form_.memoResults->setPlainText(QString(text).remove(QString(36, '-')));
+// Edited text stays with the report it was typed into; the separator is only text.
+TEST_F(ViewerExportTest, EditedTextStaysWithItsReport) {
+  QTextCursor separator(Memo()->document());
+  separator.setPosition(static_cast<int>(Memo()->toPlainText().indexOf(QString(36, '-'))));
+  separator.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  separator.removeSelectedText();
   const QString html = SavedHtml();
-  EXPECT_EQ(html.count("<pre>"), 1);
+  EXPECT_EQ(html.count("<section>"), 2);
   EXPECT_EQ(html.count("<svg"), 2);
-  EXPECT_LT(html.indexOf("<pre>"), html.indexOf("<p>The case's")) << "the text comes first";
+  const qsizetype secondSentence = html.indexOf("<p>The case's obtained score on Y (115.00)");
+  EXPECT_GT(secondSentence, html.indexOf("<svg"));
+  EXPECT_EQ(html.indexOf("<pre>\n", secondSentence), html.indexOf("<pre>", secondSentence))
+      << "the second report's text, its separator gone";
 }
 
 }  // namespace

@@ -65,16 +65,15 @@ class SamplesDialogTest : public ::testing::Test {
 TEST_F(SamplesDialogTest, UseHandsOverTheFilteredSelection) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);
-  std::vector<std::string> used;
-  QObject::connect(dialog.get(), &SamplesDialog::useSample,
-                   [&used](const ControlSample& sample) { used.push_back(sample.name); });
+  EXPECT_FALSE(dialog->ChosenSample());
   EXPECT_EQ(dialog->picker->list->topLevelItemCount(), 2);
   EXPECT_EQ(dialog->picker->list->headerItem()->text(3), "Updated");
   dialog->picker->filterBox->setText(QStringLiteral("naming"));
   ASSERT_TRUE(dialog->picker->Current());
   EXPECT_EQ(dialog->picker->Current()->name, "Young adults");
   dialog->btnUse->click();
-  EXPECT_EQ(used, std::vector<std::string>{"Young adults"});
+  ASSERT_TRUE(dialog->ChosenSample());
+  EXPECT_EQ(dialog->ChosenSample()->name, "Young adults");
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
   dialog->picker->filterBox->setText(QStringLiteral("nothing matches"));

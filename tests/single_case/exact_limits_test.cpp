@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "single_case/single_case_analysis.h"
 #include "tests/single_case/single_case_fixtures.h"
 #include "tests/single_case/single_case_reference.h"
@@ -28,23 +26,15 @@ int DifferingDigitsOf(const std::vector<PrintedField>& fields) {
   return total;
 }
 
-int ScoreDifferingDigits(const SingleCaseInputs& in, LimitsChoice limits, Tail tail) {
-  const SingleCaseResults ours = Analysed(SingleCaseAnalysis::Score, in, limits, tail);
-  if (!ours.effectLower && !ours.effectUpper) return 1;
-  return DifferingDigitsOf(ReferenceFieldsOf(ScoreReference(in, tail), limits, ours));
-}
-
-int DifferenceDifferingDigits(const SingleCaseInputs& in, LimitsChoice limits) {
-  const SingleCaseResults ours = Analysed(SingleCaseAnalysis::Difference, in, limits);
-  if (!ours.effectLower && !ours.effectUpper) return 1;
-  return DifferingDigitsOf(ReferenceFieldsOf(DifferenceReference(in), limits, ours));
-}
-
-int RegressionDifferingDigits(const SingleCaseInputs& in, LimitsChoice limits) {
-  const SingleCaseResults ours = Analysed(SingleCaseAnalysis::Regression, in, limits);
-  if (!ours.regression) return 1;
-  return DifferingDigitsOf(
-      ReferenceFieldsWithCorrelation(RegressionInputs(in), Real50(in.r), limits, *ours.regression));
+// The printed digits of the analysis's report in which ours differ from the reference.
+int DifferingDigitsOf(SingleCaseAnalysis analysis, const SingleCaseInputs& in, LimitsChoice limits,
+                      Tail tail = Tail::Lower) {
+  const auto fields = ReferencedFields(analysis, in, limits, tail);
+  if (!fields) {
+    ADD_FAILURE() << AnalysisName(analysis) << " rejected the case";
+    return 1;
+  }
+  return DifferingDigitsOf(*fields);
 }
 
 TEST(SingleCaseExactLimits, OneScoreOnEdgeCases) {
@@ -65,7 +55,7 @@ TEST(SingleCaseExactLimits, OneScoreOnEdgeCases) {
     SCOPED_TRACE(row.what);
     for (const Tail tail : {Tail::Lower, Tail::Upper}) {
       for (const LimitsChoice limits : kAllLimits) {
-        EXPECT_EQ(ScoreDifferingDigits(row.in, limits, tail), 0);
+        EXPECT_EQ(DifferingDigitsOf(SingleCaseAnalysis::Score, row.in, limits, tail), 0);
       }
     }
   }
@@ -87,40 +77,20 @@ TEST(SingleCaseExactLimits, DifferenceAndRegressionOnEdgeCases) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     for (const LimitsChoice limits : kAllLimits) {
-      EXPECT_EQ(DifferenceDifferingDigits(row.in, limits), 0);
-      EXPECT_EQ(RegressionDifferingDigits(row.in, limits), 0);
+      EXPECT_EQ(DifferingDigitsOf(SingleCaseAnalysis::Difference, row.in, limits), 0);
+      EXPECT_EQ(DifferingDigitsOf(SingleCaseAnalysis::Regression, row.in, limits), 0);
     }
   }
 }
 
-// Samples of 2 to 400 (some of 1,000 to 100,000), any correlation, cases up to far off.
 TEST(SingleCaseExactLimits, RandomCases) {
-  constexpr int kCases = 60;
-  std::mt19937_64 engine(20);
-  std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  std::normal_distribution<double> normal(0.0, 1.0);
-  const auto rounded = [](double value) { return std::round(1000 * value) / 1000; };
+  constexpr std::size_t kCases = 60;
+  constexpr std::uint64_t kSeed = 20;
   int differing = 0;
-  for (int i = 0; i < kCases; ++i) {
-    const double kind = uniform(engine);
-    const auto n = static_cast<std::int32_t>(kind < 0.1 ? std::pow(10, 3 + 2 * uniform(engine))
-                                                        : 2 + 398 * uniform(engine));
-    const double spread = uniform(engine) < 0.2 ? 6 : 2;
-    const LimitsChoice limits = kAllLimits[static_cast<std::size_t>(i) % kAllLimits.size()];
-    const SingleCaseInputs score =
-        Score(rounded(100 * uniform(engine)), rounded(0.5 + 20 * uniform(engine)), n, 0);
-    SingleCaseInputs scored = score;
-    scored.caseScore = rounded(score.mean + spread * score.sd * normal(engine));
-    differing += ScoreDifferingDigits(scored, limits, i % 2 == 0 ? Tail::Lower : Tail::Upper);
-
-    SingleCaseInputs pair =
-        Pair(rounded(100 * uniform(engine)), rounded(0.5 + 20 * uniform(engine)),
-             rounded(100 * uniform(engine)), rounded(0.5 + 20 * uniform(engine)),
-             rounded(1.98 * uniform(engine) - 0.99), std::max(n, 4), 0, 0);
-    pair.caseX = rounded(pair.meanX + 2 * pair.sdX * normal(engine));
-    pair.caseY = rounded(pair.meanY + spread * pair.sdY * normal(engine));
-    differing += DifferenceDifferingDigits(pair, limits);
-    differing += RegressionDifferingDigits(pair, limits);
+  for (const RandomSingleCase& c : RandomSingleCases(kCases, kSeed)) {
+    differing += DifferingDigitsOf(SingleCaseAnalysis::Score, c.score, c.limits, c.tail);
+    differing += DifferingDigitsOf(SingleCaseAnalysis::Difference, c.pair, c.limits);
+    differing += DifferingDigitsOf(SingleCaseAnalysis::Regression, c.pair, c.limits);
   }
   EXPECT_EQ(differing, 0);
 }

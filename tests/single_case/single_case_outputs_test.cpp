@@ -270,9 +270,10 @@ TEST_F(SingleCaseOutputs, CsvRows) {
   rejected.line = 4;
   rejected.typed = kScoreTexts;
   TextOf(*rejected.typed, CaseField::Sd) = "0";
-  rejected.error = "Standard deviations must have a positive value.";
+  rejected.error = "INPUT ERROR\n(  SD:  0.000  )\n\nStandard deviations must be positive.";
   EXPECT_EQ(SingleCaseCsvRow(rejected, false),
-            "4,12.78,0,16,4,lower,,,,,,,,,,,Standard deviations must have a positive value.");
+            "4,12.78,0,16,4,lower,,,,,,,,,,,INPUT ERROR (  SD:  0.000  ) Standard deviations must "
+            "be positive.");
 }
 
 }  // namespace

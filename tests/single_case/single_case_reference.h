@@ -4,6 +4,9 @@
 // from a root of Boost's non-central t distribution function (exact_reference.h). Our own root
 // only places the bracket; the reference checks that the bracket holds a sign change.
 
+#include <cmath>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "analysis/limit_levels.h"
@@ -69,4 +72,66 @@ inline std::vector<PrintedField> ReferenceFieldsOf(const ReferenceCase& ref, Lim
                       100 * (lowerTail ? bm::cdf(normal, upper) : 1 - bm::cdf(normal, lower)), 4});
   }
   return fields;
+}
+
+// Each analysis's printed fields beside their references; nothing when it rejected the case.
+inline std::optional<std::vector<PrintedField>> ReferencedFields(SingleCaseAnalysis analysis,
+                                                                 const SingleCaseInputs& in,
+                                                                 LimitsChoice limits, Tail tail) {
+  const SingleCaseAnalysisOutcome outcome = AnalyseSingleCase(analysis, in, limits, tail, {});
+  const auto* ours = std::get_if<SingleCaseResults>(&outcome);
+  if (ours == nullptr) return std::nullopt;
+  switch (analysis) {
+    case SingleCaseAnalysis::Score:
+      return ReferenceFieldsOf(ScoreReference(in, tail), limits, *ours);
+    case SingleCaseAnalysis::Difference:
+      return ReferenceFieldsOf(DifferenceReference(in), limits, *ours);
+    case SingleCaseAnalysis::Regression:
+      return ReferenceFieldsWithCorrelation(RegressionInputs(in), Real50(in.r), limits,
+                                            *ours->regression);
+    case SingleCaseAnalysis::StandardizedDifference:
+      break;
+  }
+  return std::nullopt;
+}
+
+// A random case for each analysis with limits, and the limits and tail to ask for.
+struct RandomSingleCase {
+  SingleCaseInputs score;  // for one score
+  SingleCaseInputs pair;   // for the difference and the regression
+  LimitsChoice limits;
+  Tail tail;
+};
+
+// Samples of 2 to 400 (one in ten of 1,000 to 100,000), any correlation, scores to two SDs out
+// (one in five to six), all three kinds of limits and both tails in turn.
+inline std::vector<RandomSingleCase> RandomSingleCases(std::size_t count, std::uint64_t seed) {
+  std::mt19937_64 engine(seed);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  std::normal_distribution<double> normal(0.0, 1.0);
+  const auto rounded = [](double value) { return std::round(1000 * value) / 1000; };
+  std::vector<RandomSingleCase> cases;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double kind = uniform(engine);
+    const auto n = static_cast<std::int32_t>(kind < 0.1 ? std::pow(10, 3 + 2 * uniform(engine))
+                                                        : 2 + 398 * uniform(engine));
+    const double spread = uniform(engine) < 0.2 ? 6 : 2;
+    RandomSingleCase c{};
+    c.limits = static_cast<LimitsChoice>(i % 3);
+    c.tail = i % 2 == 0 ? Tail::Lower : Tail::Upper;
+    c.score.mean = rounded(100 * uniform(engine));
+    c.score.sd = rounded(0.5 + 20 * uniform(engine));
+    c.score.n = n;
+    c.score.caseScore = rounded(c.score.mean + spread * c.score.sd * normal(engine));
+    c.pair.meanX = rounded(100 * uniform(engine));
+    c.pair.sdX = rounded(0.5 + 20 * uniform(engine));
+    c.pair.meanY = rounded(100 * uniform(engine));
+    c.pair.sdY = rounded(0.5 + 20 * uniform(engine));
+    c.pair.r = rounded(1.98 * uniform(engine) - 0.99);
+    c.pair.n = std::max(n, 4);
+    c.pair.caseX = rounded(c.pair.meanX + 2 * c.pair.sdX * normal(engine));
+    c.pair.caseY = rounded(c.pair.meanY + spread * c.pair.sdY * normal(engine));
+    cases.push_back(c);
+  }
+  return cases;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPrinter>
 #include <QTimer>
 
@@ -115,10 +116,26 @@ class ScriptedProgress : public ProgressWindow {
 
 }  // namespace
 
+int ScriptedDialogs::RunDialog(QDialog& dialog) {
+  events_.push_back({DialogEvent::Kind::Dialog, dialog.windowTitle()});
+  if (dialogAnswers_.empty()) {
+    ADD_FAILURE() << "Unexpected dialog: " << dialog.windowTitle().toStdString();
+    return QDialog::Rejected;
+  }
+  const auto actions = std::move(dialogAnswers_.front());
+  dialogAnswers_.pop_front();
+  dialog.setResult(QDialog::Rejected);
+  dialog.show();
+  actions(dialog);
+  if (dialog.isVisible()) dialog.done(QDialog::Rejected);
+  return dialog.result();
+}
+
 std::unique_ptr<ProgressWindow> ScriptedDialogs::ShowProgress(QWidget*, const QString& text,
                                                               std::function<void()> onCancel) {
   events_.push_back({DialogEvent::Kind::Progress, text});
   if (pressCancel_) QTimer::singleShot(0, std::move(onCancel));
-  return std::make_unique<ScriptedProgress>(
-      [this] { events_.push_back({DialogEvent::Kind::ProgressClosed, QString()}); });
+  return std::make_unique<ScriptedProgress>([this] {
+    events_.push_back({DialogEvent::Kind::ProgressClosed, QString()});
+  });
 }

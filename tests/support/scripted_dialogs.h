@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct DialogEvent {
     Choice,
     Form,
     Progress,
-    ProgressClosed
+    ProgressClosed,
+    Dialog
   };
   Kind kind;
   QString text;
@@ -47,6 +49,11 @@ class ScriptedDialogs : public Dialogs {
   // The texts the form returns; nullopt cancels it.
   void AnswerNextForm(std::optional<QStringList> texts) {
     formAnswers_.push_back({!texts.has_value(), texts.value_or(QStringList())});
+  }
+  // What the user does in the next dialog a window runs, the dialog shown; a dialog still open
+  // afterwards is closed as by Cancel.
+  void AnswerNextDialog(std::function<void(QDialog&)> actions) {
+    dialogAnswers_.push_back(std::move(actions));
   }
   // Printing goes to this PDF file; without it the system has no default printer.
   void PrintToPdf(const QString& path) { pdfPath_ = path; }
@@ -71,6 +78,8 @@ class ScriptedDialogs : public Dialogs {
   QString ClipboardText() override { return clipboardText_; }
   // Recorded as a Progress event, and a ProgressClosed one when the handle goes. Presses Cancel
   // at once, through the event loop, when PressCancelOnProgress was called.
+  // Recorded as a Dialog event with the dialog's title.
+  int RunDialog(QDialog& dialog) override;
   std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
                                                std::function<void()> onCancel) override;
   void PressCancelOnProgress() { pressCancel_ = true; }
@@ -106,6 +115,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<Answer<QString>> openAnswers_;
   std::deque<Answer<int>> choiceAnswers_;
   std::deque<Answer<QStringList>> formAnswers_;
+  std::deque<std::function<void(QDialog&)>> dialogAnswers_;
   std::vector<FormField> lastFormFields_;
   QStringList lastChoices_;
   std::optional<QString> pdfPath_;

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "worksheet/saved_inputs_format.h"
+#include "app_core/saved_inputs_format.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTest>
 #include <clocale>
@@ -17,7 +19,6 @@
 
 #include "analysis/report.h"
 #include "tests/worksheet/worksheet_harness.h"
-#include "worksheet/radio_group.h"
 
 namespace {
 
@@ -28,18 +29,14 @@ class WorksheetComputeTest : public ::testing::Test {
   void SetUp() override { std::setlocale(LC_ALL, "C"); }
 };
 
-void PressCompute(WorksheetHarness& harness) {
-  QTest::mouseClick(harness.form->cmdCompute, Qt::LeftButton);
-}
+void PressCompute(WorksheetHarness& harness) { harness.PressCompute(); }
 
 // The report the analysis composes for the worked example, two-sided and without notes.
-QStringList WorkedExampleReport(bool viewerHoldsText,
-                                ProbabilityMode mode = ProbabilityMode::Default) {
+QStringList WorkedExampleReport(ProbabilityMode mode = ProbabilityMode::Default) {
   ReportRequest request;
   request.inputs = CaseInputs{100, 15, 90, 12, 6.5, 40, 110, 80};
   request.results =
       std::get<CaseResults>(AnalyseCase(request.inputs, LimitsChoice::TwoSided, {}, mode));
-  request.viewerHoldsText = viewerHoldsText;
   QStringList lines;
   for (const auto& line : ComposeReport(request).lines) lines << QString::fromStdString(line);
   return lines;
@@ -54,20 +51,20 @@ TEST_F(WorksheetComputeTest, WorkedExampleSavesReportsAndSwitchesWindows) {
   EXPECT_TRUE(harness.dialogs.Events().empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor outlived the analysis";
   EXPECT_EQ(harness.SavedContent(), "100 15 90 12 6.5 40 110 80 ");
-  EXPECT_TRUE(harness.viewer->isVisible());
-  EXPECT_FALSE(harness.form->isVisible());
-  EXPECT_EQ(harness.viewer->windowTitle().toStdString(),
+  EXPECT_TRUE(harness.Viewer().isVisible());
+  EXPECT_FALSE(harness.Worksheet().isVisible());
+  EXPECT_EQ(harness.Viewer().windowTitle().toStdString(),
             "Results viewer: " + std::string(ProgramTitle));
   const QStringList lines = harness.ReportLines();
-  ExpectSameLines(lines, WorkedExampleReport(false));
+  ExpectSameLines(lines, WorkedExampleReport());
   // Spot checks of figures taken from the worked example itself.
   EXPECT_EQ(lines.value(0), QString());
   EXPECT_TRUE(lines.contains(" Estimated correlation between X and Y =  0.7620 "));
   EXPECT_TRUE(lines.contains(" t value on  38 df =      -2.0084"));
 
-  harness.viewer->findChild<QPushButton*>("cmdReturn")->click();
-  EXPECT_TRUE(harness.form->isVisible());
-  EXPECT_FALSE(harness.viewer->isVisible());
+  harness.ReturnToWorksheet();
+  EXPECT_TRUE(harness.Worksheet().isVisible());
+  EXPECT_FALSE(harness.Viewer().isVisible());
   EXPECT_TRUE(harness.HasFocus(harness.Field(7)));
 }
 
@@ -76,13 +73,11 @@ TEST_F(WorksheetComputeTest, ASecondReportBeginsWithTheHyphenLine) {
   harness.Show();
   harness.SetFields(kWorkedExample);
   PressCompute(harness);
-  harness.viewer->findChild<QPushButton*>("cmdReturn")->click();
+  harness.ReturnToWorksheet();
   PressCompute(harness);
-  const QStringList first = WorkedExampleReport(false);
-  const QStringList second = WorkedExampleReport(true);
-  ASSERT_EQ(second.value(0), QString(36, QChar('-')));
+  const QStringList report = WorkedExampleReport();
   // The first report's closing empty line stays between the two reports.
-  ExpectSameLines(harness.ReportLines(), first + second);
+  ExpectSameLines(harness.ReportLines(), report + QStringList{QString(36, QChar('-'))} + report);
 }
 
 // The viewer's remembered choice lives in the tests' own settings folder; each test starts and
@@ -97,10 +92,10 @@ TEST_F(WorksheetComputeTest, ExactProbabilitiesInTheViewerMakeAnExactReport) {
   WorksheetHarness harness;
   harness.Show();
   harness.SetFields(kWorkedExample);
-  harness.viewer->findChild<QAction*>("mnuExactProbabilities")->trigger();
+  harness.Viewer().findChild<QAction*>("mnuExactProbabilities")->trigger();
   PressCompute(harness);
-  const QStringList exact = WorkedExampleReport(false, ProbabilityMode::Exact);
-  ASSERT_NE(exact, WorkedExampleReport(false)) << "the exact mode's report should differ";
+  const QStringList exact = WorkedExampleReport(ProbabilityMode::Exact);
+  ASSERT_NE(exact, WorkedExampleReport()) << "the exact mode's report should differ";
   ExpectSameLines(harness.ReportLines(), exact);
 }
 
@@ -108,8 +103,8 @@ TEST_F(WorksheetComputeTest, NotesAndLimitsChoiceReachTheReport) {
   WorksheetHarness harness;
   harness.Show();
   harness.SetFields(kWorkedExample);
-  harness.form->memoComments->setPlainText(QStringLiteral("first\nsecond"));
-  harness.form->RadioGroup1->SetItemIndex(1);
+  harness.Find<QPlainTextEdit>("memoComments")->setPlainText(QStringLiteral("first\nsecond"));
+  harness.Find<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>().value(1)->click();
   PressCompute(harness);
   const QStringList lines = harness.ReportLines();
   EXPECT_TRUE(lines.contains(" User's Notes: first"));
@@ -119,6 +114,8 @@ TEST_F(WorksheetComputeTest, NotesAndLimitsChoiceReachTheReport) {
       "limit): "));
 }
 
+// Every check and its message is the model's (tests/app_core/worksheet_model_test.cpp); the window
+// shows the message and gives the field the focus, with nothing saved or computed.
 TEST_F(WorksheetComputeTest, ARejectedFieldWarnsAndTakesTheFocusWithNothingSaved) {
   struct Row {
     int field;
@@ -131,14 +128,6 @@ TEST_F(WorksheetComputeTest, ARejectedFieldWarnsAndTakesTheFocusWithNothingSaved
        "INPUT ERROR\r\r(  Mean for predictor variable (X) in sample used to build the equation:"
        "  )\r\rData has not been entered in this field.",
        "empty field"},
-      {3, "1.2.3",
-       "INPUT ERROR\r(  Mean for the criterion variable (Y) in sample:  1.2.3  )\r\rEnter "
-       "numeric data only.",
-       "not a number"},
-      {4, "0",
-       "INPUT ERROR\r(  Standard deviation for the criterion variable (Y) in sample:  0.000  )"
-       "\rStandard deviations must have a positive value.",
-       "standard deviation not above 0"},
       {6, "3",
        "INPUT ERROR\r(  Sample size:  3.000  )\rThe value for sample size must be an integer "
        "greater than 3.",
@@ -155,8 +144,8 @@ TEST_F(WorksheetComputeTest, ARejectedFieldWarnsAndTakesTheFocusWithNothingSaved
     EXPECT_TRUE(harness.HasFocus(harness.Field(row.field)));
     EXPECT_EQ(harness.Field(row.field)->selectedText(), harness.Field(row.field)->text());
     EXPECT_FALSE(harness.SavedContent());
-    EXPECT_TRUE(harness.form->isVisible());
-    EXPECT_FALSE(harness.viewer->HasLines());
+    EXPECT_TRUE(harness.Worksheet().isVisible());
+    EXPECT_FALSE(harness.ViewerHoldsText());
   }
 }
 
@@ -169,9 +158,9 @@ TEST_F(WorksheetComputeTest, AnImpossibleTInformsAfterSavingAndFocusesTheTField)
             std::vector<QString>{QString::fromLatin1(kImpossibleTMessage.data())});
   EXPECT_TRUE(harness.HasFocus(harness.Field(5)));
   EXPECT_EQ(harness.SavedContent(), "100 15 100 12 6.5 40 110 80 ");
-  EXPECT_TRUE(harness.form->isVisible());
-  EXPECT_FALSE(harness.viewer->isVisible());
-  EXPECT_FALSE(harness.viewer->HasLines());
+  EXPECT_TRUE(harness.Worksheet().isVisible());
+  EXPECT_FALSE(harness.Viewer().isVisible());
+  EXPECT_FALSE(harness.ViewerHoldsText());
 }
 
 // The inputs file only spares retyping: its failures are shown and the report follows all the
@@ -200,8 +189,8 @@ TEST_F(WorksheetComputeTest, AFailedSaveIsShownAndTheReportStillFollows) {
     harness.SetFields(kWorkedExample);
     PressCompute(harness);
     EXPECT_EQ(harness.dialogs.Texts(Kind::Error), std::vector<QString>{row.error});
-    EXPECT_TRUE(harness.viewer->isVisible());
-    ExpectSameLines(harness.ReportLines(), WorkedExampleReport(false));
+    EXPECT_TRUE(harness.Viewer().isVisible());
+    ExpectSameLines(harness.ReportLines(), WorkedExampleReport());
   }
 }
 
@@ -215,7 +204,7 @@ TEST_F(WorksheetComputeTest, AFolderInPlaceOfTheInputsFileStopsNoAnalysis) {
   harness.SetFields(kWorkedExample);
   PressCompute(harness);
   EXPECT_EQ(harness.dialogs.Texts(Kind::Error).size(), 2U);
-  EXPECT_TRUE(harness.viewer->HasLines());
+  EXPECT_TRUE(harness.ViewerHoldsText());
 }
 
 TEST_F(WorksheetComputeTest, FieldsComputeAcceptsComeBackAsTheSameNumbers) {
@@ -258,9 +247,9 @@ TEST_F(WorksheetComputeTest, CancelLeavesTheWorksheetAsItWasWithTheInputsSaved) 
   }
   EXPECT_EQ(harness.dialogs.Count(Kind::ProgressClosed), 1);
   EXPECT_EQ(harness.dialogs.Events().size(), 2u) << "no warning and no error";
-  EXPECT_TRUE(harness.form->isVisible());
-  EXPECT_FALSE(harness.viewer->isVisible());
-  EXPECT_FALSE(harness.viewer->HasLines());
+  EXPECT_TRUE(harness.Worksheet().isVisible());
+  EXPECT_FALSE(harness.Viewer().isVisible());
+  EXPECT_FALSE(harness.ViewerHoldsText());
   EXPECT_EQ(harness.SavedContent(), "100 15 90 12 6.5 40 110 20000 ");
   EXPECT_EQ(harness.Field(kFieldCaseY)->text(), "20000");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

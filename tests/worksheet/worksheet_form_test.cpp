@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,9 +16,7 @@
 #include <QTest>
 #include <clocale>
 
-#include "case_series/case_series_window.h"
 #include "tests/worksheet/worksheet_harness.h"
-#include "worksheet/radio_group.h"
 
 namespace {
 
@@ -28,36 +27,38 @@ class WorksheetFormTest : public ::testing::Test {
   void SetUp() override { std::setlocale(LC_ALL, "C"); }
 };
 
+// The limits' radio buttons in their order.
+QList<QRadioButton*> LimitItems(const WorksheetHarness& harness) {
+  return harness.Find<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>();
+}
+
 TEST_F(WorksheetFormTest, StartsWithoutSavedInputs) {
   WorksheetHarness harness;
   harness.Show();
-  TfrmTemplate& form = *harness.form;
-  EXPECT_EQ(form.windowTitle().toStdString(), ProgramTitle);
-  EXPECT_FALSE(form.State().PreviousDataLoaded);
+  EXPECT_EQ(harness.Worksheet().windowTitle().toStdString(), ProgramTitle);
   for (int k = 1; k <= NumFields; ++k) {
     SCOPED_TRACE(k);
     EXPECT_TRUE(harness.Field(k)->text().isEmpty());
     EXPECT_TRUE(harness.Field(k)->isVisible());
-    EXPECT_TRUE(form.InputLabel(k)->isVisible());
-    EXPECT_EQ(form.InputLabel(k)->text().toStdString(), kFieldPrompts[k - 1]);
+    EXPECT_TRUE(harness.Label(k)->isVisible());
+    EXPECT_EQ(qobject_cast<QLabel*>(harness.Label(k))->text().toStdString(), kFieldPrompts[k - 1]);
   }
   EXPECT_TRUE(harness.HasFocus(harness.Field(1)));
-  EXPECT_TRUE(form.memoComments->toPlainText().isEmpty());
-  EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
-  EXPECT_EQ(form.cmdCompute->text(), QStringLiteral("Compute"));
-  EXPECT_EQ(form.DescripFld->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(form.DescripFld->verticalScrollBar()->value(), 0);
-  for (QWidget* hidden :
-       {static_cast<QWidget*>(form.grdData), static_cast<QWidget*>(form.cmdHelp),
-        static_cast<QWidget*>(form.pnlHelp), static_cast<QWidget*>(form.cmdReturn),
-        static_cast<QWidget*>(form.lblGridColumnsTitle), static_cast<QWidget*>(form.lblItems)})
-    EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+  EXPECT_TRUE(harness.Find<QPlainTextEdit>("memoComments")->toPlainText().isEmpty());
+  EXPECT_TRUE(LimitItems(harness).value(0)->isChecked());
+  EXPECT_EQ(harness.Find<QPushButton>("cmdCompute")->text(), QStringLiteral("Compute"));
+  const auto* description = harness.Find<QPlainTextEdit>("DescripFld");
+  EXPECT_EQ(description->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(description->verticalScrollBar()->value(), 0);
+  for (const char* hidden :
+       {"grdData", "cmdHelp", "pnlHelp", "cmdReturn", "lblGridColumnsTitle", "lblItems"})
+    EXPECT_FALSE(harness.Find<QWidget>(hidden)->isVisible()) << hidden;
   EXPECT_TRUE(harness.dialogs.Events().empty());
 }
 
 TEST_F(WorksheetFormTest, ControlsHaveTheirNamesPlacesAndTexts) {
   WorksheetHarness harness;
-  const TfrmTemplate& form = *harness.form;
+  const QWidget& form = harness.Worksheet();
   EXPECT_EQ(form.size(), QSize(792, 573));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -107,29 +108,31 @@ TEST_F(WorksheetFormTest, ControlsHaveTheirNamesPlacesAndTexts) {
       EXPECT_EQ(label->text(), row.text);
     }
   }
-  EXPECT_EQ(form.RadioGroup1->title(), QStringLiteral("Required 95% limits..."));
-  EXPECT_EQ(form.RadioGroup1->Item(2)->text(), QStringLiteral("one-sided upper "));
-  EXPECT_TRUE(form.cmdCompute->font().bold());
-  EXPECT_TRUE(form.InputField(1)->font().bold());
+  EXPECT_EQ(harness.Find<QGroupBox>("RadioGroup1")->title(),
+            QStringLiteral("Required 95% limits..."));
+  QStringList items;
+  for (const QRadioButton* item : LimitItems(harness)) items << item->text();
+  EXPECT_EQ(items, QStringList({"two-sided", "one-sided lower", "one-sided upper "}));
+  EXPECT_TRUE(harness.Find<QPushButton>("cmdCompute")->font().bold());
+  EXPECT_TRUE(harness.Field(1)->font().bold());
 }
 
 TEST_F(WorksheetFormTest, TabVisitsFieldsRadioGroupNotesAndButtonsInOrder) {
   WorksheetHarness harness;
   harness.Show();
-  TfrmTemplate& form = *harness.form;
   std::vector<QWidget*> expected;
   for (int k = 2; k <= NumFields; ++k) expected.push_back(harness.Field(k));
-  expected.push_back(form.RadioGroup1->Item(0));
-  for (QWidget* widget :
-       {static_cast<QWidget*>(form.memoComments), static_cast<QWidget*>(form.cmdCompute),
-        static_cast<QWidget*>(form.btnclearData), static_cast<QWidget*>(form.ExitBtn)})
-    expected.push_back(widget);
+  expected.push_back(LimitItems(harness).value(0));
+  for (const char* name : {"memoComments", "cmdCompute", "btnclearData", "ExitBtn"})
+    expected.push_back(harness.Find<QWidget>(name));
   for (QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
 }
 
+// The restored texts themselves are the model's (tests/app_core/worksheet_model_test.cpp); the
+// window shows them and puts the focus on the case's first score.
 TEST_F(WorksheetFormTest, RestoresTheSixSummaryStatisticsAndFocusesTheCasesScore) {
   struct Row {
     const char* content;
@@ -137,15 +140,8 @@ TEST_F(WorksheetFormTest, RestoresTheSixSummaryStatisticsAndFocusesTheCasesScore
     const char* source;
   };
   const Row rows[] = {
-      {"100 15 98 14.5 2.31 40 110 90 ", {"100", "15", "98", "14.5", "2.31", "40"}, "one line"},
-      {"100\r\n15\r\n98\r\n14.50\r\n2.31\r\n40\r\n",
-       {"100", "15", "98", "14.5", "2.31", "40"},
-       "values on separate lines"},
-      {"100 15 98", {"100", "15", "98", "0", "0", "0"}, "three numbers, the rest read 0"},
+      {"100 15 98 14.50 2.31 40 110 90 ", {"100", "15", "98", "14.5", "2.31", "40"}, "one line"},
       {"", {"0", "0", "0", "0", "0", "0"}, "empty file"},
-      {".12345 1234567 0.1234567 .00001 -2 1e3 ",
-       {"0.12345", "1234570", "0.123457", "0.00001", "-2", "1000"},
-       "restored through six significant digits, in plain decimals"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -154,7 +150,6 @@ TEST_F(WorksheetFormTest, RestoresTheSixSummaryStatisticsAndFocusesTheCasesScore
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(harness.Field(k)->text(), row.restored[k - 1]) << k;
     EXPECT_TRUE(harness.Field(7)->text().isEmpty());
     EXPECT_TRUE(harness.Field(8)->text().isEmpty());
-    EXPECT_TRUE(harness.form->State().PreviousDataLoaded);
     EXPECT_TRUE(harness.HasFocus(harness.Field(7)));
     EXPECT_TRUE(harness.dialogs.Events().empty());
   }
@@ -168,8 +163,7 @@ TEST_F(WorksheetFormTest, AnUnreadableSavedValueIsReportedAndStartUpGoesOn) {
   EXPECT_EQ(harness.Field(1)->text(), QStringLiteral("100"));
   EXPECT_EQ(harness.Field(2)->text(), QStringLiteral("15"));
   for (int k = 3; k <= NumFields; ++k) EXPECT_TRUE(harness.Field(k)->text().isEmpty()) << k;
-  EXPECT_FALSE(harness.form->State().PreviousDataLoaded);
-  EXPECT_EQ(harness.form->windowTitle().toStdString(), ProgramTitle);
+  EXPECT_EQ(harness.Worksheet().windowTitle().toStdString(), ProgramTitle);
   EXPECT_TRUE(harness.HasFocus(harness.Field(7)));
 }
 
@@ -183,7 +177,7 @@ TEST_F(WorksheetFormTest, AnUnreadableSavedFileIsReported) {
 TEST_F(WorksheetFormTest, TypingRefusesNonNumericCharactersWithBeepAndWarning) {
   WorksheetHarness harness;
   harness.Show();
-  NumericEdit* field = harness.Field(1);
+  QLineEdit* field = harness.Field(1);
   QTest::keyClicks(field, "12a");
   EXPECT_EQ(field->text(), QStringLiteral("12"));
   EXPECT_EQ(harness.dialogs.Count(Kind::Beep), 1);
@@ -206,23 +200,24 @@ TEST_F(WorksheetFormTest, CtrlKFromANumericFieldOpensTheCaseSeriesWithoutAWarnin
   WorksheetHarness harness;
   harness.SetFields(kWorkedExample);
   harness.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(harness.form.get())) << "shortcuts reach active windows";
-  NumericEdit* field = harness.Field(3);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.Worksheet()))
+      << "shortcuts reach active windows";
+  QLineEdit* field = harness.Field(3);
   field->setFocus();
   field->setCursorPosition(0);
   QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(field->text(), QStringLiteral("90")) << "nothing deleted";
   EXPECT_TRUE(harness.dialogs.Events().empty());
   // A button's shortcut clicks it as if pressed, after a short show of the press.
-  CaseSeriesWindow* series = nullptr;
+  QWidget* series = nullptr;
   for (int k = 0; k < 100 && !series; ++k) {
     QTest::qWait(10);
-    series = harness.form->findChild<CaseSeriesWindow*>();
+    series = harness.Worksheet().findChild<QWidget*>(QStringLiteral("CaseSeriesWindow"));
   }
   ASSERT_NE(series, nullptr);
   EXPECT_TRUE(series->isVisible());
   EXPECT_EQ(series->windowTitle(), QStringLiteral("Case series: typed statistics"));
-  EXPECT_EQ(harness.form->cmdCaseSeries->text(), QStringLiteral("Case series..."));
+  EXPECT_EQ(harness.Find<QPushButton>("cmdCaseSeries")->text(), QStringLiteral("Case series..."));
 }
 
 TEST_F(WorksheetFormTest, CtrlVIsRefusedSoNothingIsPasted) {
@@ -238,7 +233,7 @@ TEST_F(WorksheetFormTest, CtrlVIsRefusedSoNothingIsPasted) {
 TEST_F(WorksheetFormTest, ASeventhCharacterIsCutOnReleaseWithTheTextSelected) {
   WorksheetHarness harness;
   harness.Show();
-  NumericEdit* field = harness.Field(2);
+  QLineEdit* field = harness.Field(2);
   field->setFocus();
   QTest::keyClicks(field, "123456");
   EXPECT_TRUE(harness.dialogs.Events().empty());
@@ -272,7 +267,7 @@ TEST_F(WorksheetFormTest, AFieldSelectsItsWholeTextOnFocus) {
 TEST_F(WorksheetFormTest, NotesMemoGrowsWhileEditedAndKeepsToItsLimit) {
   WorksheetHarness harness;
   harness.Show();
-  QPlainTextEdit* memo = harness.form->memoComments;
+  QPlainTextEdit* memo = harness.Find<QPlainTextEdit>("memoComments");
   memo->setFocus();
   QTest::keyClicks(memo, "first");
   EXPECT_EQ(memo->height(), 25);
@@ -297,18 +292,17 @@ TEST_F(WorksheetFormTest, NotesMemoGrowsWhileEditedAndKeepsToItsLimit) {
 TEST_F(WorksheetFormTest, ClearDataEmptiesFieldsNotesAndFileWithoutAsking) {
   WorksheetHarness harness(std::string("100 15 98 14.5 2.31 40 "));
   harness.Show();
-  harness.form->memoComments->setPlainText(QStringLiteral("a note"));
-  harness.form->RadioGroup1->SetItemIndex(2);
+  harness.Find<QPlainTextEdit>("memoComments")->setPlainText(QStringLiteral("a note"));
+  LimitItems(harness).value(2)->click();
   harness.Field(7)->setText(QStringLiteral("110"));
   for (int press = 0; press < 2; ++press) {
-    QTest::mouseClick(harness.form->btnclearData, Qt::LeftButton);
+    harness.Click("btnclearData");
     for (int k = 1; k <= NumFields; ++k) EXPECT_TRUE(harness.Field(k)->text().isEmpty()) << k;
-    EXPECT_TRUE(harness.form->memoComments->toPlainText().isEmpty());
+    EXPECT_TRUE(harness.Find<QPlainTextEdit>("memoComments")->toPlainText().isEmpty());
     EXPECT_FALSE(harness.SavedContent());
     EXPECT_TRUE(harness.HasFocus(harness.Field(1)));
   }
-  EXPECT_EQ(harness.form->RadioGroup1->ItemIndex(), 2);
-  EXPECT_TRUE(harness.form->State().PreviousDataLoaded);
+  EXPECT_TRUE(LimitItems(harness).value(2)->isChecked());
   EXPECT_TRUE(harness.dialogs.Events().empty());
 }
 
@@ -316,11 +310,11 @@ TEST_F(WorksheetFormTest, ExitAsksAndQuitsOnlyOnYes) {
   WorksheetHarness harness(std::string("100 15 98 14.5 2.31 40 "));
   harness.Show();
   harness.dialogs.AnswerNextConfirm(false);
-  QTest::mouseClick(harness.form->ExitBtn, Qt::LeftButton);
+  harness.Click("ExitBtn");
   EXPECT_EQ(harness.quitRequests, 0);
-  EXPECT_TRUE(harness.form->isVisible());
+  EXPECT_TRUE(harness.Worksheet().isVisible());
   harness.dialogs.AnswerNextConfirm(true);
-  QTest::mouseClick(harness.form->ExitBtn, Qt::LeftButton);
+  harness.Click("ExitBtn");
   EXPECT_EQ(harness.quitRequests, 1);
   EXPECT_EQ(harness.dialogs.Texts(Kind::Confirm),
             (std::vector<QString>{QStringLiteral("Exit from program?"),
@@ -331,8 +325,8 @@ TEST_F(WorksheetFormTest, ExitAsksAndQuitsOnlyOnYes) {
 TEST_F(WorksheetFormTest, TheCloseBoxClosesWithoutAsking) {
   WorksheetHarness harness;
   harness.Show();
-  EXPECT_TRUE(harness.form->close());
-  EXPECT_FALSE(harness.form->isVisible());
+  EXPECT_TRUE(harness.Worksheet().close());
+  EXPECT_FALSE(harness.Worksheet().isVisible());
   EXPECT_TRUE(harness.dialogs.Events().empty());
 }
 

@@ -53,8 +53,8 @@ TEST_F(WorksheetGridTest, SizedCentredNumberedAndHeadedForItsColumnsAndRows) {
     SCOPED_TRACE(row.source);
     WorksheetHarness harness(std::nullopt, GridConfig(row.cols, row.rows));
     harness.Show();
-    TfrmTemplate& form = *harness.form;
-    const QTableWidget& grid = *form.grdData;
+    const QWidget& form = harness.Worksheet();
+    const QTableWidget& grid = *harness.Find<QTableWidget>("grdData");
     // Sized while the worksheet is created, before the window has a frame, so its outer width
     // is then its client width.
     const int left = (form.width() - row.width) / 2;
@@ -66,38 +66,43 @@ TEST_F(WorksheetGridTest, SizedCentredNumberedAndHeadedForItsColumnsAndRows) {
       EXPECT_EQ(CellText(grid, r, 0), QString::number(r + 1));
       for (int c = 1; c <= row.cols; ++c) EXPECT_EQ(CellText(grid, r, c), QString());
     }
-    EXPECT_TRUE(form.lblGridColumnsTitle->isVisible());
-    EXPECT_EQ(form.lblGridColumnsTitle->text(), QStringLiteral("Column names"));
-    EXPECT_EQ(form.lblGridColumnsTitle->geometry(), QRect(left, 142, row.width, 25));
-    EXPECT_TRUE(form.lblItems->isVisible());
-    EXPECT_EQ(form.lblItems->pos(), QPoint(left, 167));
+    const auto* title = harness.Find<QLabel>("lblGridColumnsTitle");
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), QStringLiteral("Column names"));
+    EXPECT_EQ(title->geometry(), QRect(left, 142, row.width, 25));
+    EXPECT_TRUE(harness.Find<QLabel>("lblItems")->isVisible());
+    EXPECT_EQ(harness.Find<QLabel>("lblItems")->pos(), QPoint(left, 167));
     for (int k = 1; k <= 6; ++k) {
       SCOPED_TRACE(k);
-      EXPECT_EQ(form.lblCol[k - 1]->pos(), QPoint(left + k * 54 + 2, 167));
-      EXPECT_EQ(form.lblCol[k - 1]->isVisible(), k <= row.cols);
+      const auto* heading = harness.Find<QLabel>(("lblCol" + std::to_string(k)).c_str());
+      EXPECT_EQ(heading->pos(), QPoint(left + k * 54 + 2, 167));
+      EXPECT_EQ(heading->isVisible(), k <= row.cols);
     }
   }
 }
 
 TEST_F(WorksheetGridTest, GridSectionRoundTripsThroughTheSavedInputsFile) {
-  const TemplateConfig config = GridConfig(3, 2);
+  // Every field is restored, so the grid's section follows them; fields 1 and 2 give its columns
+  // and rows when the file is read back.
+  TemplateConfig config = GridConfig(3, 2);
+  config.NumSavedInputs = NumFields;
   WorksheetHarness first(std::nullopt, config);
-  // Fields 1 and 2 give the grid's columns and rows when the file is read back.
-  first.SetFields({"3", "2", "5", "1", "2", "10", "", ""});
-  QTableWidget& grid = *first.form->grdData;
+  first.SetFields(kWorkedExample);
+  first.Field(1)->setText(QStringLiteral("3"));
+  first.Field(2)->setText(QStringLiteral("2"));
+  QTableWidget& grid = *first.Find<QTableWidget>("grdData");
   const std::array<const char*, 6> typed = {"1.5", "", "-2", "7", ".25", "1 000"};
   for (int index = 0; index < 6; ++index) SetCell(grid, index / 3, 1 + index % 3, typed[index]);
-  first.form->SaveCurrentData();
+  first.PressCompute();
   const std::string content = first.SavedContent().value_or("<no file>");
-  EXPECT_EQ(content, "3 2 5 1 2 10   1.5 0 -2 7 .25 1000 ");
+  EXPECT_EQ(content, "3 2 90 12 6.5 40 110 80 1.5 0 -2 7 .25 1000 ");
 
   WorksheetHarness second(content, config);
   second.Show();
   EXPECT_TRUE(second.dialogs.Events().empty());
-  EXPECT_TRUE(second.form->State().PreviousDataLoaded);
-  EXPECT_EQ(second.form->State().GridCols, 3);
-  EXPECT_EQ(second.form->State().GridRows, 2);
-  const QTableWidget& restored = *second.form->grdData;
+  const QTableWidget& restored = *second.Find<QTableWidget>("grdData");
+  EXPECT_EQ(restored.columnCount(), 4);
+  EXPECT_EQ(restored.rowCount(), 2);
   const std::array<const char*, 6> shown = {"1.5", "0", "-2", "7", "0.25", "1000"};
   for (int index = 0; index < 6; ++index) {
     SCOPED_TRACE(index);
@@ -109,7 +114,7 @@ TEST_F(WorksheetGridTest, GridSectionRoundTripsThroughTheSavedInputsFile) {
 TEST_F(WorksheetGridTest, AShortGridSectionReadsAsZeros) {
   WorksheetHarness harness(std::string("2 2 1 1 1 10 1.5"), GridConfig(4, 7));
   EXPECT_TRUE(harness.dialogs.Events().empty());
-  const QTableWidget& grid = *harness.form->grdData;
+  const QTableWidget& grid = *harness.Find<QTableWidget>("grdData");
   ASSERT_EQ(grid.columnCount(), 3);
   EXPECT_EQ(CellText(grid, 0, 1), QStringLiteral("1.5"));
   for (auto [row, col] : {std::pair{0, 2}, {1, 1}, {1, 2}})
@@ -120,10 +125,10 @@ TEST_F(WorksheetGridTest, ComputeListsTheGridAndWarnsOfAnInvalidCell) {
   WorksheetHarness harness(std::nullopt, GridConfig(2, 2));
   harness.Show();
   harness.SetFields(kWorkedExample);
-  QTableWidget& grid = *harness.form->grdData;
+  QTableWidget& grid = *harness.Find<QTableWidget>("grdData");
   SetCell(grid, 0, 1, "1.5");
   SetCell(grid, 1, 2, "x");
-  QTest::mouseClick(harness.form->cmdCompute, Qt::LeftButton);
+  harness.PressCompute();
 
   EXPECT_EQ(harness.dialogs.Texts(Kind::Warning),
             std::vector<QString>{QString::fromLatin1(kInvalidEntryMessage.data())});
@@ -155,7 +160,7 @@ TEST_F(WorksheetGridTest, CurrentCellPlacedOnActivationAndWhenTheFocusLeaves) {
     SCOPED_TRACE(row.source);
     WorksheetHarness harness(std::nullopt, GridConfig(row.cols, row.rows));
     harness.Show();
-    QTableWidget& grid = *harness.form->grdData;
+    QTableWidget& grid = *harness.Find<QTableWidget>("grdData");
     if (row.activatedCol < 0) {
       EXPECT_LT(grid.currentColumn(), 1);
       continue;
@@ -184,10 +189,10 @@ TEST_F(WorksheetGridTest, CurrentCellPlacedOnActivationAndWhenTheFocusLeaves) {
 TEST_F(WorksheetGridTest, ClearDataEmptiesTheDataCellsAndKeepsTheRowNumbers) {
   WorksheetHarness harness(std::nullopt, GridConfig(2, 2));
   harness.Show();
-  QTableWidget& grid = *harness.form->grdData;
+  QTableWidget& grid = *harness.Find<QTableWidget>("grdData");
   SetCell(grid, 0, 1, "4");
   SetCell(grid, 1, 2, "5");
-  QTest::mouseClick(harness.form->btnclearData, Qt::LeftButton);
+  harness.Click("btnclearData");
   for (int r = 0; r < 2; ++r) {
     EXPECT_EQ(CellText(grid, r, 0), QString::number(r + 1));
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(CellText(grid, r, c), QString());
@@ -197,7 +202,7 @@ TEST_F(WorksheetGridTest, ClearDataEmptiesTheDataCellsAndKeepsTheRowNumbers) {
 TEST_F(WorksheetGridTest, TabMovesFromDataCellToDataCellPastTheRowNumbers) {
   WorksheetHarness harness(std::nullopt, GridConfig(2, 2));
   harness.Show();
-  QTableWidget& grid = *harness.form->grdData;
+  QTableWidget& grid = *harness.Find<QTableWidget>("grdData");
   grid.setFocus();
   grid.setCurrentCell(0, 1);
   for (auto [row, col] : {std::pair{0, 2}, {1, 1}, {1, 2}}) {

@@ -1,11 +1,19 @@
 #include "tests/worksheet/worksheet_harness.h"
 
-#include <gtest/gtest.h>
 #include <QApplication>
-#include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "worksheet/saved_inputs_file.h"
+
+namespace {
+
+constexpr std::array<const char*, NumFields> kFieldNames = {"txtInput1", "txtInput2", "txtInput3",
+                                                            "txtInput4", "txtInput5", "txtInput6",
+                                                            "txtInput7", "txtinput8"};
+
+}  // namespace
 
 WorksheetHarness::WorksheetHarness(const std::optional<std::string>& savedContent,
                                    TemplateConfig config)
@@ -20,20 +28,34 @@ WorksheetHarness::WorksheetHarness(const std::function<void(const QString&)>& pr
     : savedPath(folder.filePath(QStringLiteral("quenlock.txt"))),
       samplesPath(folder.filePath(QStringLiteral("samples.sqlite"))) {
   prepare(savedPath);
-  WorksheetSetup setup{config, savedPath, [this] { ++quitRequests; }, samplesPath};
-  form = std::make_unique<TfrmTemplate>(dialogs, setup);
-  viewer = std::make_unique<TfrmTemplateResults>(dialogs);
-  form->SetResultsViewer(viewer.get());
+  desktop = std::make_unique<Desktop>(
+      dialogs, DesktopSetup{savedPath, samplesPath, [this] { ++quitRequests; }, config});
 }
 
 void WorksheetHarness::Show() {
-  form->show();
-  QApplication::setActiveWindow(form.get());
+  Worksheet().show();
+  QApplication::setActiveWindow(&Worksheet());
   QApplication::processEvents();
+}
+
+QLineEdit* WorksheetHarness::Field(int k) const {
+  return Find<QLineEdit>(kFieldNames[static_cast<std::size_t>(k - 1)]);
+}
+
+QWidget* WorksheetHarness::Label(int k) const {
+  return Find<QWidget>(("Label" + std::to_string(k)).c_str());
 }
 
 void WorksheetHarness::SetFields(const std::array<const char*, NumFields>& texts) {
   for (int k = 1; k <= NumFields; ++k) Field(k)->setText(QString::fromLatin1(texts[k - 1]));
+}
+
+void WorksheetHarness::Click(const char* button) {
+  QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+}
+
+void WorksheetHarness::ReturnToWorksheet() {
+  Viewer().findChild<QPushButton*>(QStringLiteral("cmdReturn"))->click();
 }
 
 std::optional<std::string> WorksheetHarness::SavedContent() const {
@@ -46,7 +68,14 @@ bool WorksheetHarness::HasFocus(QWidget* widget) const {
 }
 
 QStringList WorksheetHarness::ReportLines() const {
-  return viewer->memoResults->toPlainText().split(QChar('\n'));
+  return Viewer()
+      .findChild<QPlainTextEdit*>(QStringLiteral("memoResults"))
+      ->toPlainText()
+      .split(QChar('\n'));
+}
+
+bool WorksheetHarness::ViewerHoldsText() const {
+  return !Viewer().findChild<QPlainTextEdit*>(QStringLiteral("memoResults"))->document()->isEmpty();
 }
 
 void ExpectSameLines(const QStringList& actual, const QStringList& expected) {

@@ -1,17 +1,20 @@
 #pragma once
-// A worksheet and its results viewer wired as the program wires them, with scripted dialogs, a
-// saved-inputs file in a temporary folder and a counter in place of quitting the application.
+// The desktop program wired as start-up wires it (app/desktop.h), with scripted dialogs, a
+// saved-inputs file and a sample library in a temporary folder and a counter in place of
+// quitting the application. Tests reach the windows' controls by their object names.
 
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "results/results_viewer.h"
+#include "analysis/program_identity.h"
+#include "app/desktop.h"
 #include "tests/support/scripted_dialogs.h"
-#include "worksheet/numeric_edit.h"
-#include "worksheet/worksheet_form.h"
 
 struct WorksheetHarness {
   // With savedContent the saved-inputs file holds it before the worksheet is created.
@@ -22,19 +25,35 @@ struct WorksheetHarness {
                             TemplateConfig config = {});
 
   void Show();
+  QWidget& Worksheet() const { return desktop->Worksheet(); }
+  QWidget& Viewer() const { return desktop->Viewer(); }
+  // The worksheet's control of that name; the test fails when there is none.
+  template <typename T>
+  T* Find(const char* name) const {
+    T* control = Worksheet().findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  // Field k, 1-based.
+  QLineEdit* Field(int k) const;
+  // Field k's prompt.
+  QWidget* Label(int k) const;
   void SetFields(const std::array<const char*, NumFields>& texts);
+  // Presses a button of the worksheet with the mouse.
+  void Click(const char* button);
+  void PressCompute() { Click("cmdCompute"); }
+  void ReturnToWorksheet();
   std::optional<std::string> SavedContent() const;
   bool HasFocus(QWidget* widget) const;
-  NumericEdit* Field(int k) const { return form->InputField(k); }
   QStringList ReportLines() const;
+  bool ViewerHoldsText() const;
 
   QTemporaryDir folder;
   QString savedPath;
   QString samplesPath;  // the library the Samples... button opens
   ScriptedDialogs dialogs;
   int quitRequests = 0;
-  std::unique_ptr<TfrmTemplate> form;
-  std::unique_ptr<TfrmTemplateResults> viewer;
+  std::unique_ptr<Desktop> desktop;
 };
 
 // Compares line by line and names the first line that differs.

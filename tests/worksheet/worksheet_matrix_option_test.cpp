@@ -11,7 +11,6 @@
 #include <QTest>
 #include <clocale>
 
-#include "matrix/matrix_entry.h"
 #include "tests/matrix/matrix_form_driver.h"
 #include "tests/worksheet/worksheet_harness.h"
 
@@ -31,17 +30,12 @@ TemplateConfig MatrixConfig(int numSavedInputs = 6) {
 
 class WorksheetMatrixOptionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::setlocale(LC_ALL, "C");
-    // The order of the matrix last entered outlives each form, as it does in a run.
-    matrixUnit.MatrixSize = 0;
-  }
+  void SetUp() override { std::setlocale(LC_ALL, "C"); }
 
   // Presses Compute and works the matrix form with actions while it is open.
   static void ComputeThroughMatrixForm(WorksheetHarness& harness,
                                        const std::function<void(QDialog&)>& actions) {
-    const bool leftOpen = DriveMatrixForm(
-        actions, [&] { QTest::mouseClick(harness.form->cmdCompute, Qt::LeftButton); });
+    const bool leftOpen = DriveMatrixForm(actions, [&] { harness.PressCompute(); });
     EXPECT_FALSE(leftOpen);
   }
 };
@@ -49,40 +43,46 @@ class WorksheetMatrixOptionTest : public ::testing::Test {
 TEST_F(WorksheetMatrixOptionTest, HelpReplacesTheThreeButtonsAndCloseHelpRestoresThem) {
   WorksheetHarness harness(std::nullopt, MatrixConfig());
   harness.Show();
-  TfrmTemplate& form = *harness.form;
-  ASSERT_TRUE(form.cmdHelp->isVisible());
-  EXPECT_EQ(form.cmdHelp->text(), QStringLiteral("Help with matrix..."));
-  const std::vector<QWidget*> mainButtons = {form.cmdCompute, form.btnclearData, form.ExitBtn};
+  auto* help = harness.Find<QPushButton>("cmdHelp");
+  ASSERT_TRUE(help->isVisible());
+  EXPECT_EQ(help->text(), QStringLiteral("Help with matrix..."));
+  auto* guidance = harness.Find<QGroupBox>("pnlHelp");
+  auto* closeHelp = harness.Find<QPushButton>("cmdReturn");
+  std::vector<QWidget*> mainButtons;
+  for (const char* name : {"cmdCompute", "btnclearData", "ExitBtn"})
+    mainButtons.push_back(harness.Find<QWidget>(name));
 
-  QTest::mouseClick(form.cmdHelp, Qt::LeftButton);
-  EXPECT_TRUE(form.pnlHelp->isVisible());
-  EXPECT_EQ(form.pnlHelp->pos(), QPoint(12, 142));
-  EXPECT_TRUE(form.cmdReturn->isVisible());
+  harness.Click("cmdHelp");
+  EXPECT_TRUE(guidance->isVisible());
+  EXPECT_EQ(guidance->pos(), QPoint(12, 142));
+  EXPECT_TRUE(closeHelp->isVisible());
   for (QWidget* button : mainButtons) EXPECT_FALSE(button->isVisible());
 
-  QTest::mouseClick(form.cmdReturn, Qt::LeftButton);
-  EXPECT_FALSE(form.pnlHelp->isVisible());
-  EXPECT_FALSE(form.cmdReturn->isVisible());
+  harness.Click("cmdReturn");
+  EXPECT_FALSE(guidance->isVisible());
+  EXPECT_FALSE(closeHelp->isVisible());
   for (QWidget* button : mainButtons) EXPECT_TRUE(button->isVisible());
-  EXPECT_EQ(form.pnlHelp->pos(), QPoint(12, 142));
+  EXPECT_EQ(guidance->pos(), QPoint(12, 142));
   EXPECT_TRUE(harness.dialogs.Events().empty());
 }
 
 TEST_F(WorksheetMatrixOptionTest, GuidanceTextsKeepTheirLinesAndTrailingBlanks) {
   WorksheetHarness harness;
-  const TfrmTemplate& form = *harness.form;
-  const QStringList guidance = form.memoHelp->toPlainText().split(QChar('\n'));
+  const QStringList guidance =
+      harness.Find<QPlainTextEdit>("memoHelp")->toPlainText().split(QChar('\n'));
   ASSERT_EQ(guidance.size(), 9);
   EXPECT_EQ(guidance[0], QStringLiteral("The file containing the correlation matrix must have "
                                         "either an .mtx extension (this is the "));
   EXPECT_TRUE(guidance[1].endsWith(QStringLiteral(", or a  .txt extension (files created by ")));
   EXPECT_EQ(guidance[3], QString());
   EXPECT_EQ(guidance[8], QStringLiteral("then it should take the form below:"));
-  EXPECT_EQ(form.Memo1->toPlainText(), QStringLiteral("Title: A sample matrix with four variables\n"
-                                                      "1.000\n0.234 1.000\n0.435 0.346 1.000\n"
-                                                      "0.664 0.564 0.389 1.000"));
-  EXPECT_EQ(form.Labelx->text(), QStringLiteral("Title: This is a correlation matrix"));
-  EXPECT_EQ(form.Label9->text(), QStringLiteral("Input 8 :"));
+  EXPECT_EQ(harness.Find<QPlainTextEdit>("Memo1")->toPlainText(),
+            QStringLiteral("Title: A sample matrix with four variables\n"
+                           "1.000\n0.234 1.000\n0.435 0.346 1.000\n"
+                           "0.664 0.564 0.389 1.000"));
+  EXPECT_EQ(harness.Find<QLabel>("Labelx")->text(),
+            QStringLiteral("Title: This is a correlation matrix"));
+  EXPECT_EQ(harness.Find<QLabel>("Label9")->text(), QStringLiteral("Input 8 :"));
 }
 
 TEST_F(WorksheetMatrixOptionTest, ContinueKeepsTheMatrixThenSavesAndReportsIt) {
@@ -98,19 +98,9 @@ TEST_F(WorksheetMatrixOptionTest, ContinueKeepsTheMatrixThenSavesAndReportsIt) {
     Press(matrixForm, "CloseBtn");
   });
 
-  const CorrelationMatrix& kept = harness.form->State().CorrMatrix;
-  struct Entry {
-    int i, j;
-    double value;
-  };
-  for (const Entry& entry : {Entry{1, 2, 0.5}, {1, 3, 0.3}, {2, 3, -0.2}, {2, 2, 1.0}}) {
-    SCOPED_TRACE(entry.i * 10 + entry.j);
-    EXPECT_EQ(kept[entry.i][entry.j], entry.value);
-    EXPECT_EQ(kept[entry.j][entry.i], entry.value);
-  }
   EXPECT_EQ(harness.SavedContent(),
             "100 15 90 12 6.5 40 110 80  1.000 0.500 1.000 0.300 -0.200 1.000");
-  EXPECT_TRUE(harness.viewer->isVisible());
+  EXPECT_TRUE(harness.Viewer().isVisible());
   const QStringList lines = harness.ReportLines();
   const QStringList section = {" Correlation matrix:",
                                " 1:  1.000 ",
@@ -129,10 +119,9 @@ TEST_F(WorksheetMatrixOptionTest, ReturnToWorksheetAbandonsTheCompute) {
     SetCell(matrixForm, "mat1x2", "0.5");
     Press(matrixForm, "ReturnBtn");
   });
-  EXPECT_EQ(harness.form->State().CorrMatrix, CorrelationMatrix{});
   EXPECT_EQ(harness.SavedContent(), std::nullopt);
-  EXPECT_FALSE(harness.viewer->isVisible());
-  EXPECT_TRUE(harness.form->isVisible());
+  EXPECT_FALSE(harness.Viewer().isVisible());
+  EXPECT_TRUE(harness.Worksheet().isVisible());
   EXPECT_TRUE(harness.dialogs.Events().empty());
 }
 
@@ -142,15 +131,7 @@ TEST_F(WorksheetMatrixOptionTest, ASavedMatrixIsReadIntoTheUpperTriangleAndOffer
                            MatrixConfig(8));
   harness.Show();
   EXPECT_TRUE(harness.dialogs.Events().empty());
-  const TemplateState& state = harness.form->State();
-  EXPECT_TRUE(state.PreviousDataLoaded);
-  EXPECT_EQ(harness.form->cmdCompute->text(), QStringLiteral("Continue"));
-  CorrelationMatrix expected{};
-  expected[1][1] = expected[2][2] = expected[3][3] = 1.0;
-  expected[1][2] = 0.5;
-  expected[1][3] = 0.3;
-  expected[2][3] = -0.2;
-  EXPECT_EQ(state.CorrMatrix, expected);
+  EXPECT_EQ(harness.Find<QPushButton>("cmdCompute")->text(), QStringLiteral("Continue"));
 
   ComputeThroughMatrixForm(harness, [](QDialog& matrixForm) {
     EXPECT_EQ(FindCell(matrixForm, "mat1x2")->text(), QStringLiteral("0.500"));
@@ -191,22 +172,21 @@ TEST_F(WorksheetMatrixOptionTest, DamagedTemplateSectionsAreReportedAndTheWorksh
     SCOPED_TRACE(row.source);
     WorksheetHarness harness(std::string(row.content), *row.config);
     harness.Show();
-    const TfrmTemplate& form = *harness.form;
     EXPECT_EQ(harness.dialogs.Texts(Kind::Error),
               std::vector<QString>{QString::fromLatin1(row.error)});
-    EXPECT_FALSE(form.State().PreviousDataLoaded);
-    EXPECT_EQ(form.cmdCompute->text(), QStringLiteral("Compute"));
+    EXPECT_EQ(harness.Find<QPushButton>("cmdCompute")->text(), QStringLiteral("Compute"));
     if (row.config->UseGrid) {
       // The grid has its cells, numbered and ready for data.
-      EXPECT_EQ(form.grdData->columnCount(), row.gridCols + 1);
-      ASSERT_EQ(form.grdData->rowCount(), row.gridRows);
-      EXPECT_EQ(form.grdData->item(row.gridRows - 1, 0)->text(), QString::number(row.gridRows));
-      EXPECT_TRUE(form.lblGridColumnsTitle->isVisible());
+      const auto* grid = harness.Find<QTableWidget>("grdData");
+      EXPECT_EQ(grid->columnCount(), row.gridCols + 1);
+      ASSERT_EQ(grid->rowCount(), row.gridRows);
+      EXPECT_EQ(grid->item(row.gridRows - 1, 0)->text(), QString::number(row.gridRows));
+      EXPECT_TRUE(harness.Find<QLabel>("lblGridColumnsTitle")->isVisible());
       harness.SetFields(kWorkedExample);
-      QTest::mouseClick(form.cmdCompute, Qt::LeftButton);
-      EXPECT_TRUE(harness.viewer->isVisible());
+      harness.PressCompute();
+      EXPECT_TRUE(harness.Viewer().isVisible());
     }
-    QTest::mouseClick(form.btnclearData, Qt::LeftButton);
+    harness.Click("btnclearData");
     EXPECT_EQ(harness.SavedContent(), std::nullopt);
     EXPECT_EQ(harness.dialogs.Count(Kind::Error), 1);
   }

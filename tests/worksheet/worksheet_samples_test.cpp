@@ -1,15 +1,14 @@
-// The Samples... button: its place, its shortcut, and what Use leaves in the worksheet and in the
-// report.
+// The Samples... button: its place, its shortcut, the modal dialog it opens, and what Use leaves in
+// the worksheet and in the report.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
-#include "sample_window/sample_picker.h"
-#include "sample_window/samples_dialog.h"
 #include "samples/sample_store.h"
 #include "tests/worksheet/worksheet_harness.h"
 
@@ -28,21 +27,23 @@ class WorksheetSamplesTest : public ::testing::Test {
     harness.Show();
   }
 
-  SamplesDialog* OpenDialog() {
-    harness.form->btnSamples->click();
-    return harness.form->findChild<SamplesDialog*>();
+  // Opens the Samples dialog and presses Use on the library's only sample.
+  void UseTheSample() {
+    harness.dialogs.AnswerNextDialog([](QDialog& dialog) {
+      auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("sampleList"));
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(list->topLevelItemCount(), 1);
+      dialog.findChild<QPushButton*>(QStringLiteral("btnUse"))->click();
+    });
+    harness.Click("btnSamples");
   }
 
   // Use on the library's only sample, then Compute.
   QStringList ReportAfterUse() {
-    SamplesDialog* dialog = OpenDialog();
-    EXPECT_NE(dialog, nullptr);
-    if (dialog == nullptr) return {};
-    dialog->btnUse->click();
-    QApplication::processEvents();
+    UseTheSample();
     harness.Field(7)->setText(QStringLiteral("110"));
     harness.Field(8)->setText(QStringLiteral("80"));
-    harness.form->cmdCompute->click();
+    harness.PressCompute();
     return harness.ReportLines();
   }
 
@@ -50,47 +51,43 @@ class WorksheetSamplesTest : public ::testing::Test {
 };
 
 TEST_F(WorksheetSamplesTest, TheButtonStandsInTheFreeSpaceOfTheButtonStrip) {
-  const TfrmTemplate& form = *harness.form;
-  EXPECT_EQ(form.btnSamples->text(), "Samples...");
-  EXPECT_EQ(form.btnSamples->geometry(), QRect(386, 506, 94, 37));
-  EXPECT_TRUE(form.btnSamples->font().bold());
-  EXPECT_GT(form.btnSamples->x(), form.btnclearData->geometry().right());
-  EXPECT_LT(form.btnSamples->geometry().right(), form.cmdCaseSeries->x());
-  EXPECT_LT(form.cmdCaseSeries->geometry().right(), form.ExitBtn->x());
+  const auto* samples = harness.Find<QPushButton>("btnSamples");
+  const auto* series = harness.Find<QPushButton>("cmdCaseSeries");
+  EXPECT_EQ(samples->text(), "Samples...");
+  EXPECT_EQ(samples->geometry(), QRect(386, 506, 94, 37));
+  EXPECT_TRUE(samples->font().bold());
+  EXPECT_GT(samples->x(), harness.Find<QPushButton>("btnclearData")->geometry().right());
+  EXPECT_LT(samples->geometry().right(), series->x());
+  EXPECT_LT(series->geometry().right(), harness.Find<QPushButton>("ExitBtn")->x());
 
   // Help takes the strip for Close Help, which stands where Samples... does.
-  harness.form->cmdHelp->setVisible(true);
-  harness.form->cmdHelp->click();
-  EXPECT_FALSE(form.btnSamples->isVisible());
-  EXPECT_FALSE(form.cmdCaseSeries->isVisible());
-  harness.form->cmdReturn->click();
-  EXPECT_TRUE(form.btnSamples->isVisible());
-  EXPECT_TRUE(form.cmdCaseSeries->isVisible());
+  harness.Find<QPushButton>("cmdHelp")->setVisible(true);
+  harness.Click("cmdHelp");
+  EXPECT_FALSE(samples->isVisible());
+  EXPECT_FALSE(series->isVisible());
+  harness.Click("cmdReturn");
+  EXPECT_TRUE(samples->isVisible());
+  EXPECT_TRUE(series->isVisible());
 }
 
 TEST_F(WorksheetSamplesTest, CtrlLInANumericFieldOpensTheDialogWithoutAWarning) {
+  harness.dialogs.AnswerNextDialog([](QDialog&) {});
   harness.Field(3)->setFocus();
   QTest::keyClick(harness.Field(3), Qt::Key_L, Qt::ControlModifier);
-  QTRY_VERIFY(harness.form->findChild<SamplesDialog*>() != nullptr);
-  EXPECT_TRUE(harness.dialogs.Events().empty());
+  QTRY_VERIFY(harness.dialogs.Count(Kind::Dialog) == 1);
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Dialog),
+            std::vector<QString>{QStringLiteral("Control samples")});
+  EXPECT_EQ(harness.dialogs.Events().size(), 1U) << "no warning";
   EXPECT_EQ(harness.Field(3)->text(), "");
+  EXPECT_EQ(harness.Field(1)->text(), "") << "closed without Use: nothing taken";
 }
 
 TEST_F(WorksheetSamplesTest, UseFillsTheSixFieldsSavesThemAndFocusesTheCasesX) {
-  SamplesDialog* dialog = OpenDialog();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->picker->list->topLevelItemCount(), 1);
-  dialog->btnUse->click();
-  QApplication::processEvents();
+  UseTheSample();
   const std::array<QString, 6> expected = {"100.0", "15", "90", "12", "6.50", "40"};
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(harness.Field(k)->text(), expected[k - 1]);
   EXPECT_TRUE(harness.HasFocus(harness.Field(7)));
-  // The very file a Compute of the same texts writes.
-  WorksheetHarness typed;
-  typed.Show();
-  typed.SetFields({"100.0", "15", "90", "12", "6.50", "40", "", ""});
-  typed.form->SaveCurrentData();
-  EXPECT_EQ(harness.SavedContent(), typed.SavedContent());
+  EXPECT_EQ(harness.SavedContent(), "100.0 15 90 12 6.50 40   ");
 }
 
 TEST_F(WorksheetSamplesTest, AReportFromAnUnchangedSampleNamesItAfterTheNotes) {
@@ -106,19 +103,15 @@ TEST_F(WorksheetSamplesTest, ChangedOrTypedStatisticsGiveTheReportAsBefore) {
   WorksheetHarness typed;
   typed.Show();
   typed.SetFields({"100.0", "15", "90", "12", "6.5", "40", "110", "80"});
-  typed.form->cmdCompute->click();
+  typed.PressCompute();
   const QStringList typedReport = typed.ReportLines();
 
-  SamplesDialog* dialog = OpenDialog();
-  ASSERT_NE(dialog, nullptr);
-  dialog->btnUse->click();
-  QApplication::processEvents();
+  UseTheSample();
   harness.Field(5)->setText(QStringLiteral("6.5"));  // the same t, but not the text stored
   harness.Field(7)->setText(QStringLiteral("110"));
   harness.Field(8)->setText(QStringLiteral("80"));
-  harness.form->cmdCompute->click();
-  QStringList changed = harness.ReportLines();
-  ExpectSameLines(changed, typedReport);
+  harness.PressCompute();
+  ExpectSameLines(harness.ReportLines(), typedReport);
 }
 
 }  // namespace

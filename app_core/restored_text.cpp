@@ -1,4 +1,4 @@
-#include "worksheet/restored_text.h"
+#include "app_core/restored_text.h"
 
 #include <array>
 #include <charconv>

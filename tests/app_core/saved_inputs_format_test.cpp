@@ -1,4 +1,4 @@
-#include "worksheet/saved_inputs_format.h"
+#include "app_core/saved_inputs_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/restored_text.h"
+#include "app_core/restored_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/input_checks.h"
-#include "worksheet/saved_inputs_format.h"
+#include "app_core/saved_inputs_format.h"
 
 namespace {
 

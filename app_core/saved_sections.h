@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "matrix/correlation_matrix.h"
-#include "worksheet/saved_inputs_format.h"
+#include "app_core/correlation_matrix.h"
+#include "app_core/saved_inputs_format.h"
 
 // A field whose text should be a whole number and is not; what() is the error box's text.
 class EConvertError : public std::runtime_error {

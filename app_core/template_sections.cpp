@@ -1,4 +1,4 @@
-#include "worksheet/template_sections.h"
+#include "app_core/template_sections.h"
 
 #include <algorithm>
 
@@ -46,14 +46,10 @@ void AddMatrix(Lines& lines, bool useMatrix, int matrixSize, const CorrelationMa
 
 }  // namespace
 
-TemplateSections::TemplateSections(const std::optional<GridSection>& grid, bool useMatrix,
-                                   int matrixSize, const CorrelationMatrix& matrix) {
-  if (grid) AddGrid(lines_, messages_, *grid);
-  AddMatrix(lines_, useMatrix, matrixSize, matrix);
-}
-
-void TemplateSections::AppendTo(std::vector<std::string>& lines,
-                                std::vector<std::string>& messages) const {
-  lines.insert(lines.end(), lines_.begin(), lines_.end());
-  messages.insert(messages.end(), messages_.begin(), messages_.end());
+ReportSections TemplateSections(const std::optional<GridSection>& grid, bool useMatrix,
+                                int matrixSize, const CorrelationMatrix& matrix) {
+  ReportSections sections;
+  if (grid) AddGrid(sections.lines, sections.messages, *grid);
+  AddMatrix(sections.lines, useMatrix, matrixSize, matrix);
+  return sections;
 }

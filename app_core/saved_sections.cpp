@@ -1,4 +1,4 @@
-#include "worksheet/saved_sections.h"
+#include "app_core/saved_sections.h"
 
 #include <algorithm>
 #include <charconv>

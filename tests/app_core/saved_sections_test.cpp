@@ -5,7 +5,7 @@
 #include <clocale>
 #include <optional>
 
-#include "worksheet/saved_sections.h"
+#include "app_core/saved_sections.h"
 
 namespace {
 

@@ -1,0 +1,47 @@
+#pragma once
+// The desktop program as start-up wires it: the session's models (the analysis options, the log of
+// reports and the worksheet's model, app_core/), the mode remembered from the last run read into
+// the options and written back whenever it changes, and the two main windows over them, the
+// worksheet and the results viewer, each returning to the other.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app_core/analysis_options.h"
+#include "app_core/report_log.h"
+#include "app_core/signal.h"
+#include "app_core/template_config.h"
+#include "app_core/worksheet_model.h"
+
+class Dialogs;
+class QWidget;
+class TfrmTemplate;
+class TfrmTemplateResults;
+
+struct DesktopSetup {
+  QString savedInputsPath;
+  QString samplesLibraryPath;
+  std::function<void()> quitApplication;  // what a confirmed Exit does, in either window
+  TemplateConfig config = {};
+};
+
+class Desktop {
+ public:
+  // The worksheet loads the saved inputs as it is created; nothing is shown yet.
+  Desktop(Dialogs& dialogs, DesktopSetup setup);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  QWidget& Worksheet() const;
+  QWidget& Viewer() const;
+
+ private:
+  AnalysisOptions options_;
+  ReportLog reports_;
+  WorksheetModel worksheet_;
+  Signal<>::Connection rememberMode_;
+  std::unique_ptr<TfrmTemplate> worksheetWindow_;
+  std::unique_ptr<TfrmTemplateResults> viewerWindow_;
+};

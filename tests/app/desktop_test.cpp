@@ -1,0 +1,65 @@
+// The desktop program as start-up wires it: the probability mode is remembered from one run to
+// the next, and every window works with the same choices.
+
+#include "app/desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "tests/support/scripted_dialogs.h"
+
+namespace {
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  // The tests' own settings folder, as on a first run.
+  void SetUp() override { QSettings().clear(); }
+  void TearDown() override { QSettings().clear(); }
+
+  std::unique_ptr<Desktop> Start() {
+    return std::make_unique<Desktop>(
+        dialogs, DesktopSetup{folder.filePath(QStringLiteral("quenlock.txt")),
+                              folder.filePath(QStringLiteral("samples.sqlite")), [] {}});
+  }
+
+  static QAction* ExactItem(const Desktop& desktop) {
+    return desktop.Viewer().findChild<QAction*>(QStringLiteral("mnuExactProbabilities"));
+  }
+
+  QTemporaryDir folder;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(DesktopTest, ExactProbabilitiesAreOffAtFirstThenRememberedBetweenRuns) {
+  auto first = Start();
+  ASSERT_NE(ExactItem(*first), nullptr);
+  EXPECT_FALSE(ExactItem(*first)->isChecked());
+  ExactItem(*first)->trigger();
+  first.reset();
+
+  auto second = Start();
+  EXPECT_TRUE(ExactItem(*second)->isChecked()) << "the choice was not remembered";
+  ExactItem(*second)->trigger();
+  second.reset();
+  EXPECT_FALSE(ExactItem(*Start())->isChecked()) << "switching it off was not remembered";
+}
+
+TEST_F(DesktopTest, TheLimitsAreChosenAfreshInEachRun) {
+  auto first = Start();
+  const auto items = [](const Desktop& desktop) {
+    return desktop.Worksheet()
+        .findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))
+        ->findChildren<QRadioButton*>();
+  };
+  items(*first).value(2)->click();
+  first.reset();
+  EXPECT_TRUE(items(*Start()).value(0)->isChecked());
+}
+
+}  // namespace

@@ -6,19 +6,16 @@
 #include "text_io/printable_text.h"
 #include "text_io/utf8.h"
 
-namespace {
+std::string LinePlace(int lineNumber) { return "line " + std::to_string(lineNumber); }
 
-std::string LineOf(int lineNumber) { return "line " + std::to_string(lineNumber); }
-
-}  // namespace
+std::string RowPlace(int rowNumber) { return "row " + std::to_string(rowNumber); }
 
 std::string RowName(const std::string& id, int lineNumber) {
-  return id.empty() ? LineOf(lineNumber) : PrintableText(id);
+  return id.empty() ? LinePlace(lineNumber) : PrintableText(id);
 }
 
-std::string CaseHeading(const std::string& id, int lineNumber) {
-  return id.empty() ? "Case on " + LineOf(lineNumber)
-                    : "Case " + PrintableText(id) + " (" + LineOf(lineNumber) + ")";
+std::string CaseHeading(const std::string& id, const std::string& place) {
+  return id.empty() ? "Case on " + place : "Case " + PrintableText(id) + " (" + place + ")";
 }
 
 std::optional<std::string> TakeRowControls(const RowControls& controls, const SampleLookup& lookup,

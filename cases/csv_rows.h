@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/case_analysis.h"
 #include "cases/analysed_case.h"

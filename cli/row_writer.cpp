@@ -13,7 +13,7 @@ void ReportRowWriter::Write(std::ostream& out, const CaseJob& job, const Analyse
     // Reports are composed apart, on any thread; only here is it known which one comes first.
     if (!first_) out << kReportSeparator << '\n';
     first_ = false;
-    if (batch_) out << CaseHeading(job.id, job.lineNumber) << '\n';
+    if (batch_) out << CaseHeading(job.id, LinePlace(job.lineNumber)) << '\n';
     for (const auto& line : analysed.outcome.report.lines) out << PrintableText(line) << '\n';
   }
   WriteSummary(out, options_, batch_ ? RowName(job.id, job.lineNumber) : "",

@@ -43,7 +43,7 @@ class ReportWriter : public SingleCaseWriter {
       // Reports are composed apart, on any thread; only here is it known which one comes first.
       if (!first_) out << kReportSeparator << '\n';
       first_ = false;
-      if (job.lineNumber > 0) out << CaseHeading(job.id, job.lineNumber) << '\n';
+      if (job.lineNumber > 0) out << CaseHeading(job.id, LinePlace(job.lineNumber)) << '\n';
       for (const auto& line : outcome.report) out << PrintableText(line) << '\n';
     }
     if (!WantsSummary(options_)) return;

@@ -154,8 +154,9 @@ ExtendedReal SignedT(const CaseInputs& in) {
   return in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
 }
 
-// Everything but the limits, from the correlation r.
-std::variant<PointResults, FieldRejection> PointEstimates(const CaseInputs& in, ExtendedReal r) {
+// Everything but the limits, from the correlation r; exact mode's p values come later.
+std::variant<PointResults, FieldRejection> PointEstimates(const CaseInputs& in, ExtendedReal r,
+                                                          ProbabilityMode mode) {
   if (auto rejection = CheckFinite({{kFieldCaseX, in.caseX}, {kFieldCaseY, in.caseY}})) {
     return *rejection;
   }
@@ -212,7 +213,7 @@ AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const Run
 AnalysisOutcome AnalysePointEstimates(const CaseInputs& in) {
   if (auto rejection = CheckControlSample(in)) return *rejection;
   const ExtendedReal signedT = SignedT(in);
-  auto point = PointEstimates(in, CorrelationFromPairedT(in, signedT));
+  auto point = PointEstimates(in, CorrelationFromPairedT(in, signedT), ProbabilityMode::Default);
   if (auto* rejection = std::get_if<FieldRejection>(&point)) return *rejection;
   CaseResults& results = std::get<PointResults>(point).results;
   results.signedT = signedT;
@@ -221,7 +222,7 @@ AnalysisOutcome AnalysePointEstimates(const CaseInputs& in) {
 
 AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, LimitsChoice limits,
                                        const RunContext& context, ProbabilityMode mode) {
-  auto point = PointEstimates(in, r);
+  auto point = PointEstimates(in, r, mode);
   if (auto* rejection = std::get_if<FieldRejection>(&point)) return *rejection;
   auto& [res, geometry] = std::get<PointResults>(point);
   const auto& [sqrtTheta, cdivtheta, c] = geometry;

@@ -17,8 +17,8 @@
 #include "app_core/analysis_options.h"
 #include "app_core/report_log.h"
 #include "app_core/worksheet_model.h"
-#include "case_series/case_entries_model.h"
 #include "case_series/series_results_model.h"
+#include "cases/pasted_cases.h"
 #include "samples/sample_store.h"
 #include "tests/support/scripted_dialogs.h"
 

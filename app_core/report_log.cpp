@@ -49,6 +49,7 @@ void ReportLog::AppendReport(const std::vector<std::string>& lines, const Report
   entry.text = text;
   entry.units = Utf16Length(text);
   entry.values = values;
+  unkept_ = true;
   appended_.Emit(text);
   changed_.Emit();
 }
@@ -66,11 +67,13 @@ void ReportLog::Replace(std::size_t position, std::size_t removed, std::string_v
   const auto [same, sameEnd] = CommonEnds(old, added);
   if (same == old.size() && same == added.size()) return;
   ReplaceBytes(begin + same, end - sameEnd, added.substr(same, added.size() - same - sameEnd));
+  unkept_ = true;
   changed_.Emit();
 }
 
 void ReportLog::Clear() {
   entries_.clear();
+  unkept_ = false;
   cleared_.Emit();
   changed_.Emit();
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app_core/case_series_controller.h"
+
 namespace {
 
 enum Column { kId, kX, kY, kControls, kColumnCount };
@@ -12,11 +14,14 @@ enum Column { kId, kX, kY, kControls, kColumnCount };
 // A pale red under a score that will not read, dark enough text to stay legible on it.
 const QColor kUnreadableBackground(255, 214, 214);
 
-// CaseEntry or const CaseEntry.
-template <class Entry>
-auto& Cell(Entry& entry, int column) {
+const std::string& Cell(const CaseEntry& entry, int column) {
   if (column == kId) return entry.id;
   return column == kX ? entry.caseX : entry.caseY;
+}
+
+CaseColumn ColumnOf(int column) {
+  if (column == kId) return CaseColumn::Id;
+  return column == kX ? CaseColumn::X : CaseColumn::Y;
 }
 
 // What the Controls cell says: nothing for the window's own sample, the library sample a row
@@ -46,9 +51,14 @@ bool IsBlank(const CaseEntry& entry) {
 
 }  // namespace
 
+CaseEntriesModel::CaseEntriesModel(CaseSeriesController& series, QObject* parent)
+    : QAbstractTableModel(parent), series_(series) {}
+
+int CaseEntriesModel::CaseRows() const { return static_cast<int>(series_.Entries().size()); }
+
 int CaseEntriesModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
-  return static_cast<int>(entries_.size()) + (editable_ ? 1 : 0);
+  return CaseRows() + (editable_ ? 1 : 0);
 }
 
 int CaseEntriesModel::columnCount(const QModelIndex& parent) const {
@@ -56,8 +66,8 @@ int CaseEntriesModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CaseEntriesModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= static_cast<int>(entries_.size())) return QVariant();
-  const CaseEntry& entry = entries_[static_cast<std::size_t>(index.row())];
+  if (!index.isValid() || index.row() >= CaseRows()) return QVariant();
+  const CaseEntry& entry = series_.Entries()[static_cast<std::size_t>(index.row())];
   if (index.column() == kControls) {
     if (role == Qt::DisplayRole) return ControlsText(entry);
     return role == Qt::ToolTipRole ? QVariant(ControlsToolTip(entry)) : QVariant();
@@ -96,30 +106,25 @@ Qt::ItemFlags CaseEntriesModel::flags(const QModelIndex& index) const {
 bool CaseEntriesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!editable_ || role != Qt::EditRole || !index.isValid() || index.column() == kControls)
     return false;
-  const auto row = static_cast<std::size_t>(index.row());
-  if (row == entries_.size()) {
-    if (value.toString().isEmpty()) return false;
+  const std::string text = value.toString().toStdString();
+  if (index.row() == CaseRows()) {
+    if (text.empty()) return false;
+    // The row typed into becomes a case, and a new blank row follows it.
     beginInsertRows(QModelIndex(), index.row() + 1, index.row() + 1);
-    entries_.emplace_back();
+    series_.SetCell(static_cast<std::size_t>(index.row()), ColumnOf(index.column()), text);
     endInsertRows();
+  } else {
+    series_.SetCell(static_cast<std::size_t>(index.row()), ColumnOf(index.column()), text);
   }
-  Cell(entries_[row], index.column()) = value.toString().toStdString();
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kColumnCount - 1));
   return true;
 }
 
-std::vector<CaseEntry> CaseEntriesModel::Cases() const {
-  std::vector<CaseEntry> cases;
-  std::copy_if(entries_.begin(), entries_.end(), std::back_inserter(cases),
-               [](const CaseEntry& entry) { return !IsBlank(entry); });
-  return cases;
-}
-
 void CaseEntriesModel::Append(const std::vector<CaseEntry>& entries) {
   if (entries.empty()) return;
-  const int first = static_cast<int>(entries_.size());
+  const int first = CaseRows();
   beginInsertRows(QModelIndex(), first, first + static_cast<int>(entries.size()) - 1);
-  entries_.insert(entries_.end(), entries.begin(), entries.end());
+  series_.AppendCases(entries);
   endInsertRows();
 }
 
@@ -128,16 +133,16 @@ void CaseEntriesModel::Remove(std::vector<int> rows) {
   std::sort(rows.begin(), rows.end(), std::greater<>());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   for (const int row : rows) {
-    if (row < 0 || row >= static_cast<int>(entries_.size())) continue;
+    if (row < 0 || row >= CaseRows()) continue;
     beginRemoveRows(QModelIndex(), row, row);
-    entries_.erase(entries_.begin() + row);
+    series_.RemoveRows({static_cast<std::size_t>(row)});
     endRemoveRows();
   }
 }
 
 void CaseEntriesModel::Clear() {
   beginResetModel();
-  entries_.clear();
+  series_.ClearCases();
   endResetModel();
 }
 

@@ -1,19 +1,23 @@
 #pragma once
-// The cases typed, pasted or imported into the case series window: ID, X and Y as texts, edited
-// in place. A blank row after the last takes a new case. A score that does not read as a number
-// is marked, so a slip shows before the run. A case file's row may bring its own control sample;
-// a read-only Controls column says which ("own" or the library sample's name).
+// The table of cases of the case series window, as the user types into it: ID, X and Y, edited in
+// place, over the cases the window's CaseSeriesController holds. A blank row after the last takes a
+// new case. A score that does not read as a number is marked, so a slip shows before the run. A
+// case file's row may bring its own control sample; a read-only Controls column says which ("own"
+// or the library sample's name).
 
 #include <QAbstractTableModel>
+#include <cstddef>
 #include <vector>
 
 #include "cases/pasted_cases.h"
+
+class CaseSeriesController;
 
 class CaseEntriesModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  CaseEntriesModel(CaseSeriesController& series, QObject* parent);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -22,8 +26,6 @@ class CaseEntriesModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-  // The cases in table order, rows left blank skipped.
-  std::vector<CaseEntry> Cases() const;
   void Append(const std::vector<CaseEntry>& entries);
   // rows need not be sorted; any blank row after the last is ignored.
   void Remove(std::vector<int> rows);
@@ -32,6 +34,8 @@ class CaseEntriesModel : public QAbstractTableModel {
   void SetEditable(bool editable);
 
  private:
-  std::vector<CaseEntry> entries_;
+  int CaseRows() const;
+
+  CaseSeriesController& series_;
   bool editable_ = true;
 };

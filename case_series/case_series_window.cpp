@@ -10,27 +10,21 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
-#include "app_core/report_log.h"
+#include "app_core/case_series_controller.h"
 #include "case_series/case_entries_model.h"
 #include "case_series/series_results_model.h"
 #include "case_series/table_text.h"
 #include "cases/batch_threads.h"
-#include "cases/case_file_import.h"
-#include "cases/csv_rows.h"
-#include "cases/series_run.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
-#include "outputs/reported_case.h"
-#include "samples/sample_store.h"
+#include "gui_files/atomic_file.h"
 
 namespace {
 
@@ -41,16 +35,7 @@ constexpr int kInitialHeight = 720;
 constexpr int kThresholdDecimals = 4;
 constexpr double kThresholdStep = 0.01;
 
-QString TypedStatistics() { return QStringLiteral("typed statistics"); }
-
-// As the library matches names: letters A-Z regardless of case, every other character as it is.
-bool SameSampleName(const std::string& left, const std::string& right) {
-  const auto fold = [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  };
-  return std::equal(left.begin(), left.end(), right.begin(), right.end(),
-                    [&fold](char a, char b) { return fold(a) == fold(b); });
-}
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
@@ -72,10 +57,15 @@ QTableView* MakeTable(QWidget* parent, const char* name) {
 
 }  // namespace
 
-CaseSeriesWindow::CaseSeriesWindow(Dialogs& dialogs, CaseSeriesSetup setup, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs), setup_(std::move(setup)) {
+CaseSeriesWindow::CaseSeriesWindow(Dialogs& dialogs, const CaseSeriesSetup& setup, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      dialogs_(dialogs),
+      reports_(setup.reports),
+      viewer_(setup.viewer),
+      series_(std::make_unique<CaseSeriesController>(
+          setup.worksheet, setup.samplesLibraryPath.toStdString(), DefaultThreadCount())) {
   setObjectName(QStringLiteral("CaseSeriesWindow"));
-  entries_ = new CaseEntriesModel(this);
+  entries_ = new CaseEntriesModel(*series_, this);
   results_ = new SeriesResultsModel(this);
   sorted_ = new QSortFilterProxyModel(this);
   sorted_->setSourceModel(results_);
@@ -87,8 +77,10 @@ CaseSeriesWindow::CaseSeriesWindow(Dialogs& dialogs, CaseSeriesSetup setup, QWid
   BuildControls();
   ConnectHandlers();
   DescribeForScreenReaders();
-  ReloadSamples();
+  ShowSamples();
   SetRunning(false);
+  ShowState();
+  seriesWatch_ = series_->OnChange([this] { ShowState(); });
   resize(kInitialWidth, kInitialHeight);
 }
 
@@ -193,6 +185,15 @@ QWidget* CaseSeriesWindow::BuildResultsPane() {
   resultsTable->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(resultsTable, 1);
 
+  lblOutOfDate = new QLabel(
+      QStringLiteral("Out of date: the cases, the control sample, the limits or the mode have "
+                     "changed since this run. Run again for results that fit them."),
+      pane);
+  lblOutOfDate->setObjectName(QStringLiteral("lblOutOfDate"));
+  lblOutOfDate->setWordWrap(true);
+  lblOutOfDate->setStyleSheet(QStringLiteral("color: #a00000;"));
+  layout->addWidget(lblOutOfDate);
+
   auto* markRow = new QHBoxLayout;
   auto* markLabel = new QLabel(QStringLiteral("Mark cases with a one-tailed p below"), pane);
   spnThreshold = new QDoubleSpinBox(pane);
@@ -224,7 +225,9 @@ void CaseSeriesWindow::ConnectHandlers() {
   connect(cmdCopyTable, &QPushButton::clicked, this, &CaseSeriesWindow::cmdCopyTableClick);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
   connect(poll_, &QTimer::timeout, this, &CaseSeriesWindow::UpdateProgress);
-  connect(cboControls, &QComboBox::currentIndexChanged, this, &CaseSeriesWindow::UpdateTitle);
+  connect(cboControls, &QComboBox::currentIndexChanged, this, [this](int index) {
+    series_->ChooseSample(static_cast<std::size_t>(std::max(0, index)));
+  });
   connect(spnThreshold, &QDoubleSpinBox::valueChanged, this, [this](double value) {
     results_->SetThreshold(value);
     UpdateMarked();
@@ -233,35 +236,27 @@ void CaseSeriesWindow::ConnectHandlers() {
 
 void CaseSeriesWindow::ReloadSamples() {
   RunGuarded(dialogs_, this, [this] {
-    const QString chosen = cboControls->currentIndex() > 0 ? cboControls->currentText() : QString();
-    samples_.clear();
-    std::error_code error;
-    // Only an existing library is read: opening one creates it, and a look must change nothing.
-    if (!setup_.samplesLibraryPath.empty() &&
-        std::filesystem::exists(setup_.samplesLibraryPath, error)) {
-      try {
-        samples_ = SampleStore(setup_.samplesLibraryPath).List();
-      } catch (const SampleStoreError& problem) {
-        cboControls->setToolTip(QString::fromStdString(problem.what()));
-      }
-    }
-    const QSignalBlocker quiet(cboControls);
-    cboControls->clear();
-    cboControls->addItem(QStringLiteral("The worksheet's statistics (fields 1-6)"));
-    for (const ControlSample& sample : samples_)
-      cboControls->addItem(QString::fromStdString(sample.name));
-    cboControls->setCurrentIndex(std::max(0, cboControls->findText(chosen)));
+    series_->ReloadSamples();
+    ShowSamples();
   });
-  UpdateTitle();
 }
 
-void CaseSeriesWindow::UpdateTitle() {
-  const int index = cboControls->currentIndex();
-  setWindowTitle(QStringLiteral("Case series: ") +
-                 (index > 0 ? cboControls->currentText() : TypedStatistics()));
+void CaseSeriesWindow::ShowSamples() {
+  const QSignalBlocker quiet(cboControls);
+  cboControls->clear();
+  cboControls->addItem(QStringLiteral("The worksheet's statistics (fields 1-6)"));
+  for (const ControlSample& sample : series_->Samples()) cboControls->addItem(FromStd(sample.name));
+  cboControls->setCurrentIndex(static_cast<int>(series_->ChosenSample()));
+  cboControls->setToolTip(series_->LibraryProblem() ? FromStd(*series_->LibraryProblem())
+                                                    : QString());
 }
 
-bool CaseSeriesWindow::Running() const { return run_ && !results_->Refresh(); }
+void CaseSeriesWindow::ShowState() {
+  setWindowTitle(FromStd(series_->Title()));
+  const bool outOfDate = series_->Stale();
+  lblOutOfDate->setVisible(outOfDate);
+  results_->SetOutOfDate(outOfDate);
+}
 
 void CaseSeriesWindow::SetRunning(bool running) {
   for (QWidget* widget :
@@ -277,12 +272,12 @@ void CaseSeriesWindow::SetRunning(bool running) {
 
 void CaseSeriesWindow::cmdPasteClick() {
   RunGuarded(dialogs_, this, [this] {
-    const auto parsed = ParsePastedCases(dialogs_.ClipboardText().toStdString());
-    if (const auto* refusal = std::get_if<PasteRefusal>(&parsed)) {
-      dialogs_.ShowWarning(this, QString::fromStdString(refusal->message));
+    const auto read = CasesFromPaste(dialogs_.ClipboardText().toStdString());
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+      dialogs_.ShowWarning(this, FromStd(*refusal));
       return;
     }
-    entries_->Append(std::get<std::vector<CaseEntry>>(parsed));
+    entries_->Append(std::get<std::vector<CaseEntry>>(read));
   });
 }
 
@@ -291,11 +286,9 @@ void CaseSeriesWindow::cmdImportClick() {
     const auto path =
         dialogs_.AskOpenFileName(this, QStringLiteral("Case files (*.csv);;All files (*)"));
     if (!path) return;
-    const auto read = ReadCaseFileEntries(path->toStdString());
-    if (const auto* error = std::get_if<CaseFileError>(&read)) {
-      dialogs_.ShowWarning(
-          this, QStringLiteral("Cannot import %1: %2.")
-                    .arg(QFileInfo(*path).fileName(), QString::fromStdString(error->message)));
+    const auto read = CasesFromFile(path->toStdString());
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+      dialogs_.ShowWarning(this, FromStd(*refusal));
       return;
     }
     entries_->Append(std::get<std::vector<CaseEntry>>(read));
@@ -310,21 +303,21 @@ void CaseSeriesWindow::cmdDeleteRowsClick() {
 }
 
 void CaseSeriesWindow::cmdClearCasesClick() {
-  if (entries_->Cases().empty()) return;
+  if (series_->Cases().empty()) return;
   if (!dialogs_.Confirm(this, QStringLiteral("Remove every case from the table?"))) return;
   entries_->Clear();
 }
 
 bool CaseSeriesWindow::MayDiscardResults(const QString& question) {
-  return !unsaved_ || dialogs_.Confirm(this, question);
+  return !series_->Unsaved() || dialogs_.Confirm(this, question);
 }
 
-std::optional<std::pair<std::array<std::string, kSampleStatCount>, std::optional<SampleIdentity>>>
-CaseSeriesWindow::ChosenControls() {
-  const int index = cboControls->currentIndex();
-  if (index <= 0) return std::pair{setup_.worksheetControls().stats, std::nullopt};
-  const ControlSample& listed = samples_.at(static_cast<std::size_t>(index - 1));
-  return std::pair{listed.stats, std::optional<SampleIdentity>(listed.Identity())};
+bool CaseSeriesWindow::MayTakeResults(const QString& action) {
+  return !series_->Stale() ||
+         dialogs_.Confirm(this, QStringLiteral("These results are out of date: the cases, the "
+                                               "control sample, the limits or the mode have "
+                                               "changed since the run. %1 them all the same?")
+                                    .arg(action));
 }
 
 void CaseSeriesWindow::cmdRunClick() {
@@ -337,80 +330,36 @@ void CaseSeriesWindow::cmdRunClick() {
 }
 
 void CaseSeriesWindow::StartRun() {
-  const std::vector<CaseEntry> entries = entries_->Cases();
-  if (entries.empty()) {
-    dialogs_.ShowInformation(this, QStringLiteral("There are no cases to run."));
+  if (const auto refusal = series_->Start()) {
+    const QString message = FromStd(refusal->message);
+    if (refusal->kind == MessageKind::Information)
+      dialogs_.ShowInformation(this, message);
+    else
+      dialogs_.ShowWarning(this, message);
     return;
   }
-  const WorksheetControls worksheet = setup_.worksheetControls();
-  const auto controls = ChosenControls();
-  std::array<std::string, NumFields> texts;
-  std::copy(controls->first.begin(), controls->first.end(), texts.begin());
-  std::vector<CaseJob> jobs = JobsFor(entries, texts);
-  // The window's control sample is the same for every case that uses it: a fault in it is said
-  // once, and only when some case uses it.
-  const bool windowControlsUsed = std::any_of(jobs.begin(), jobs.end(), [](const CaseJob& job) {
-    return job.fault.empty() && !job.ownControls;
-  });
-  if (const auto rejection = ControlSampleRejection(texts); rejection && windowControlsUsed) {
-    dialogs_.ShowWarning(this, QString::fromStdString(rejection->message));
-    return;
-  }
-  // A case file with control columns gives the command line's CSV those columns after id.
-  runWithControls_ = std::any_of(entries.begin(), entries.end(), [](const CaseEntry& entry) {
-    return entry.rowControls.has_value();
-  });
-  CaseSettings settings;
-  settings.limits = worksheet.limits;
-  settings.notes = worksheet.notes;
-  settings.sample = controls->second;
-  run_ = std::make_shared<SeriesRun>(std::move(jobs), std::move(settings), DefaultThreadCount());
-  results_->Start(run_, runWithControls_);
+  results_->Start(series_->Run(), series_->RunWithControls());
   resultsTable->sortByColumn(-1, Qt::AscendingOrder);
-  unsaved_ = false;
-  progress->setRange(0, static_cast<int>(run_->Jobs().size()));
+  progress->setRange(0, static_cast<int>(series_->Run()->Jobs().size()));
   progress->setValue(0);
   SetRunning(true);
   UpdateProgress();
   poll_->start();
 }
 
-std::vector<CaseJob> CaseSeriesWindow::JobsFor(
-    const std::vector<CaseEntry>& entries, const std::array<std::string, NumFields>& texts) const {
-  // The samples listed when the window last read the library, the ones the combo box offers.
-  const SampleLookup lookup = [this](const std::string& name) {
-    std::optional<LibrarySample> found;
-    for (const ControlSample& sample : samples_)
-      if (SameSampleName(sample.name, name)) found = LibrarySample{sample.stats, sample.Identity()};
-    return found;
-  };
-  std::vector<CaseJob> jobs;
-  jobs.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    CaseJob& job = jobs.emplace_back(CaseJob{static_cast<int>(i) + 1, entries[i].id, texts, ""});
-    job.texts[kFieldCaseX - 1] = entries[i].caseX;
-    job.texts[kFieldCaseY - 1] = entries[i].caseY;
-    if (!entries[i].rowControls) continue;
-    if (auto fault = TakeRowControls(*entries[i].rowControls, lookup, job)) job.fault = *fault;
-  }
-  return jobs;
-}
-
-void CaseSeriesWindow::cmdCancelClick() {
-  if (run_) run_->Cancel();
-}
+void CaseSeriesWindow::cmdCancelClick() { series_->Cancel(); }
 
 void CaseSeriesWindow::UpdateProgress() {
-  if (!run_) return;
+  const auto run = series_->Run();
+  if (!run) return;
   const bool over = results_->Refresh();
   const auto shown = static_cast<int>(results_->Shown());
   progress->setValue(shown);
-  lblProgress->setText(QStringLiteral("%1 of %2 cases").arg(shown).arg(run_->Jobs().size()));
+  lblProgress->setText(QStringLiteral("%1 of %2 cases").arg(shown).arg(run->Jobs().size()));
   UpdateMarked();
   if (!over) return;
   poll_->stop();
   SetRunning(false);
-  unsaved_ = shown > 0;
   emit runFinished();
 }
 
@@ -420,50 +369,33 @@ void CaseSeriesWindow::UpdateMarked() {
 
 void CaseSeriesWindow::cmdExportClick() {
   RunGuarded(dialogs_, this, [this] {
-    if (!run_) return;
+    if (!series_->Run() || !MayTakeResults(QStringLiteral("Export"))) return;
     const auto path = dialogs_.AskSaveFileName(
         this, SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
     if (!path) return;
-    QSaveFile file(*path);
-    QByteArray bytes = QByteArray::fromStdString(CsvHeader(runWithControls_)) + '\n';
-    for (std::size_t i = 0; i < results_->Shown(); ++i) {
-      const auto row =
-          CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits, runWithControls_);
-      if (row) bytes += QByteArray::fromStdString(*row) + '\n';
-    }
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-      dialogs_.ShowError(this,
-                         QStringLiteral("Cannot write %1: %2").arg(*path, file.errorString()));
-      return;
-    }
-    unsaved_ = false;
+    WriteFileAtomically(*path, QByteArray::fromStdString(series_->ExportCsv()));
+    series_->MarkSaved();
   });
 }
 
 void CaseSeriesWindow::cmdSendReportsClick() {
   RunGuarded(dialogs_, this, [this] {
-    if (!run_ || !setup_.reports) return;
-    int sent = 0;
-    for (std::size_t i = 0; i < results_->Shown(); ++i) {
-      const CaseOutcome& outcome = run_->Result(i).outcome;
-      if (!outcome.results || !outcome.reported) continue;
-      setup_.reports->AppendReport(outcome.report.lines, ReportedCaseOf(*outcome.reported));
-      ++sent;
-    }
-    if (sent == 0) {
+    if (!series_->Run() || !MayTakeResults(QStringLiteral("Send"))) return;
+    if (series_->SendReports(reports_) == 0) {
       dialogs_.ShowInformation(this, QStringLiteral("There are no reports to send."));
       return;
     }
-    unsaved_ = false;
-    if (setup_.viewer) {
-      setup_.viewer->show();
-      setup_.viewer->raise();
+    series_->MarkSaved();
+    if (viewer_) {
+      viewer_->show();
+      viewer_->raise();
     }
   });
 }
 
 void CaseSeriesWindow::cmdCopyTableClick() {
   RunGuarded(dialogs_, this, [this] {
+    if (!MayTakeResults(QStringLiteral("Copy"))) return;
     const TableText table = TextOf(*resultsTable->model());
     dialogs_.CopyToClipboard(table.plain, table.html);
   });
@@ -476,6 +408,6 @@ void CaseSeriesWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (run_) run_->Cancel();
+  series_->Cancel();
   event->accept();
 }

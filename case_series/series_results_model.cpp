@@ -16,6 +16,7 @@ constexpr int kEntryColumns = 3;  // id, case_x, case_y
 
 const QColor kMarkedBackground(255, 240, 170);  // a soft yellow, as a highlighter pen
 const QColor kErrorText(160, 0, 0);
+const QColor kOutOfDateText(140, 140, 140);
 
 QString NotRun() { return QStringLiteral("not run"); }
 
@@ -82,6 +83,7 @@ QVariant SeriesResultsModel::data(const QModelIndex& index, int role) const {
   const LimitsChoice limits = run_->Settings().limits;
   if (role == Qt::BackgroundRole) return Marked(row) ? QBrush(kMarkedBackground) : QVariant();
   if (role == Qt::ForegroundRole) {
+    if (outOfDate_) return QBrush(kOutOfDateText);
     return analysed != nullptr && !analysed->error.empty() ? QBrush(kErrorText) : QVariant();
   }
   if (role == Qt::TextAlignmentRole) {
@@ -145,6 +147,12 @@ bool SeriesResultsModel::Refresh() {
     if (rowCount() > 0) emit dataChanged(index(0, last), index(rowCount() - 1, last));
   }
   return over_;
+}
+
+void SeriesResultsModel::SetOutOfDate(bool outOfDate) {
+  if (outOfDate == outOfDate_) return;
+  outOfDate_ = outOfDate;
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void SeriesResultsModel::SetThreshold(double threshold) {

@@ -33,10 +33,11 @@ class SeriesResultsModel : public QAbstractTableModel {
   // the rest "not run". True when the run is over.
   bool Refresh();
   std::size_t Shown() const { return shown_; }
-  const SeriesRun* Run() const { return run_.get(); }
+
+  // Results that no longer fit the window's cases and choices are shown in grey.
+  void SetOutOfDate(bool outOfDate);
 
   void SetThreshold(double threshold);
-  double Threshold() const { return threshold_; }
   // Rows marked below the threshold.
   int MarkedCount() const;
 
@@ -53,5 +54,6 @@ class SeriesResultsModel : public QAbstractTableModel {
   std::size_t shown_ = 0;  // rows whose results the view has been told of
   bool over_ = false;
   bool withControls_ = false;
+  bool outOfDate_ = false;
   double threshold_ = kDefaultThreshold;
 };

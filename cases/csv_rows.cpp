@@ -26,6 +26,14 @@ const std::string& CsvHeader(bool withControls) {
   return withControls ? headerWithControls : header;
 }
 
+std::string_view ModeColumnHeader(ProbabilityMode mode) {
+  return mode == ProbabilityMode::Exact ? ",probabilities" : "";
+}
+
+std::string_view ModeColumnValue(ProbabilityMode mode) {
+  return mode == ProbabilityMode::Exact ? ",exact" : "";
+}
+
 std::string EntryText(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return std::string();

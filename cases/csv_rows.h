@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/case_analysis.h"
 #include "cases/analysed_case.h"
@@ -12,6 +13,11 @@
 
 // withControls: the six control columns follow id, for files whose rows carry their own.
 const std::string& CsvHeader(bool withControls = false);
+
+// Exact mode says so in a last column: its name after the header's, its value after each row's;
+// both are empty in the default mode.
+std::string_view ModeColumnHeader(ProbabilityMode mode);
+std::string_view ModeColumnValue(ProbabilityMode mode);
 
 // An entry as given, without the blanks around it that the field checks skip.
 std::string EntryText(const std::string& text);

@@ -31,23 +31,14 @@ void JsonRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedC
   out << CaseJsonLine(record) << '\n';
 }
 
-namespace {
-
-constexpr std::string_view kExactColumn = ",probabilities";
-constexpr std::string_view kExactValue = ",exact";
-
-}  // namespace
-
 void CsvRowWriter::Begin(std::ostream& out) {
-  out << CsvHeader(withControls_) << (mode_ == ProbabilityMode::Exact ? kExactColumn : "") << '\n'
-      << std::flush;
+  out << CsvHeader(withControls_) << ModeColumnHeader(mode_) << '\n' << std::flush;
 }
 
 void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
   const auto row = CsvRow(job, analysed, limits_, withControls_);
   // Whole rows only: an interrupted run leaves the rows written so far, none cut short.
-  if (row)
-    out << *row << (mode_ == ProbabilityMode::Exact ? kExactValue : "") << '\n' << std::flush;
+  if (row) out << *row << ModeColumnValue(mode_) << '\n' << std::flush;
 }
 
 std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls) {

@@ -40,12 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string* field : {&row->id, &row->caseX, &row->caseY}) {
       FuzzCheck(Printable(PrintableText(*field)), "an echoed field is printable");
       // After a first line, so that nothing in the field can be taken for a byte order mark; a
-      // field of spaces alone would be a blank line.
+      // field of spaces and tabs alone would be a blank line.
       std::istringstream written("first\n" + CsvTextCell(*field) + "\n");
       CsvReader reader(written, true);
       reader.Next();
       const auto cell = reader.Next();
-      const bool blank = field->find_first_not_of(' ') == std::string::npos;
+      const bool blank = field->find_first_not_of(" \t") == std::string::npos;
       FuzzCheck(blank || (cell && cell->fields.size() == 1 &&
                           WithoutFormulaGuard(cell->fields[0]) == *field),
                 "a field written as a cell reads back as itself");

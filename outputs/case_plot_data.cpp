@@ -31,6 +31,8 @@ ExtendedReal BandCritical(const ReportedCase& reported) {
   return tT_distribution(reported.results.df).Quantile(kBandProbability);
 }
 
+// Half the width of the 95% prediction band at x: critical x SE_new(x), where
+// SE_new(x) = SEest sqrt((x - mX)^2 / (sX^2 (n - 1)) + 1/n + 1).
 ExtendedReal HalfWidth(const ReportedCase& reported, ExtendedReal critical, ExtendedReal x) {
   const CaseInputs& in = reported.inputs;
   const ExtendedReal n = in.n;
@@ -40,10 +42,6 @@ ExtendedReal HalfWidth(const ReportedCase& reported, ExtendedReal critical, Exte
 }
 
 }  // namespace
-
-ExtendedReal PredictionHalfWidth(const ReportedCase& reported, ExtendedReal x) {
-  return HalfWidth(reported, BandCritical(reported), x);
-}
 
 RegressionPlot RegressionPlotOf(const ReportedCase& reported) {
   const CaseInputs& in = reported.inputs;

@@ -32,9 +32,5 @@ struct TDistributionPlot {
   double t = 0;
 };
 
-// Half the width of the 95% prediction band at x: t(.975, n - 2) x SE_new(x), where
-// SE_new(x) = SEest sqrt((x - mX)^2 / (sX^2 (n - 1)) + 1/n + 1).
-ExtendedReal PredictionHalfWidth(const ReportedCase& reported, ExtendedReal x);
-
 RegressionPlot RegressionPlotOf(const ReportedCase& reported);
 TDistributionPlot TDistributionPlotOf(const ReportedCase& reported);

@@ -9,7 +9,7 @@
 #include <QSvgGenerator>
 #include <stdexcept>
 
-#include "plot/atomic_file.h"
+#include "gui_files/atomic_file.h"
 #include "plot/case_charts.h"
 
 namespace {

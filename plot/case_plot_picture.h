@@ -30,7 +30,7 @@ class CasePlotPicture {
 // The picture as an SVG document.
 QByteArray PlotSvg(const ReportedCase& reported);
 
-// Each writes the whole file or nothing (plot/atomic_file.h) and throws std::runtime_error when
+// Each writes the whole file or nothing (gui_files/atomic_file.h) and throws FileWriteError when
 // it cannot.
 void SavePlotPng(const ReportedCase& reported, const QString& path);
 void SavePlotSvg(const ReportedCase& reported, const QString& path);

@@ -16,9 +16,6 @@ class PlotWindow : public QWidget {
  public:
   PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* parent = nullptr);
 
-  QChartView* regressionView = nullptr;
-  QChartView* tDistributionView = nullptr;
-
  private:
   using Saver = void (*)(const ReportedCase&, const QString&);
   QPushButton* AddSaveButton(const char* name, const QString& caption, const QString& fileName,
@@ -26,4 +23,6 @@ class PlotWindow : public QWidget {
 
   Dialogs& dialogs_;
   ReportedCase reported_;
+  QChartView* regressionView = nullptr;
+  QChartView* tDistributionView = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -21,6 +20,7 @@
 #include "app_core/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "gui_files/atomic_file.h"
 #include "outputs/summary_sentence.h"
 #include "plot/plot_window.h"
 #include "program_help/program_help.h"
@@ -68,15 +68,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow, cons
   panel->setFrameStyle(QFrame::Panel | shadow);
   panel->setGeometry(place);
   return panel;
-}
-
-void WriteTextFile(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  // Some folders let a file be rewritten but not replaced; then the file is written in place.
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-    throw std::runtime_error(
-        QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 }  // namespace
@@ -306,7 +297,7 @@ void TfrmTemplateResults::cmdSaveOutputClick() {
     const auto path = dialogs_.AskSaveFileName(this, {lastSavePath_, kSaveFilter});
     if (!path) return;
     lastSavePath_ = *path;
-    WriteTextFile(*path, SavedFileText(QString::fromStdString(reports_.Text())));
+    WriteFileAtomically(*path, SavedFileText(QString::fromStdString(reports_.Text())).toUtf8());
     reports_.KeptWhole();
   });
 }

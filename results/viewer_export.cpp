@@ -8,8 +8,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "gui_files/atomic_file.h"
 #include "outputs/summary_sentence.h"
-#include "plot/atomic_file.h"
 #include "plot/case_plot_picture.h"
 #include "results/text_printer.h"
 

@@ -23,9 +23,6 @@ class SamplePicker : public QWidget {
   void SelectByName(const QString& name);
   std::optional<ControlSample> Current() const;
 
-  QLineEdit* filterBox = nullptr;
-  QTreeWidget* list = nullptr;
-
  signals:
   void currentChanged();
   // A double click or Enter on a sample.
@@ -35,6 +32,8 @@ class SamplePicker : public QWidget {
   void ApplyFilter();
 
   std::vector<ControlSample> samples_;
+  QLineEdit* filterBox = nullptr;
+  QTreeWidget* list = nullptr;
 };
 
 // The filter's test: the text within the name, either label or the source, ignoring case.

@@ -37,17 +37,6 @@ class SamplesDialog : public QDialog {
   static SamplesDialog* Create(Dialogs& dialogs, const QString& path,
                                std::function<SampleStats()> currentFields, QWidget* parent);
 
-  SamplePicker* picker = nullptr;
-  QLabel* lblSelectedRounding = nullptr;
-  QLabel* lblCurrentRounding = nullptr;
-  QPushButton* btnUse = nullptr;
-  QPushButton* btnSaveCurrent = nullptr;
-  QPushButton* btnEdit = nullptr;
-  QPushButton* btnDelete = nullptr;
-  QPushButton* btnImport = nullptr;
-  QPushButton* btnExport = nullptr;
-  QPushButton* btnClose = nullptr;
-
   // The sample Use closed the dialog with; nothing when it was closed otherwise.
   const std::optional<ControlSample>& ChosenSample() const { return chosen_; }
 
@@ -72,4 +61,14 @@ class SamplesDialog : public QDialog {
   std::unique_ptr<SampleStore> store_;
   std::function<SampleStats()> currentFields_;
   std::optional<ControlSample> chosen_;
+  SamplePicker* picker = nullptr;
+  QLabel* lblSelectedRounding = nullptr;
+  QLabel* lblCurrentRounding = nullptr;
+  QPushButton* btnUse = nullptr;
+  QPushButton* btnSaveCurrent = nullptr;
+  QPushButton* btnEdit = nullptr;
+  QPushButton* btnDelete = nullptr;
+  QPushButton* btnImport = nullptr;
+  QPushButton* btnExport = nullptr;
+  QPushButton* btnClose = nullptr;
 };

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kControlFieldCount = 6;
 
-// Exact mode says so in a last column, as quenlock-cli's CSV does.
-constexpr std::string_view kExactColumn = ",probabilities";
-constexpr std::string_view kExactValue = ",exact";
-
 bool AnyControlGiven(const std::array<std::string, NumFields>& fields) {
   return std::any_of(fields.begin(), fields.begin() + kControlFieldCount,
                      [](const std::string& text) { return !text.empty(); });
@@ -54,8 +50,8 @@ SeriesPlan PlanSeries(std::string_view caseFile, const SeriesSettings& settings)
     return plan;
   }
   plan.withControls = reader.HasRowControls();
-  plan.csvHeader = CsvHeader(plan.withControls);
-  if (settings.mode == ProbabilityMode::Exact) plan.csvHeader += kExactColumn;
+  // Exact mode says so in a last column, as quenlock-cli's CSV does.
+  plan.csvHeader = CsvHeader(plan.withControls) + std::string(ModeColumnHeader(settings.mode));
   CsvCaseSource source(reader, settings.controls, LookupIn(settings.library));
   while (std::optional<CaseJob> job = source.Next()) plan.jobs.push_back(std::move(*job));
   return plan;
@@ -75,7 +71,7 @@ SeriesRow AnalyseSeriesJob(const CaseJob& job, const SeriesPlan& plan,
   caseSettings.mode = settings.mode;
   const AnalysedCase analysed = AnalyseJob(job, caseSettings, false);
   row.csv = CsvRow(job, analysed, settings.limits, plan.withControls);
-  if (row.csv && settings.mode == ProbabilityMode::Exact) *row.csv += kExactValue;
+  if (row.csv) *row.csv += ModeColumnValue(settings.mode);
   row.error = WithLineFeeds(analysed.error);
   row.warnings = analysed.warnings;
   if (const auto& results = analysed.outcome.results) {

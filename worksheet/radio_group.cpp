@@ -17,8 +17,6 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
   });
 }
 
-int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
-
 void RadioGroup::SetItemIndex(int index) {
   if (auto* button = buttons_->button(index)) button->setChecked(true);
 }

@@ -13,8 +13,6 @@ class RadioGroup : public QGroupBox {
  public:
   RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
 
-  // -1 when no item is checked.
-  int ItemIndex() const;
   void SetItemIndex(int index);
   QRadioButton* Item(int index) const;
   int ItemCount() const;

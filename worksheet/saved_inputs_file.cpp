@@ -7,12 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 
 #include "analysis/program_identity.h"
 #include "app_core/saved_inputs_format.h"
+#include "gui_files/atomic_file.h"
 #include "program_help/install_layout.h"
 #include "worksheet/latin1_text.h"
 
@@ -39,19 +39,6 @@ class FileDescriptor {
  private:
   int fd_;
 };
-
-// A file the user has made read-only is theirs to keep, even where the folder would let it be
-// replaced, or where the program runs with the rights to write it anyway.
-bool IsReadOnlyFile(const QFileInfo& info) {
-  return info.isFile() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
-}
-
-// The system's error number of the step that failed, taken before anything else can change it;
-// Qt names the failure but keeps no number.
-[[noreturn]] void ThrowLastError() {
-  const int errorNumber = errno;
-  ThrowFileError(errorNumber != 0 ? errorNumber : EIO);
-}
 
 }  // namespace
 
@@ -96,20 +83,16 @@ std::string ReadWholeFile(const QString& path) {
   }
 }
 
+// The folder must let the file be replaced: a folder that may not be written is "File access
+// denied" even where the old file itself could be rewritten in place.
 void ReplaceFileContent(const QString& path, const std::string& content) {
-  const QFileInfo target(path);
-  if (IsReadOnlyFile(target)) ThrowFileError(EACCES);
-  if (target.isDir()) ThrowFileError(EISDIR);
-  // QSaveFile writes beside the target, syncs, and renames over it only when all went well; a
-  // replaced file keeps its permissions.
-  QSaveFile file(path);
-  errno = 0;
-  // Unbuffered, so that a short write shows in write()'s count: a buffered one would surface only
-  // when commit() flushes, and a partial flush there goes unnoticed.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) ThrowLastError();
-  const auto size = static_cast<qint64>(content.size());
-  if (file.write(content.data(), size) != size) ThrowLastError();
-  if (!file.commit()) ThrowLastError();
+  if (QFileInfo(path).isDir()) ThrowFileError(EISDIR);
+  try {
+    WriteFileAtomically(path, QByteArray::fromStdString(content),
+                        {.writeInPlaceWhereReplacingFails = false, .keepReadOnlyFiles = true});
+  } catch (const FileWriteError& error) {
+    ThrowFileError(error.ErrorNumber());
+  }
 }
 
 void DeleteFileQuietly(const QString& path) { QFile::remove(path); }

@@ -1,11 +1,12 @@
 // The Samples... button: the library's dialog opens modally over the worksheet, and the sample
 // its Use chose fills fields 1-6. A report names the sample while those fields still hold its
-// texts.
+// texts. An open case series window reads the library again once the dialog is closed.
 
 #include <QPushButton>
 #include <memory>
 
 #include "app_core/worksheet_model.h"
+#include "case_series/case_series_window.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "sample_window/samples_dialog.h"
@@ -20,7 +21,11 @@ void TfrmTemplate::btnSamplesClick() {
     };
     const std::unique_ptr<SamplesDialog> dialog(
         SamplesDialog::Create(dialogs_, setup_.samplesLibraryPath, currentFields, this));
-    if (!dialog || dialogs_.RunDialog(*dialog) != QDialog::Accepted) return;
+    if (!dialog) return;
+    const int result = dialogs_.RunDialog(*dialog);
+    // The dialog may have changed the library an open case series window lists.
+    if (caseSeries_) caseSeries_->ReloadSamples();
+    if (result != QDialog::Accepted) return;
     const auto chosen = dialog->ChosenSample();
     if (!chosen) return;
     model_.UseSample(*chosen);

@@ -18,6 +18,7 @@
 #include "analysis/program_identity.h"
 #include "app/desktop.h"
 #include "app_core/report_log.h"
+#include "app_core/worksheet_model.h"
 #include "case_series/case_series_window.h"
 #include "plot/plot_window.h"
 #include "sample_window/samples_dialog.h"
@@ -91,6 +92,9 @@ class Accessibility : public ::testing::Test {
 
   QTemporaryDir folder;
   ScriptedDialogs dialogs;
+  AnalysisOptions options;
+  WorksheetModel worksheet{{}, options};
+  ReportLog reports;
 };
 
 TEST_F(Accessibility, TheEightFieldsAreNamedByTheirPromptsAndTheButtonsByTheirCaptions) {
@@ -135,28 +139,32 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
       dialogs, {WorkedExampleInputs(), std::get<CaseResults>(outcome), LimitsChoice::TwoSided, {}});
   ExpectEveryControlSpoken(plot);
 
-  ReportLog reports;
-  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &reports, nullptr});
+  CaseSeriesWindow series(dialogs, {worksheet, reports, QString(), nullptr});
   ExpectEveryControlSpoken(series);
 }
 
 // The tables have no label beside them; the labelled inputs are named by their labels. (A combo
 // box is named by its current text on this platform, its label reached as a relation.)
 TEST_F(Accessibility, TheCaseSeriesWindowNamesItsTablesAndInputs) {
-  ReportLog reports;
-  CaseSeriesWindow series(dialogs, {[] { return WorksheetControls{}; }, "", &reports, nullptr});
+  CaseSeriesWindow series(dialogs, {worksheet, reports, QString(), nullptr});
   series.show();
-  const std::pair<QWidget*, QString> named[] = {
-      {series.cases, QStringLiteral("Cases")},
-      {series.resultsTable, QStringLiteral("Results")},
-      {series.spnThreshold, QStringLiteral("Mark cases with a one-tailed p below")},
-      {series.cmdImport, QStringLiteral("Import...")},
+  const auto control = [&series](const char* name) {
+    QWidget* widget = series.findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  };
+  const std::pair<const char*, QString> named[] = {
+      {"cases", QStringLiteral("Cases")},
+      {"resultsTable", QStringLiteral("Results")},
+      {"spnThreshold", QStringLiteral("Mark cases with a one-tailed p below")},
+      {"cmdImport", QStringLiteral("Import...")},
   };
   for (const auto& [widget, name] : named) {
-    EXPECT_EQ(Spoken(widget, QAccessible::Name), name);
-    EXPECT_GT(Spoken(widget, QAccessible::Description).size(), name.size()) << name.toStdString();
+    EXPECT_EQ(Spoken(control(widget), QAccessible::Name), name);
+    EXPECT_GT(Spoken(control(widget), QAccessible::Description).size(), name.size())
+        << name.toStdString();
   }
-  EXPECT_TRUE(Spoken(series.cboControls, QAccessible::Description)
+  EXPECT_TRUE(Spoken(control("cboControls"), QAccessible::Description)
                   .contains(QStringLiteral("control sample")));
 }
 

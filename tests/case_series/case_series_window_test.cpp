@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app_core/analysis_options.h"
 #include "app_core/report_log.h"
-#include "case_series/case_entries_model.h"
+#include "app_core/worksheet_model.h"
 #include "case_series/series_results_model.h"
+#include "cases/pasted_cases.h"
 #include "samples/sample_store.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -29,38 +31,54 @@ constexpr int kRunTimeoutMs = 120000;
 class CaseSeriesTest : public ::testing::Test {
  protected:
   CaseSeriesTest() {
-    CaseSeriesSetup setup;
-    setup.worksheetControls = [this] { return worksheet; };
-    setup.samplesLibraryPath = folder.filePath(QStringLiteral("no-library.sqlite")).toStdString();
-    setup.reports = &reports;
-    setup.viewer = &viewer;
-    window = std::make_unique<CaseSeriesWindow>(dialogs, setup);
-    worksheet.stats = kControls;
-    worksheet.limits = LimitsChoice::TwoSided;
+    for (int k = 1; k <= kSampleStatCount; ++k) worksheet.SetFieldText(k, kControls[k - 1]);
+    window = std::make_unique<CaseSeriesWindow>(
+        dialogs, CaseSeriesSetup{worksheet, reports,
+                                 folder.filePath(QStringLiteral("no-library.sqlite")), &viewer});
   }
+
+  template <typename T>
+  T* Find(const char* name) const {
+    T* control = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  void Click(const char* button) { Find<QPushButton>(button)->click(); }
 
   void Paste(const QString& text) {
     dialogs.SetClipboardText(text);
-    window->cmdPaste->click();
+    Click("cmdPaste");
   }
 
   void RunAndWait() {
     QSignalSpy finished(window.get(), &CaseSeriesWindow::runFinished);
-    window->cmdRun->click();
+    Click("cmdRun");
     ASSERT_TRUE(finished.count() > 0 || finished.wait(kRunTimeoutMs));
   }
 
-  QString Cell(int row, int column) const {
-    const SeriesResultsModel& model = *window->Results();
-    return model.data(model.index(row, column), Qt::DisplayRole).toString();
+  // The table of cases' rows as typed, the blank row for a new case left out.
+  std::vector<CaseEntry> Cases() const {
+    const QAbstractItemModel& model = *Find<QTableView>("cases")->model();
+    std::vector<CaseEntry> cases;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const auto text = [&](int column) {
+        return model.index(row, column).data(Qt::EditRole).toString().toStdString();
+      };
+      if (text(0).empty() && text(1).empty() && text(2).empty()) continue;
+      cases.push_back({text(0), text(1), text(2)});
+    }
+    return cases;
   }
-  int MessageColumn() const { return window->Results()->columnCount() - 1; }
+  const QAbstractItemModel& Results() const { return *Find<QTableView>("resultsTable")->model(); }
+  QString Cell(int row, int column) const {
+    return Results().index(row, column).data(Qt::DisplayRole).toString();
+  }
+  int MessageColumn() const { return Results().columnCount() - 1; }
   // The results table's columns, in order.
   QStringList Header() const {
     QStringList names;
-    const SeriesResultsModel& model = *window->Results();
-    for (int column = 0; column < model.columnCount(); ++column)
-      names << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int column = 0; column < Results().columnCount(); ++column)
+      names << Results().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     return names;
   }
 
@@ -75,7 +93,7 @@ class CaseSeriesTest : public ::testing::Test {
   QByteArray Exported() {
     const QString path = folder.filePath(QStringLiteral("exported.csv"));
     dialogs.AnswerNextSaveFile(path);
-    window->cmdExport->click();
+    Click("cmdExport");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
@@ -107,9 +125,10 @@ class CaseSeriesTest : public ::testing::Test {
 
   QTemporaryDir folder;
   ScriptedDialogs dialogs;
+  AnalysisOptions options;
+  WorksheetModel worksheet{{}, options};
   ReportLog reports;
   QWidget viewer;  // stands in for the results viewer, which shows the reports
-  WorksheetControls worksheet;
   std::unique_ptr<CaseSeriesWindow> window;
 };
 
@@ -122,7 +141,7 @@ const QByteArray kCaseFile =
 
 TEST_F(CaseSeriesTest, ExportedCsvHasTheCommandLinesBytesAndABadRowStopsNoOther) {
   Paste(kPasted);
-  ASSERT_EQ(window->Entries()->Cases().size(), 5u);
+  ASSERT_EQ(Cases().size(), 5u);
   RunAndWait();
   QByteArray cliErrors;
   EXPECT_EQ(Exported(), CliOutput(kCaseFile, {"--format", "csv"}, &cliErrors));
@@ -143,17 +162,17 @@ TEST_F(CaseSeriesTest, ExportedCsvHasTheCommandLinesBytesAndABadRowStopsNoOther)
 }
 
 TEST_F(CaseSeriesTest, OneSidedLimitsExportAsTheCommandLineWritesThem) {
-  worksheet.limits = LimitsChoice::OneSidedUpper;
+  options.SetLimits(LimitsChoice::OneSidedUpper);
   Paste(kPasted);
   RunAndWait();
   EXPECT_EQ(Exported(), CliOutput(kCaseFile, {"--format", "csv", "--limits", "upper"}));
 }
 
 TEST_F(CaseSeriesTest, ReportsGoToTheViewerAsTheCommandLinePrintsThem) {
-  worksheet.notes = {"first note"};
+  worksheet.SetNotes("first note");
   Paste(kPasted);
   RunAndWait();
-  window->cmdSendReports->click();
+  Click("cmdSendReports");
   const QByteArray cli = CliOutput(kCaseFile, {"--notes", "first note"});
   EXPECT_EQ(reports.Text() + '\n', cli.toStdString());
   EXPECT_TRUE(viewer.isVisible());
@@ -166,12 +185,12 @@ TEST_F(CaseSeriesTest, AWrongCountOfColumnsIsRefusedAndTheTableKeepsItsCases) {
             std::vector<QString>{QStringLiteral(
                 "Line 1 of the pasted text has 4 columns; expected 3 columns (ID, X, Y) or 2 "
                 "columns (X, Y), separated by tabs.")});
-  EXPECT_EQ(window->Entries()->Cases(), (std::vector<CaseEntry>{{"A1", "110", "80"}}));
+  EXPECT_EQ(Cases(), (std::vector<CaseEntry>{{"A1", "110", "80"}}));
 }
 
 TEST_F(CaseSeriesTest, TextInAScoreMarksThatRowOnly) {
   Paste(QStringLiteral("A1\t110\t80\nA2\tn/a\t91\n"));
-  const CaseEntriesModel& model = *window->Entries();
+  const QAbstractItemModel& model = *Find<QTableView>("cases")->model();
   EXPECT_FALSE(model.data(model.index(0, 1), Qt::BackgroundRole).isValid());
   EXPECT_TRUE(model.data(model.index(1, 1), Qt::BackgroundRole).isValid());
   EXPECT_FALSE(model.data(model.index(1, 2), Qt::BackgroundRole).isValid());
@@ -194,21 +213,21 @@ TEST_F(CaseSeriesTest, ImportsACaseFileAndRefusesWhatIsNotOne) {
     SCOPED_TRACE(names[k].toStdString());
     dialogs.ClearEvents();
     dialogs.AnswerNextOpenFile(WriteFile(names[k], refused[k].first));
-    window->cmdImport->click();
+    Click("cmdImport");
     EXPECT_EQ(dialogs.Texts(DialogEvent::Kind::Warning), std::vector<QString>{refused[k].second});
   }
   dialogs.ClearEvents();
   dialogs.AnswerNextOpenFile(folder.filePath(QStringLiteral("missing.csv")));
-  window->cmdImport->click();
+  Click("cmdImport");
   EXPECT_EQ(
       dialogs.Texts(DialogEvent::Kind::Warning),
       std::vector<QString>{QStringLiteral("Cannot import missing.csv: there is no such file.")});
-  EXPECT_EQ(window->Entries()->Cases().size(), 1u) << "the table keeps what it had";
+  EXPECT_EQ(Cases().size(), 1u) << "the table keeps what it had";
 
   dialogs.AnswerNextOpenFile(WriteFile(QStringLiteral("good.csv"), kCaseFile));
-  window->cmdImport->click();
-  EXPECT_EQ(window->Entries()->Cases().size(), 6u);
-  EXPECT_EQ(window->Entries()->Cases()[5], (CaseEntry{"\"B, 5\"", " 120 ", "60"}));
+  Click("cmdImport");
+  ASSERT_EQ(Cases().size(), 6u);
+  EXPECT_EQ(Cases()[5], (CaseEntry{"\"B, 5\"", " 120 ", "60"}));
 }
 
 // Rows with controls of their own beside rows that take the window's; one gives a text for sd_x,
@@ -222,9 +241,9 @@ TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheComma
       "A4,110,80,105,14,,11,5.2,60\n"
       "A5,-3,140, 100 ,15,90,12,6.5,40\n";
   dialogs.AnswerNextOpenFile(WriteFile(QStringLiteral("own.csv"), file));
-  window->cmdImport->click();
-  const CaseEntriesModel& entries = *window->Entries();
-  ASSERT_EQ(entries.Cases().size(), 5u);
+  Click("cmdImport");
+  const QAbstractItemModel& entries = *Find<QTableView>("cases")->model();
+  ASSERT_EQ(Cases().size(), 5u);
   const int controlsColumn = 3;
   EXPECT_EQ(entries.headerData(controlsColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
             QStringLiteral("Controls"));
@@ -260,7 +279,7 @@ TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheComma
 // Every row brings its own controls, so the window's empty fields are not a fault. A library
 // sample is found by its name in any case of A-Z, and gives what its six statistics give.
 TEST_F(CaseSeriesTest, RowsWithTheirOwnControlsNeedNoneFromTheWindow) {
-  worksheet.stats = {};
+  for (int k = 1; k <= kSampleStatCount; ++k) worksheet.SetFieldText(k, "");
   ControlSample norms;
   norms.name = "Norms 2019";
   norms.stats = {"105", "14", "95", "11", "5.2", "60"};
@@ -270,8 +289,9 @@ TEST_F(CaseSeriesTest, RowsWithTheirOwnControlsNeedNoneFromTheWindow) {
       WriteFile(QStringLiteral("own.csv"),
                 "case_x,case_y,sample,mean_x,sd_x,mean_y,sd_y,t,n\n"
                 "110,80,,105,14,95,11,5.2,60\n110,80,norms 2019,,,,,,\n110,80,Missing,,,,,,\n"));
-  window->cmdImport->click();
-  EXPECT_EQ(window->Entries()->index(1, 3).data().toString(), QStringLiteral("norms 2019"));
+  Click("cmdImport");
+  EXPECT_EQ(Find<QTableView>("cases")->model()->index(1, 3).data().toString(),
+            QStringLiteral("norms 2019"));
   RunAndWait();
   EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Warning), 0);
   EXPECT_EQ(Cell(0, MessageColumn()), QString());
@@ -289,16 +309,16 @@ TEST_F(CaseSeriesTest, CancelKeepsTheCasesDoneAndMarksTheRestNotRun) {
   for (int k = 0; k < kCases; ++k) text += QStringLiteral("C%1\t%2\t80\n").arg(k).arg(90 + k % 40);
   Paste(text);
   QSignalSpy finished(window.get(), &CaseSeriesWindow::runFinished);
-  window->cmdRun->click();
-  EXPECT_FALSE(window->cmdRun->isEnabled());
-  EXPECT_TRUE(window->cmdCancel->isEnabled());
+  Click("cmdRun");
+  EXPECT_FALSE(Find<QPushButton>("cmdRun")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>("cmdCancel")->isEnabled());
   // The window goes on handling events while the run works.
-  for (int k = 0; k < 1000 && window->Results()->Shown() == 0; ++k) QTest::qWait(5);
-  ASSERT_GT(window->Results()->Shown(), 0u);
-  window->cmdCancel->click();
+  for (int k = 0; k < 1000 && Cell(0, 3).isEmpty(); ++k) QTest::qWait(5);
+  ASSERT_FALSE(Cell(0, 3).isEmpty());
+  Click("cmdCancel");
   ASSERT_TRUE(finished.count() > 0 || finished.wait(kRunTimeoutMs));
 
-  const int rows = window->Results()->rowCount();
+  const int rows = Results().rowCount();
   ASSERT_EQ(rows, kCases);
   EXPECT_FALSE(Cell(0, 3).isEmpty());
   EXPECT_EQ(Cell(rows - 1, MessageColumn()), QStringLiteral("not run"));
@@ -306,7 +326,7 @@ TEST_F(CaseSeriesTest, CancelKeepsTheCasesDoneAndMarksTheRestNotRun) {
   int done = 0;
   for (int row = 0; row < rows; ++row) done += Cell(row, 3).isEmpty() ? 0 : 1;
   EXPECT_LT(done, kCases);
-  EXPECT_TRUE(window->cmdRun->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>("cmdRun")->isEnabled());
   // The rows done are exported, and only they.
   EXPECT_EQ(Exported().count('\n'), done + 1);
 }
@@ -328,7 +348,7 @@ TEST_F(CaseSeriesTest, ClosingWithResultsNotExportedAsksFirst) {
 TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {
   Paste(QStringLiteral("low\t110\t60\nhigh\t110\t80\nmid\t110\t70\n"));
   RunAndWait();
-  const SeriesResultsModel& model = *window->Results();
+  const QAbstractItemModel& model = Results();
   const auto marked = [&](int row) {
     return model.data(model.index(row, 0), Qt::BackgroundRole).isValid();
   };
@@ -340,18 +360,59 @@ TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {
     expected.push_back(
         model.data(model.index(row, pColumn), SeriesResultsModel::kSortRole).toDouble() < 0.05);
   for (int row = 0; row < 3; ++row) EXPECT_EQ(marked(row), expected[static_cast<std::size_t>(row)]);
-  window->spnThreshold->setValue(1.0);
+  Find<QDoubleSpinBox>("spnThreshold")->setValue(1.0);
   for (int row = 0; row < 3; ++row) EXPECT_TRUE(marked(row));
 
-  window->resultsTable->sortByColumn(pColumn, Qt::AscendingOrder);
-  const QAbstractItemModel& sorted = *window->resultsTable->model();
+  Find<QTableView>("resultsTable")->sortByColumn(pColumn, Qt::AscendingOrder);
+  const QAbstractItemModel& sorted = Results();
   EXPECT_EQ(sorted.index(0, 0).data().toString(), QStringLiteral("low"));
   EXPECT_EQ(sorted.index(2, 0).data().toString(), QStringLiteral("high"));
 
-  window->cmdCopyTable->click();
+  Click("cmdCopyTable");
   const QStringList lines = dialogs.Texts(DialogEvent::Kind::Clipboard).back().split(QChar('\n'));
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("id\tcase_x\tcase_y\tr\t")));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("low\t110\t60\t0.7620\t")));
+}
+
+// Exact probabilities in the viewer's menu are the program's mode: the series runs in it, and its
+// CSV is the command line's in that mode.
+TEST_F(CaseSeriesTest, ExactModeExportsAsTheCommandLinesExactCsv) {
+  options.SetMode(ProbabilityMode::Exact);
+  Paste(kPasted);
+  RunAndWait();
+  const QByteArray exact = CliOutput(kCaseFile, {"--format", "csv", "--exact"});
+  ASSERT_NE(exact, CliOutput(kCaseFile, {"--format", "csv"}));
+  EXPECT_EQ(Exported(), exact);
+}
+
+TEST_F(CaseSeriesTest, ResultsOutOfDateAreMarkedAndTakenOnlyAfterAsking) {
+  Paste(QStringLiteral("A1\t110\t80\n"));
+  RunAndWait();
+  const auto* outOfDate = Find<QLabel>("lblOutOfDate");
+  EXPECT_TRUE(outOfDate->isHidden());
+  worksheet.SetFieldText(2, "16");  // the control sample the run took
+  EXPECT_FALSE(outOfDate->isHidden());
+
+  const QString path = folder.filePath(QStringLiteral("stale.csv"));
+  dialogs.AnswerNextConfirm(false);
+  Click("cmdExport");
+  EXPECT_FALSE(QFile::exists(path)) << "No exports nothing";
+  EXPECT_EQ(dialogs.Texts(DialogEvent::Kind::Confirm),
+            std::vector<QString>{
+                "These results are out of date: the cases, the control sample, the limits or "
+                "the mode have changed since the run. Export them all the same?"});
+  dialogs.AnswerNextConfirm(true);
+  dialogs.AnswerNextSaveFile(path);
+  Click("cmdExport");
+  EXPECT_TRUE(QFile::exists(path));
+
+  RunAndWait();
+  EXPECT_TRUE(outOfDate->isHidden()) << "a new run fits again";
+  worksheet.SetFieldText(2, "15");
+  EXPECT_FALSE(outOfDate->isHidden());
+  dialogs.AnswerNextConfirm(false);
+  Click("cmdSendReports");
+  EXPECT_FALSE(reports.HasText());
 }
 
 }  // namespace

@@ -135,8 +135,9 @@ TEST_F(ViewerOutputsTest, ShowPlotOpensAResizableWindowOnTheLatestReport) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_NE(window->minimumSize(), window->maximumSize()) << "resizable";
-  const auto* caseSeries =
-      window->regressionView->chart()->findChild<QScatterSeries*>(kCaseSeriesName);
+  const auto* caseSeries = window->findChild<QChartView*>("regressionView")
+                               ->chart()
+                               ->findChild<QScatterSeries*>(kCaseSeriesName);
   ASSERT_NE(caseSeries, nullptr);
   EXPECT_EQ(caseSeries->at(0), QPointF(120, 80)) << "the latest report's case";
   window->close();

@@ -22,6 +22,23 @@ namespace {
 
 using Kind = DialogEvent::Kind;
 
+template <typename T>
+T* Find(const SamplesDialog& dialog, const char* name) {
+  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
+void Click(const SamplesDialog& dialog, const char* button) {
+  Find<QPushButton>(dialog, button)->click();
+}
+
+SamplePicker& Picker(const SamplesDialog& dialog) { return *dialog.findChild<SamplePicker*>(); }
+
+const QTreeWidget& List(const SamplesDialog& dialog) {
+  return *Find<QTreeWidget>(dialog, "sampleList");
+}
+
 ControlSample Sample(const std::string& name, const std::string& labelX = "") {
   ControlSample sample;
   sample.name = name;
@@ -67,19 +84,19 @@ TEST_F(SamplesDialogTest, UseHandsOverTheFilteredSelection) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);
   EXPECT_FALSE(dialog->ChosenSample());
-  EXPECT_EQ(dialog->picker->list->topLevelItemCount(), 2);
-  EXPECT_EQ(dialog->picker->list->headerItem()->text(3), "Updated");
-  dialog->picker->filterBox->setText(QStringLiteral("naming"));
-  ASSERT_TRUE(dialog->picker->Current());
-  EXPECT_EQ(dialog->picker->Current()->name, "Young adults");
-  dialog->btnUse->click();
+  EXPECT_EQ(List(*dialog).topLevelItemCount(), 2);
+  EXPECT_EQ(List(*dialog).headerItem()->text(3), "Updated");
+  Find<QLineEdit>(*dialog, "filterBox")->setText(QStringLiteral("naming"));
+  ASSERT_TRUE(Picker(*dialog).Current());
+  EXPECT_EQ(Picker(*dialog).Current()->name, "Young adults");
+  Click(*dialog, "btnUse");
   ASSERT_TRUE(dialog->ChosenSample());
   EXPECT_EQ(dialog->ChosenSample()->name, "Young adults");
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
-  dialog->picker->filterBox->setText(QStringLiteral("nothing matches"));
-  EXPECT_FALSE(dialog->picker->Current());
-  EXPECT_FALSE(dialog->btnUse->isEnabled());
+  Find<QLineEdit>(*dialog, "filterBox")->setText(QStringLiteral("nothing matches"));
+  EXPECT_FALSE(Picker(*dialog).Current());
+  EXPECT_FALSE(Find<QPushButton>(*dialog, "btnUse")->isEnabled());
   EXPECT_TRUE(dialogs.Events().empty());
 }
 
@@ -87,14 +104,14 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
   auto dialog = Open();
   fields = {"100", "15", "90", "12", "6.50", "40"};
   dialogs.AnswerNextForm(QStringList{"  Clinic norms ", "Vocabulary", "Naming", "Table 2", "a\nb"});
-  dialog->btnSaveCurrent->click();
+  Click(*dialog, "btnSaveCurrent");
   EXPECT_EQ(dialogs.LastFormFields().size(), 5U);
   EXPECT_EQ(dialogs.LastFormFields().front().label, "Name");
   EXPECT_EQ(Names(), (std::vector<std::string>{"Clinic norms", "Older adults", "Young adults"}));
   const auto saved = SampleStore(path.toStdString()).Find("clinic norms");
   EXPECT_EQ(saved->stats[4], "6.50");
   EXPECT_EQ(saved->notes, "a\nb");
-  EXPECT_EQ(dialog->picker->Current()->name, "Clinic norms");
+  EXPECT_EQ(Picker(*dialog).Current()->name, "Clinic norms");
 
   // A taken name asks before replacing, No the default; No asks for the details again.
   dialogs.ClearEvents();
@@ -102,7 +119,7 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
   dialogs.AnswerNextForm(QStringList{"OLDER ADULTS", "", "", "", ""});
   dialogs.AnswerNextConfirm(false);
   dialogs.AnswerNextForm(std::nullopt);
-  dialog->btnSaveCurrent->click();
+  Click(*dialog, "btnSaveCurrent");
   EXPECT_EQ(dialogs.Texts(Kind::ConfirmDiscard),
             std::vector<QString>{"A sample named 'Older adults' is already in the library. "
                                  "Replace it?"});
@@ -111,7 +128,7 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
   // What the form left empty is kept from the sample replaced; what was typed replaces it.
   dialogs.AnswerNextForm(QStringList{"Older adults", "", "Naming", "", ""});
   dialogs.AnswerNextConfirm(true);
-  dialog->btnSaveCurrent->click();
+  Click(*dialog, "btnSaveCurrent");
   const auto replaced = SampleStore(path.toStdString()).Find("Older adults");
   EXPECT_EQ(replaced->stats[0], "101");
   EXPECT_EQ(replaced->labelX, "Vocabulary");
@@ -155,7 +172,7 @@ TEST_F(SamplesDialogTest, SaveRefusesWhatComputeRefusesWithComputesMessage) {
     SCOPED_TRACE(row.message.toStdString());
     dialogs.ClearEvents();
     fields = row.fields;
-    dialog->btnSaveCurrent->click();
+    Click(*dialog, "btnSaveCurrent");
     ASSERT_EQ(dialogs.Events().size(), 1U);
     EXPECT_EQ(dialogs.Events().front().kind, row.kind);
     EXPECT_EQ(dialogs.Events().front().text, row.message);
@@ -165,17 +182,17 @@ TEST_F(SamplesDialogTest, SaveRefusesWhatComputeRefusesWithComputesMessage) {
 
 TEST_F(SamplesDialogTest, DeleteAsksFirst) {
   auto dialog = Open();
-  dialog->picker->SelectByName(QStringLiteral("Young adults"));
+  Picker(*dialog).SelectByName(QStringLiteral("Young adults"));
   dialogs.AnswerNextConfirm(false);
-  dialog->btnDelete->click();
+  Click(*dialog, "btnDelete");
   EXPECT_EQ(Names().size(), 2U);
   dialogs.AnswerNextConfirm(true);
-  dialog->btnDelete->click();
+  Click(*dialog, "btnDelete");
   EXPECT_EQ(Names(), std::vector<std::string>{"Older adults"});
   EXPECT_EQ(dialogs.Texts(Kind::ConfirmDiscard).back(),
             "Delete the sample 'Young adults' from the library? This cannot be undone.");
   EXPECT_EQ(dialogs.Count(Kind::Confirm), 0) << "asked with No as the default";
-  EXPECT_EQ(dialog->picker->list->topLevelItemCount(), 1);
+  EXPECT_EQ(List(*dialog).topLevelItemCount(), 1);
 }
 
 TEST_F(SamplesDialogTest, ImportIsAllOrNothingAndAsksAboutClashes) {
@@ -186,7 +203,7 @@ TEST_F(SamplesDialogTest, ImportIsAllOrNothingAndAsksAboutClashes) {
                                 "Broken,100,15,90,12,0.5,40\n"
                                 "Another,100,15,90,12,6.5,40\n");
   dialogs.AnswerNextOpenFile(bad);
-  dialog->btnImport->click();
+  Click(*dialog, "btnImport");
   EXPECT_EQ(dialogs.Texts(Kind::Warning),
             std::vector<QString>{
                 "Nothing was imported. These records cannot be stored:\r\r"
@@ -201,7 +218,7 @@ TEST_F(SamplesDialogTest, ImportIsAllOrNothingAndAsksAboutClashes) {
                                      "older adults,100,15,90,12,6.5,40\n");
   dialogs.AnswerNextOpenFile(clashing);
   dialogs.AnswerNextChoice(std::nullopt);
-  dialog->btnImport->click();
+  Click(*dialog, "btnImport");
   EXPECT_EQ(Names().size(), 2U);
   EXPECT_EQ(dialogs.Texts(Kind::Choice).back(),
             "1 of the 2 samples have a name already in the library.");
@@ -209,19 +226,19 @@ TEST_F(SamplesDialogTest, ImportIsAllOrNothingAndAsksAboutClashes) {
 
   dialogs.AnswerNextOpenFile(clashing);
   dialogs.AnswerNextChoice(2);
-  dialog->btnImport->click();
+  Click(*dialog, "btnImport");
   EXPECT_EQ(Names(), (std::vector<std::string>{"New one", "Older adults", "older adults (2)",
                                                "Young adults"}));
   EXPECT_EQ(dialogs.Texts(Kind::Information).back(),
             "Imported: 1 added, 0 replaced, 1 renamed, 0 skipped.\rStored as 'older adults (2)'");
-  EXPECT_EQ(dialog->picker->list->topLevelItemCount(), 4);
+  EXPECT_EQ(List(*dialog).topLevelItemCount(), 4);
 }
 
 TEST_F(SamplesDialogTest, ExportWritesTheChosenFormat) {
   auto dialog = Open();
   const QString file = folder.filePath(QStringLiteral("out.csv"));
   dialogs.AnswerNextSaveFile(file);
-  dialog->btnExport->click();
+  Click(*dialog, "btnExport");
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.readLine().startsWith("name,mean_x,sd_x,mean_y,sd_y,t,n,"));
@@ -231,12 +248,14 @@ TEST_F(SamplesDialogTest, ExportWritesTheChosenFormat) {
 TEST_F(SamplesDialogTest, ShowsTheRoundingIntervalOfTheSelectionAndOfTheFields) {
   fields = {"100", "15", "90", "12", "", "40"};
   auto dialog = Open();
-  dialog->picker->SelectByName(QStringLiteral("Older adults"));
-  EXPECT_TRUE(dialog->lblSelectedRounding->text().startsWith(
-      "Selected sample: r = 0.7620; rounding allows "));
-  EXPECT_TRUE(
-      dialog->lblSelectedRounding->text().endsWith(" Check: the interval is wider than 0.1."));
-  EXPECT_EQ(dialog->lblCurrentRounding->text(),
+  Picker(*dialog).SelectByName(QStringLiteral("Older adults"));
+  EXPECT_TRUE(Find<QLabel>(*dialog, "lblSelectedRounding")
+                  ->text()
+                  .startsWith("Selected sample: r = 0.7620; rounding allows "));
+  EXPECT_TRUE(Find<QLabel>(*dialog, "lblSelectedRounding")
+                  ->text()
+                  .endsWith(" Check: the interval is wider than 0.1."));
+  EXPECT_EQ(Find<QLabel>(*dialog, "lblCurrentRounding")->text(),
             "Current fields: no r: these statistics would not pass Compute.");
 }
 

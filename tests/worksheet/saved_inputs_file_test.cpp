@@ -1,15 +1,14 @@
 #include "worksheet/saved_inputs_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "app_core/saved_inputs_format.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -27,27 +26,6 @@ std::string ErrorOf(const std::function<void()>& action) {
   }
   return "no error";
 }
-
-// Makes writes beyond a few bytes fail with EFBIG, which works even for root, and restores the
-// limit afterwards.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(SavedInputsFile, ReplacesTheContentWholeAndLeavesNoTemporaryFile) {
   QTemporaryDir folder;

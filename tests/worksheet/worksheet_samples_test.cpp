@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
@@ -112,6 +113,27 @@ TEST_F(WorksheetSamplesTest, ChangedOrTypedStatisticsGiveTheReportAsBefore) {
   harness.Field(8)->setText(QStringLiteral("80"));
   harness.PressCompute();
   ExpectSameLines(harness.ReportLines(), typedReport);
+}
+
+// A sample stored while the case series window is open is offered there once the dialog closes.
+TEST_F(WorksheetSamplesTest, AnOpenCaseSeriesWindowListsWhatTheDialogStored) {
+  harness.Click("cmdCaseSeries");
+  const auto* series = harness.Worksheet().findChild<QWidget*>(QStringLiteral("CaseSeriesWindow"));
+  ASSERT_NE(series, nullptr);
+  const auto* controls = series->findChild<QComboBox*>(QStringLiteral("cboControls"));
+  ASSERT_NE(controls, nullptr);
+  ASSERT_EQ(controls->count(), 2) << "the worksheet's statistics and the library's sample";
+
+  harness.dialogs.AnswerNextDialog([this](QDialog& dialog) {
+    ControlSample added;
+    added.name = "Clinic norms";
+    added.stats = {"100", "15", "90", "12", "6.5", "40"};
+    SampleStore(harness.samplesPath.toStdString()).Add(added);
+    dialog.reject();
+  });
+  harness.Click("btnSamples");
+  EXPECT_EQ(controls->count(), 3);
+  EXPECT_NE(controls->findText(QStringLiteral("Clinic norms")), -1);
 }
 
 }  // namespace

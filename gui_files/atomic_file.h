@@ -1,0 +1,39 @@
+#pragma once
+// How the desktop program writes every file it saves (plots, the viewer's text and exports, the
+// case series' CSV, the saved-inputs file, the library's export): whole or not at all. The bytes
+// go to a temporary file beside the target, which replaces it only once they are all written and
+// synced; a reader never finds half a file, and a failed save leaves the old file as it was.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class QIODevice;
+
+// A save that failed. what() is "Cannot write <path>: <reason>".
+class FileWriteError : public std::runtime_error {
+ public:
+  FileWriteError(const QString& path, const QString& reason, int errorNumber);
+  // The system's error number of the step that failed; EIO when the system gave none.
+  int ErrorNumber() const { return errorNumber_; }
+
+ private:
+  int errorNumber_;
+};
+
+struct WriteRules {
+  // Some folders let a file be rewritten but not replaced; there the file is written in place,
+  // which is no longer whole-or-nothing but better than no save at all.
+  bool writeInPlaceWhereReplacingFails = true;
+  // A file its owner made read-only is theirs to keep, even where the folder would let it be
+  // replaced or the program could write it anyway; saving over it fails with EACCES.
+  bool keepReadOnlyFiles = false;
+};
+
+// Runs write on the temporary file; false from write fails the save. Throws FileWriteError.
+void WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
+                         WriteRules rules = {});
+
+// Writes the bytes as one file, in the same way.
+void WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteRules rules = {});

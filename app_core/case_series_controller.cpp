@@ -11,6 +11,7 @@
 #include "cases/csv_rows.h"
 #include "outputs/reported_case.h"
 #include "samples/sample_store.h"
+#include "text_io/printable_text.h"
 
 namespace {
 
@@ -243,13 +244,21 @@ std::string CaseSeriesController::ExportCsv() const {
   return csv;
 }
 
+std::string CaseIdLine(const CaseJob& job, std::size_t row) {
+  if (job.id.empty()) return "Case ID: none (row " + std::to_string(row + 1) + ")";
+  return "Case ID: " + PrintableText(job.id);
+}
+
 int CaseSeriesController::SendReports(ReportLog& reports) {
   if (!run_) return 0;
   int sent = 0;
   for (std::size_t i = 0; i < run_->Ready(); ++i) {
     const CaseOutcome& outcome = run_->Result(i).outcome;
     if (!outcome.results || !outcome.reported) continue;
-    reports.AppendReport(outcome.report.lines, ReportedCaseOf(*outcome.reported));
+    // The report itself stays as the worksheet writes it; the line before it says whose it is.
+    std::vector<std::string> lines = {CaseIdLine(run_->Jobs()[i], i)};
+    lines.insert(lines.end(), outcome.report.lines.begin(), outcome.report.lines.end());
+    reports.AppendReport(lines, ReportedCaseOf(*outcome.reported));
     ++sent;
   }
   return sent;

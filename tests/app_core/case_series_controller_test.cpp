@@ -14,6 +14,7 @@
 
 #include "app_core/report_log.h"
 #include "app_core/worksheet_model.h"
+#include "cases/case_source.h"
 #include "cases/csv_rows.h"
 #include "samples/library_location.h"
 #include "samples/sample_store.h"
@@ -227,8 +228,17 @@ TEST_F(CaseSeriesControllerTest, AFinishedRunIsUnsavedUntilItsResultsGoSomewhere
   series->MarkSaved();
   EXPECT_FALSE(series->Unsaved());
   ASSERT_EQ(reports.Sections().size(), 2U);
-  EXPECT_TRUE(reports.Sections()[1].text.starts_with(std::string(36, '-') + "\n"))
+  EXPECT_TRUE(reports.Sections()[0].text.starts_with("Case ID: A1\n\n"))
+      << "the case's ID on a line before its report";
+  EXPECT_TRUE(reports.Sections()[1].text.starts_with(std::string(36, '-') + "\nCase ID: A2\n"))
       << "the log, not the run, puts the separator between reports";
+}
+
+TEST(CaseIdLine, NamesTheCaseByItsIdOrItsRow) {
+  CaseJob named;
+  named.id = "B\x01";
+  EXPECT_EQ(CaseIdLine(named, 0), "Case ID: B\\x01") << "shown as printable text";
+  EXPECT_EQ(CaseIdLine(CaseJob{}, 2), "Case ID: none (row 3)");
 }
 
 }  // namespace

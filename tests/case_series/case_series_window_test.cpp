@@ -174,7 +174,14 @@ TEST_F(CaseSeriesTest, ReportsGoToTheViewerAsTheCommandLinePrintsThem) {
   RunAndWait();
   Click("cmdSendReports");
   const QByteArray cli = CliOutput(kCaseFile, {"--notes", "first note"});
-  EXPECT_EQ(reports.Text() + '\n', cli.toStdString());
+  // Each report follows a line with its case's ID, which the command line does not print.
+  QString sent = QString::fromStdString(reports.Text());
+  for (const char* id : {"A1", "A2", "A4", "\"B, 5\""}) {
+    const QString line = QStringLiteral("Case ID: %1\n").arg(QString::fromUtf8(id));
+    EXPECT_TRUE(sent.contains(line)) << id;
+    sent.remove(line);
+  }
+  EXPECT_EQ(sent.toStdString() + '\n', cli.toStdString());
   EXPECT_TRUE(viewer.isVisible());
 }
 
@@ -343,6 +350,39 @@ TEST_F(CaseSeriesTest, ClosingWithResultsNotExportedAsksFirst) {
   window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Confirm), 1) << "nothing left to lose";
+}
+
+TEST_F(CaseSeriesTest, EscapeClosesTheWindowAskingAsTheCloseBoxDoes) {
+  window->show();
+  Paste(QStringLiteral("A1\t110\t80\n"));
+  RunAndWait();
+  dialogs.AnswerNextConfirm(false);
+  QTest::keyClick(Find<QTableView>("resultsTable"), Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible()) << "No keeps it open";
+  EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Confirm), 1);
+  dialogs.AnswerNextConfirm(true);
+  QTest::keyClick(Find<QPushButton>("cmdRun"), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CaseSeriesTest, TabLeavesTheCasesTableFromItsLastCellAndCtrlTabFromAnyCell) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Paste(QStringLiteral("A1\t110\t80\n"));
+  QTableView* table = Find<QTableView>("cases");
+  const QAbstractItemModel& model = *table->model();
+  table->setFocus();
+  table->setCurrentIndex(model.index(0, 0));
+  QTest::keyClick(table, Qt::Key_Tab);
+  EXPECT_TRUE(table->hasFocus()) << "Tab moves between the cells";
+  EXPECT_EQ(table->currentIndex(), model.index(0, 1));
+  QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_FALSE(table->hasFocus()) << "Ctrl+Tab moves on";
+
+  table->setFocus();
+  table->setCurrentIndex(model.index(model.rowCount() - 1, model.columnCount() - 1));
+  QTest::keyClick(table, Qt::Key_Tab);
+  EXPECT_FALSE(table->hasFocus()) << "Tab at the last cell moves on";
 }
 
 TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {

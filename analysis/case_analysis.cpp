@@ -175,10 +175,15 @@ AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, Lim
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
   }
 
-  const ExtendedReal p = StudentTProb(res.df, NarrowToDouble(std::fabs(res.tDiscrepancy)));
-  res.pTwoTailed = (1 - p) * 2;
-  res.pOneTailed = 1 - p;
-  res.pct = res.pOneTailed * kPercent;
+  // Exact mode takes the p values from the t distribution's tail instead, and the closed form, a
+  // sum of df / 2 terms, would cost it half a second at the largest samples; with df of 2 or more
+  // and a finite t it cannot raise, so leaving it out changes nothing that exact mode rejects.
+  if (mode == ProbabilityMode::Default) {
+    const ExtendedReal p = StudentTProb(res.df, NarrowToDouble(std::fabs(res.tDiscrepancy)));
+    res.pTwoTailed = (1 - p) * 2;
+    res.pOneTailed = 1 - p;
+    res.pct = res.pOneTailed * kPercent;
+  }
   res.zop = res.discrepancy / (in.sdY * std::sqrt(1 - res.r * res.r));
   // Within the sample sizes accepted, the searches fail only where the non-centrality they need
   // lies beyond the non-central t's reach: the case is too far out for this sample.

@@ -27,10 +27,6 @@ std::string& Cell(CaseEntry& entry, CaseColumn column) {
   return entry.caseY;
 }
 
-bool IsBlank(const CaseEntry& entry) {
-  return entry.id.empty() && entry.caseX.empty() && entry.caseY.empty();
-}
-
 // The library is read only when it is there: opening one creates it, and a look must change
 // nothing.
 bool LibraryExists(const std::string& path) {
@@ -76,7 +72,7 @@ CaseSeriesController::~CaseSeriesController() = default;
 std::vector<CaseEntry> CaseSeriesController::Cases() const {
   std::vector<CaseEntry> cases;
   std::copy_if(entries_.begin(), entries_.end(), std::back_inserter(cases),
-               [](const CaseEntry& entry) { return !IsBlank(entry); });
+               [](const CaseEntry& entry) { return !entry.Blank(); });
   return cases;
 }
 

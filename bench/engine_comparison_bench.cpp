@@ -1,6 +1,7 @@
 // Our two-sided analysis next to the same analysis built on Boost.Math (boost_analysis.h), on the
-// worked example, on a fixed set of 200 random cases and on a mistyped case score, and our exact
-// mode next to our default one; compare the columns of one run, not runs with each other.
+// worked example, on a fixed set of 200 random cases and on the extremes (a mistyped case score,
+// the largest sample), and our exact mode next to our default one; compare the columns of one
+// run, not runs with each other.
 
 #include <benchmark/benchmark.h>
 
@@ -58,9 +59,25 @@ void BM_OursExactRandomCases(benchmark::State& state) {
   RunOurs(state, Cases(), ProbabilityMode::Exact);
 }
 void BM_BoostRandomCases(benchmark::State& state) { RunBoost(state, Cases()); }
-// y0 typed as 20000 instead of 80: a non-centrality near -16000.
+// The extremes a user can type: y0 as 20000 instead of 80 (a non-centrality near -16000), and
+// the largest control sample accepted, 100,000,000, in both modes.
+CaseInputs LargestSample() {
+  CaseInputs in = WorkedExampleInputs();
+  in.n = 1.0e8L;
+  // The worked example's paired t of 6.5 is impossible with so many pairs.
+  in.t = 6500;
+  return in;
+}
 void BM_OursMistypedCase(benchmark::State& state) { RunOurs(state, {WorkedExample(20000)}); }
+void BM_OursExactMistypedCase(benchmark::State& state) {
+  RunOurs(state, {WorkedExample(20000)}, ProbabilityMode::Exact);
+}
 void BM_BoostMistypedCase(benchmark::State& state) { RunBoost(state, {WorkedExample(20000)}); }
+void BM_OursLargestSample(benchmark::State& state) { RunOurs(state, {LargestSample()}); }
+void BM_OursExactLargestSample(benchmark::State& state) {
+  RunOurs(state, {LargestSample()}, ProbabilityMode::Exact);
+}
+void BM_BoostLargestSample(benchmark::State& state) { RunBoost(state, {LargestSample()}); }
 
 BENCHMARK(BM_OursWorkedExample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostWorkedExample)->Unit(benchmark::kMicrosecond);
@@ -69,6 +86,10 @@ BENCHMARK(BM_BoostRandomCases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursExactWorkedExample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OursExactRandomCases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursMistypedCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OursExactMistypedCase)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BoostMistypedCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OursLargestSample)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OursExactLargestSample)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoostLargestSample)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -45,10 +45,6 @@ QString ControlsToolTip(const CaseEntry& entry) {
              : QStringLiteral("The library sample it names, not the window's.");
 }
 
-bool IsBlank(const CaseEntry& entry) {
-  return entry.id.empty() && entry.caseX.empty() && entry.caseY.empty();
-}
-
 }  // namespace
 
 CaseEntriesModel::CaseEntriesModel(CaseSeriesController& series, QObject* parent)
@@ -78,11 +74,11 @@ QVariant CaseEntriesModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return QString::fromStdString(text);
     case Qt::BackgroundRole:
-      if (index.column() != kId && !IsBlank(entry) && !ReadsAsNumber(text))
+      if (index.column() != kId && !entry.Blank() && !ReadsAsNumber(text))
         return QBrush(kUnreadableBackground);
       return QVariant();
     case Qt::ToolTipRole:
-      if (index.column() != kId && !IsBlank(entry) && !ReadsAsNumber(text))
+      if (index.column() != kId && !entry.Blank() && !ReadsAsNumber(text))
         return tr("Not a number: this case will not run until it is mended.");
       return QVariant();
     default:

@@ -85,7 +85,9 @@ CaseSeriesWindow::CaseSeriesWindow(Dialogs& dialogs, const CaseSeriesSetup& setu
   resize(kInitialWidth, kInitialHeight);
 }
 
-CaseSeriesWindow::~CaseSeriesWindow() = default;
+// The table of cases edits the controller's cases: it goes first, while the controller is still
+// there, so nothing it does on its way out (an open editor's last commit) reaches one already gone.
+CaseSeriesWindow::~CaseSeriesWindow() { delete cases; }
 
 void CaseSeriesWindow::BuildControls() {
   auto* layout = new QVBoxLayout(this);

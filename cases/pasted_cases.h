@@ -20,6 +20,8 @@ struct CaseEntry {
   // them empty: such a file's CSV output repeats the controls after id.
   std::optional<RowControls> rowControls = std::nullopt;
 
+  // A row of a table of cases with nothing typed in it; a run leaves it out.
+  bool Blank() const { return id.empty() && caseX.empty() && caseY.empty(); }
   bool operator==(const CaseEntry&) const = default;
 };
 

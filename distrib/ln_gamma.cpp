@@ -6,8 +6,9 @@
 
 namespace {
 
-// Lanczos coefficients for gamma = 5, six terms; the digits are the fixed ones of this
-// approximation, and so is the rounded sqrt(2 pi) below (not the exact value).
+// Lanczos coefficients for gamma = 5, six terms, as tabulated in Numerical Recipes in C, 2nd
+// edition, section 6.1; the digits are the fixed ones of this approximation, and so is the
+// rounded sqrt(2 pi) below (not the exact value).
 constexpr std::array<ExtendedReal, 6> kLanczosCoefficients = {
     76.18009172947146L,  -86.50532032941677L,    24.01409824083091L,
     -1.231739572450155L, 0.1208650973866179E-2L, -0.5395239384953E-5L,

@@ -39,7 +39,8 @@ constexpr int kMaxFractionTerms = 1000;
 // Below this erfc is 1 - erf, at a cost of at most 2.3 decimal digits (erfc(2) = 0.0047);
 // above it the continued fraction converges in a reasonable number of terms.
 constexpr ExtendedReal kErfcSeriesEnd = 2.0L;
-// Lentz's method: a denominator this small is replaced by it, to go on past a zero.
+// The modified Lentz method (Numerical Recipes, 3rd edition, section 5.2): a denominator this
+// small is replaced by it, to go on past a zero.
 constexpr ExtendedReal kLentzTiny = 1e-4000L;
 constexpr ExtendedReal kInverseLn2 = 1.44269504088896340735992468100189213742664595415298593413545L;
 

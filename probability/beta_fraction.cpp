@@ -16,15 +16,24 @@ constexpr ExtendedReal kTiny = 1.0e-4000L;
 // this many more means it is not converging.
 constexpr ExtendedReal kPassesPerRootShape = 40.0L;
 constexpr ExtendedReal kMinimumPasses = 200.0L;
+// How many standard deviations from the beta distribution's mean the fraction converges fast
+// enough.
+constexpr ExtendedReal kClearOfMean = 4.0L;
+// Roundings of order 1 that the value carries: the fraction stops at epsilon, the exponential
+// and the Stirling terms add a few each.
+constexpr ExtendedReal kRoundings = 64.0L;
 
 ExtendedReal NonZero(ExtendedReal x) { return std::fabs(x) < kTiny ? kTiny : x; }
 
 // The continued fraction of I_x(a, b) x^-a (1 - x)^-b a B(a, b), even and odd steps together,
-// by the modified Lentz method.
-ExtendedReal BetaContinuedFraction(ExtendedReal x, ExtendedReal a, ExtendedReal b) {
+// by the modified Lentz method. Its first denominator 1 - (a + b) x / (a + 1) is taken as
+// (a (1 - x) + 1 - b x) / (a + 1), from 1 - x given: near x = 1 with a large the direct
+// difference would lose as many digits as 1 - x has zeros.
+ExtendedReal BetaContinuedFraction(ExtendedReal x, ExtendedReal xComplement, ExtendedReal a,
+                                   ExtendedReal b) {
   const ExtendedReal sum = a + b;
   ExtendedReal c = 1.0L;
-  ExtendedReal d = 1.0L / NonZero(1.0L - sum * x / (a + 1.0L));
+  ExtendedReal d = 1.0L / NonZero((a * xComplement + 1.0L - b * x) / (a + 1.0L));
   ExtendedReal h = d;
   const ExtendedReal maxPasses = kMinimumPasses + kPassesPerRootShape * std::sqrt(sum);
   for (ExtendedReal m = 1.0L; m <= maxPasses; m += 1.0L) {
@@ -43,12 +52,59 @@ ExtendedReal BetaContinuedFraction(ExtendedReal x, ExtendedReal a, ExtendedReal 
   throw EMathError("The incomplete beta continued fraction did not converge");
 }
 
+// I_y(a, b) from the continued fraction on whichever side of the switch-over point converges,
+// with a bound on its error. The power term's logarithm carries the roundings of its two largest
+// parts, y b and (1 - y) a; and each of the fraction's denominators, of the order of 1 - x for its
+// argument x, is formed from parts of order 1, so the fraction carries roundings magnified by
+// 1 / (1 - x): some 1e-12 at a = 5e7, x = 1 - 1e-7.
+BetaWithStep ByContinuedFraction(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
+                                 ExtendedReal b, ExtendedReal power) {
+  const ExtendedReal powerError = kEpsilon * (kRoundings + 4.0L * (y * b + yComplement * a));
+  if (y < (a + 1.0L) / (a + b + 2.0L)) {
+    const ExtendedReal value = power / a * BetaContinuedFraction(y, yComplement, a, b);
+    return {value, power / a, value * (powerError + 4.0L * kEpsilon / yComplement)};
+  }
+  const ExtendedReal fraction = power / b * BetaContinuedFraction(yComplement, y, b, a);
+  const ExtendedReal value = 1.0L - fraction;
+  return {value, power / a,
+          kEpsilon * kRoundings * value + fraction * (powerError + 4.0L * kEpsilon / y)};
+}
+
+// How far b must grow for y to lie kClearOfMean standard deviations beyond the mean of the beta
+// distribution, with a much larger than b: (1 - Y) (a + b) is then nearly a gamma variate of
+// shape b, which must reach u = (1 - y)(a + b) plus kClearOfMean of its standard deviations.
+// 0 when y already lies that far out.
+ExtendedReal ShapeShift(ExtendedReal yComplement, ExtendedReal a, ExtendedReal b) {
+  if (!(b < a)) return 0.0L;
+  const ExtendedReal u = yComplement * (a + b);
+  if (std::fabs(u - b) >= kClearOfMean * std::sqrt(b)) return 0.0L;
+  const ExtendedReal root = kClearOfMean / 2.0L + std::sqrt(kClearOfMean * kClearOfMean / 4.0L + u);
+  return std::ceil(root * root - b);
+}
+
 }  // namespace
 
+// Near the mean with a the larger shape, where y is near 1 and the fraction loses digits, I_y(a, b)
+// comes instead from I_y(a, b + m), m whole and large enough that it is 1 less a small
+// correction there, less the steps I_y(a, b + k + 1) - I_y(a, b + k)
+// = y^a (1 - y)^(b + k) / ((b + k) B(a, b + k)) for k below m, each the last times
+// (1 - y)(a + b + k - 1) / (b + k).
 BetaWithStep IncompleteBetaWithStep(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
                                     ExtendedReal b) {
   const ExtendedReal power = ExtendedExp(LnBetaPowerTerm(y, yComplement, a, b));
-  const ExtendedReal step = power / a;
-  if (y < (a + 1.0L) / (a + b + 2.0L)) return {step * BetaContinuedFraction(y, a, b), step};
-  return {1.0L - power / b * BetaContinuedFraction(yComplement, b, a), step};
+  const ExtendedReal shift = ShapeShift(yComplement, a, b);
+  if (shift == 0.0L) return ByContinuedFraction(y, yComplement, a, b, power);
+  const ExtendedReal shifted = b + shift;
+  const BetaWithStep far = ByContinuedFraction(
+      y, yComplement, a, shifted, ExtendedExp(LnBetaPowerTerm(y, yComplement, a, shifted)));
+  ExtendedReal term = power / b;
+  ExtendedReal steps = term;
+  for (ExtendedReal k = 1.0L; k < shift; k += 1.0L) {
+    term *= yComplement * (a + b + k - 1.0L) / (b + k);
+    steps += term;
+  }
+  // Each step adds a rounding or two of the sum, which far and steps nearly cancel.
+  const ExtendedReal relative = kEpsilon * (kRoundings + 4.0L * (y * b + yComplement * a));
+  return {far.value - steps, power / a,
+          far.error + relative * steps + 2.0L * (shift + 2.0L) * kEpsilon * (far.value + steps)};
 }

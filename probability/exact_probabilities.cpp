@@ -5,6 +5,7 @@
 
 #include "distrib/extended_math.h"
 #include "distrib/math_error.h"
+#include "probability/beta_asymptotic.h"
 #include "probability/beta_fraction.h"
 #include "probability/root_enclosure.h"
 
@@ -12,14 +13,6 @@ namespace {
 
 constexpr ExtendedReal kEpsilon = std::numeric_limits<ExtendedReal>::epsilon();
 constexpr ExtendedReal kInverseSqrtTwo = 0.707106781186547524400844362104849L;
-// The incomplete beta's error relative to its value: the continued fraction stops at epsilon,
-// and the power term in front of it carries a few roundings of terms of order 1. A hundred
-// epsilons, some 1e-17, with room to spare.
-constexpr ExtendedReal kBetaRelativeError = 100.0L * kEpsilon;
-// The non-central t's distribution function as NoncentralCdfInDelta sums it: within 5e-19
-// absolute of a 50-digit computation on tests/analysis/exact_mode_test.cpp's cases; twenty
-// times that certifies the ends of a root enclosure.
-constexpr ExtendedReal kCdfError = 1.0e-17L;
 // The enclosure is narrowed to a few roundings of δ, or of 1 near δ = 0.
 constexpr ExtendedReal kRootRoundings = 64.0L;
 // Non-centralities whose Poisson mean passes this would need tables of millions of terms.
@@ -29,9 +22,15 @@ constexpr ExtendedReal kLargestDelta = 65536.0L;
 
 BoundedValue StudentTUpperTail(ExtendedReal df, ExtendedReal t) {
   const ExtendedReal spread = df + t * t;
-  const ExtendedReal tail =
-      0.5L * IncompleteBetaWithStep(df / spread, t * t / spread, df / 2.0L, 0.5L).value;
-  return {tail, kBetaRelativeError * tail};
+  const ExtendedReal x = df / spread;
+  const ExtendedReal xComplement = t * t / spread;
+  const ExtendedReal a = df / 2.0L;
+  if (a >= kAsymptoticShapeFrom) {
+    const BetaHalfShape beta = IncompleteBetaHalfShapeLargeA(x, xComplement, a);
+    return {0.5L * beta.value, 0.5L * beta.error};
+  }
+  const BetaWithStep beta = IncompleteBetaWithStep(x, xComplement, a, 0.5L);
+  return {0.5L * beta.value, 0.5L * beta.error};
 }
 
 ExtendedReal NormalLowerTail(ExtendedReal x) { return 0.5L * ExtendedErfc(-x * kInverseSqrtTwo); }
@@ -50,7 +49,7 @@ BoundedValue ExactNoncentrality(NoncentralCdfInDelta& cdf, ExtendedReal q,
     return cdf.Cdf(delta) - q;
   };
   RootEnclosure enclosure;
-  enclosure.margin = kCdfError;
+  enclosure.margin = kNoncentralCdfError;
   const ExtendedReal width = kRootRoundings * kEpsilon * std::fmax(1.0L, std::fabs(start.delta));
   NarrowEnclosure(g, start.delta, start.slope, width, enclosure);
   if (!std::isfinite(enclosure.Width())) throw EMathError("No root of the distribution function");

@@ -10,6 +10,8 @@ namespace {
 constexpr ExtendedReal kHalfLnTwoPi = 0.918938533204672741780329736406L;
 // From here on the asymptotic series below is accurate to 2e-21 (its next term at x = 15).
 constexpr ExtendedReal kSeriesFrom = 15.0L;
+// Below this, 1 + x computed directly carries no more relative error than x does.
+constexpr ExtendedReal kLog1pFrom = -0.5L;
 // Shifts by 1 that carry any x > 0 to kSeriesFrom.
 constexpr int kMaxShifts = 15;
 // B(2n) / (2n (2n - 1)) for n = 1..8, the coefficients of 1/x^(2n - 1) (Stirling's series,
@@ -48,6 +50,12 @@ ExtendedReal RemainderBelowSeries(ExtendedReal x) {
 }
 #endif
 
+// ln(1 + x), given both x and 1 + x computed apart: log1p of x while x is small, the logarithm of
+// 1 + x once x is far enough below 0 that the rounding of x would grow in log1p.
+ExtendedReal LnOnePlus(ExtendedReal x, ExtendedReal onePlusX) {
+  return x > kLog1pFrom ? ExtendedLog1p(x) : ExtendedLog(onePlusX);
+}
+
 }  // namespace
 
 ExtendedReal StirlingRemainder(ExtendedReal x) {
@@ -73,12 +81,16 @@ ExtendedReal LnGammaRatioHalf(ExtendedReal k) {
 
 // ln Gamma(a + b) - ln Gamma(a) - ln Gamma(b) by Stirling's formula is
 // a ln((a + b)/a) + b ln((a + b)/b) + ln(ab / (a + b))/2 - ln(2 pi)/2 + remainders; the powers of
-// y and 1 - y join the first two terms as log1p of D/a and -D/b, D = y b - (1 - y) a, which is
-// small exactly where the term is large.
+// y and 1 - y join the first two terms as a ln(y (a + b) / a) + b ln((1 - y)(a + b) / b). Near
+// the mean, where those logarithms are small and their multipliers large, they are taken as
+// log1p of D/a and -D/b, D = y b - (1 - y) a, which is exact there; away from it, where D/a or
+// -D/b nears -1 and log1p would magnify the rounding of its argument, as logarithms of the
+// products.
 ExtendedReal LnBetaPowerTerm(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
                              ExtendedReal b) {
   const ExtendedReal d = y * b - yComplement * a;
   const ExtendedReal sum = a + b;
-  return a * ExtendedLog1p(d / a) + b * ExtendedLog1p(-d / b) + 0.5L * ExtendedLog(a * b / sum) -
-         kHalfLnTwoPi + StirlingRemainder(sum) - StirlingRemainder(a) - StirlingRemainder(b);
+  return a * LnOnePlus(d / a, y * sum / a) + b * LnOnePlus(-d / b, yComplement * sum / b) +
+         0.5L * ExtendedLog(a * b / sum) - kHalfLnTwoPi + StirlingRemainder(sum) -
+         StirlingRemainder(a) - StirlingRemainder(b);
 }

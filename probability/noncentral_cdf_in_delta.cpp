@@ -18,6 +18,8 @@ constexpr ExtendedReal kWeightTail = 1.0e-21L;
 // 11 deviations even where the Poisson tail is heaviest, small lambda).
 constexpr ExtendedReal kTableDeviations = 11.0L;
 constexpr ExtendedReal kTableMargin = 20.0L;
+// How far from the index whose beta mean is y the table's continued fraction starts.
+constexpr ExtendedReal kClearOfMean = 4.0L;
 
 // Phi(-d) for d >= 0, from erfc so that it keeps its relative accuracy in the tail.
 ExtendedReal UpperNormalTail(ExtendedReal d) { return 0.5L * ExtendedErfc(d * kInverseSqrtTwo); }
@@ -91,6 +93,22 @@ ExtendedReal NoncentralCdfInDelta::WeightedSum(ExtendedReal lambda, ExtendedReal
   return sum;
 }
 
+// The table's values start from the continued fraction at one index and follow by recurrence,
+// gathering a rounding or two with every index they move. The fraction converges slowly, and
+// gathers rounding with every pass, where y is near the mean of the beta distribution,
+// a / (a + nu/2), a = j + 1/2 or j + 1: some 1e-14 in 1e5 passes when nu/2 is 5e7. So the start
+// is the middle of the table, unless that lies within kClearOfMean standard deviations (in
+// indices) of the index whose mean is y; then it is that far from it, on the middle's side.
+std::int64_t NoncentralCdfInDelta::StartIndex(std::int64_t first, std::int64_t last) const {
+  const std::int64_t centre = (first + last) / 2;
+  const ExtendedReal meanAtY = std::fmax(1.0L, Y * HalfNu / YComplement);
+  const ExtendedReal deviation = std::sqrt(meanAtY * (meanAtY + HalfNu) / HalfNu);
+  const ExtendedReal offset = static_cast<ExtendedReal>(centre) - meanAtY;
+  if (std::fabs(offset) >= kClearOfMean * deviation) return centre;
+  const ExtendedReal start = meanAtY + std::copysign(kClearOfMean * deviation, offset);
+  return std::clamp(static_cast<std::int64_t>(std::llround(start)), first, last);
+}
+
 // Rebuilt around the middle of what is needed, with room either side, so that the nearby
 // non-centralities a search goes on to try find the table ready.
 void NoncentralCdfInDelta::Cover(Range needed) {
@@ -99,7 +117,7 @@ void NoncentralCdfInDelta::Cover(Range needed) {
   const std::int64_t room = (needed.last - needed.first) / 4 + 8;
   const std::int64_t first = std::max<std::int64_t>(0, needed.first - room);
   const std::int64_t last = needed.last + room;
-  const std::int64_t centre = (first + last) / 2;
+  const std::int64_t start = StartIndex(first, last);
   TableFirst = first;
   HalfShape.assign(static_cast<std::size_t>(last - first + 1), 0.0L);
   WholeShape.assign(HalfShape.size(), 0.0L);
@@ -107,20 +125,20 @@ void NoncentralCdfInDelta::Cover(Range needed) {
   // Half shapes a = j + 1/2 and whole shapes a = j + 1, each from its own start value.
   for (const ExtendedReal offset : {0.5L, 1.0L}) {
     std::vector<ExtendedReal>& values = offset == 0.5L ? HalfShape : WholeShape;
-    const ExtendedReal a = static_cast<ExtendedReal>(centre) + offset;
-    const BetaWithStep start = IncompleteBetaWithStep(Y, YComplement, a, HalfNu);
+    const ExtendedReal a = static_cast<ExtendedReal>(start) + offset;
+    const BetaWithStep fraction = IncompleteBetaWithStep(Y, YComplement, a, HalfNu);
     const auto at = [&](std::int64_t j) -> ExtendedReal& {
       return values[static_cast<std::size_t>(j - first)];
     };
-    at(centre) = start.value;
-    ExtendedReal step = start.step;  // I(a) - I(a + 1) at the current a
-    for (std::int64_t j = centre; j < last; ++j) {
+    at(start) = fraction.value;
+    ExtendedReal step = fraction.step;  // I(a) - I(a + 1) at the current a
+    for (std::int64_t j = start; j < last; ++j) {
       const ExtendedReal aj = static_cast<ExtendedReal>(j) + offset;
       at(j + 1) = at(j) - step;
       step *= Y * (aj + HalfNu) / (aj + 1.0L);
     }
-    step = start.step;
-    for (std::int64_t j = centre; j > first; --j) {
+    step = fraction.step;
+    for (std::int64_t j = start; j > first; --j) {
       const ExtendedReal aj = static_cast<ExtendedReal>(j) + offset;
       step *= aj / (Y * (aj - 1.0L + HalfNu));
       at(j - 1) = at(j) + step;

@@ -5,6 +5,15 @@
 
 #include "distrib/extended_real.h"
 
+// What Cdf's value may be off by, absolute: the margin that certifies the ends of a root
+// enclosure in exact mode. The error grows with the table's length, its recurrences gathering a
+// rounding or two at each index from their start. Against the defining mixture integrated at 30
+// digits (tests/probability/error_bounds_test.cpp) the worst is 1.0e-15, with nu 1e8 and t -1.07e4
+// (a Poisson mean of 5.7e7, where the table starts 4 standard deviations off the beta mean and
+// runs some 1.3e5 indices); all others are below 3e-17. Tables at the largest Poisson mean
+// accepted, 2^31, are some six times as long: a hundred times the worst leaves room for that.
+inline constexpr ExtendedReal kNoncentralCdfError = 1.0e-13L;
+
 // P(T <= t | nu, delta) of the non-central t for one t and nu, as a function of delta: what a
 // search for the non-centrality evaluates again and again. In the Poisson mixture
 //   F = Phi(-|delta|) + sum_j [ s p_j I_y(j + 1/2, nu/2) / 2 + |delta| c_j I_y(j + 1, nu/2) / 2 ],
@@ -13,7 +22,7 @@
 // the weights reach, built once from two continued fractions and the recurrence
 // I_y(a + 1, b) = I_y(a, b) - y^a (1 - y)^b / (a B(a, b)), and an evaluation at a new delta is a
 // weighted sum over the table. Sums run until the remaining weight is below 1e-21, so the result
-// is good to a few units of the long double epsilon absolute. Reentrant; one object per search.
+// is good to a few units of the extended epsilon absolute. Reentrant; one object per search.
 class NoncentralCdfInDelta {
  public:
   // nu > 0 and t finite; the caller keeps within what the table can hold (|t| and nu such that
@@ -29,6 +38,7 @@ class NoncentralCdfInDelta {
     std::int64_t last;
   };
   void Cover(Range needed);
+  std::int64_t StartIndex(std::int64_t first, std::int64_t last) const;
   ExtendedReal CentralCdf() const;
   ExtendedReal WeightedSum(ExtendedReal lambda, ExtendedReal sign, ExtendedReal d);
 

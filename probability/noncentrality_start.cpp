@@ -8,7 +8,8 @@ namespace {
 
 constexpr ExtendedReal kInverseSqrtTwoPi = 0.398942280401432677939946059934L;
 
-// The standard normal quantile by a rational approximation (absolute error below 4.5e-4), which
+// The standard normal quantile by a rational approximation (absolute error below 4.5e-4; M.
+// Abramowitz and I. A. Stegun, Handbook of Mathematical Functions, 1964, formula 26.2.23), which
 // is all a starting point needs.
 ExtendedReal ApproximateNormalQuantile(ExtendedReal p) {
   constexpr ExtendedReal c0 = 2.515517L, c1 = 0.802853L, c2 = 0.010328L;

@@ -38,7 +38,7 @@ double SimpsonIntegrate(TrapezoidState& state, double lower, double upper,
                         const RunContext& context = {});
 
 // Φ(x) as 0.5 plus the integral from 0 to x, with a state of its own, kept within [0, 1]; for
-// finite |x| >= 40, where Φ is 0 or 1 in double precision, that value without integrating. Φ(0) runs all
-// twenty stages and warns, because a zero integral never meets a relative test; the result is
-// still 0.5.
+// finite |x| >= 40, where Φ is 0 or 1 in double precision, that value without integrating. Φ(0)
+// runs all twenty stages and warns, because a zero integral never meets a relative test; the result
+// is still 0.5.
 double NormalProb(double x, const RunContext& context = {});

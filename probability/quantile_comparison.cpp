@@ -10,20 +10,21 @@
 
 namespace {
 
-// How far the library's distribution function can lie from the exact one: at most 1.0e-10 on the
-// searches of tests/probability/quantile_comparison_test.cpp (df 2 to 1e7, delta to 60000); ten
-// times that leaves room for what the measurement missed.
-constexpr ExtendedReal kClearOfLibrary = 1.0e-9L;
-// How far the library's quantile search can leave F(Q) from q: its last step moves Q by under
-// 5e-12 (the library tolerance) and the density is at most 1/sqrt(2 pi), while its incomplete
-// beta and series stop on relative and absolute 5e-12 and 2.5e-12. Twenty times 1e-11.
-constexpr ExtendedReal kClearOfQuantile = 2.0e-10L;
 // Where the shortcuts apply. Below 2 degrees of freedom, or with q near 0 or 1, the library's
-// quantile can meet the ends of its support and raise; far beyond 1e7 degrees of freedom its
-// variance can round below zero for a large delta.
+// quantile can meet the ends of its support and raise.
 constexpr ExtendedReal kSmallestDf = 2.0L;
-constexpr ExtendedReal kLargestDf = 1.0e7L;
+// Beyond this many degrees of freedom the library's variance is a difference of two terms of the
+// order of delta^2 each good to about 1e-10 relative. On a grid of the degrees of freedom and
+// non-centralities accepted it stays at 1 or more, but where it rounded below zero the quantile
+// would raise before evaluating anything: each decision is then left to it.
+constexpr ExtendedReal kVarianceInDoubtFrom = 1.0e7L;
 constexpr ExtendedReal kSmallestTail = 1.0e-6L;
+// Near 0 the library's distribution function is not the non-central t's: below 5e-12 it is the
+// central t, which for more than 1000 degrees of freedom is a normal approximation, and below
+// about 3.2e-6 its normal term Phi(-|delta|) is 1/2 (its incomplete gamma gives 0 for an
+// argument delta^2 / 2 below the tolerance), an error of up to 0.4 |delta|. There only the
+// library's own values can say where its quantile lies.
+constexpr ExtendedReal kLibraryOnlyDelta = 1.0e-5L;
 // The search's bisection ends below a width of 1e-6; an enclosure an eighth of that lets all but
 // about one in eight of its midpoints be answered without evaluation.
 const ExtendedReal kEnclosureWidth = std::ldexp(1.0L, -23);
@@ -36,8 +37,8 @@ QuantileComparison::QuantileComparison(ExtendedReal df, ExtendedReal t, Extended
       T(t),
       Q(q),
       Context(context),
-      Fast(df >= kSmallestDf && df <= kLargestDf && q >= kSmallestTail &&
-           q <= 1.0L - kSmallestTail && std::fabs(t) < kInfinity),
+      Fast(df >= kSmallestDf && q >= kSmallestTail && q <= 1.0L - kSmallestTail &&
+           std::fabs(t) < kInfinity),
       Cdf(Fast ? df : 1.0L, Fast ? t : 0.0L) {
   Enclosure.margin = kClearOfLibrary;
 }
@@ -68,11 +69,10 @@ bool QuantileComparison::TBelow(ExtendedReal delta) {
 
 QuantileComparison::Side QuantileComparison::Compare(ExtendedReal delta) {
   if (!Fast) return Side::kInDoubt;
-  // Near 0 the library switches to the central t, which for more than 1000 degrees of freedom
-  // is a normal approximation: only its own values can say where its quantile lies.
-  if (NearlyEqual(0.0L, delta)) return CompareWithLibrary(delta);
-  // Beyond this the library raises, and must be left to raise at the same step.
+  if (std::fabs(delta) < kLibraryOnlyDelta) return CompareWithLibrary(delta);
+  // Beyond these the library raises, and must be left to raise at the same step.
   if (!PoissonMeanFits(delta)) return Side::kInDoubt;
+  if (Df > kVarianceInDoubtFrom && !LibraryHasSpread(delta)) return Side::kInDoubt;
   if (!Enclosed) Enclose();
   if (delta <= Enclosure.above) return Side::kAbove;
   if (delta >= Enclosure.below) return Side::kBelow;
@@ -98,6 +98,17 @@ QuantileComparison::Side QuantileComparison::CompareWithLibrary(ExtendedReal del
     // The quantile will raise what the search has always raised here, or answer.
   }
   return Side::kInDoubt;
+}
+
+// The quantile's first step, its starting bracket from the mean and the standard deviation:
+// whether it gets past it.
+bool QuantileComparison::LibraryHasSpread(ExtendedReal delta) {
+  try {
+    tNon_central_t_distribution& library = Library(delta);
+    return std::isfinite(library.Mean() + library.StandardDeviation());
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 ExtendedReal QuantileComparison::LibraryQuantile(ExtendedReal delta) {

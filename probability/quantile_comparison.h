@@ -22,11 +22,26 @@
 //   is further from q than that search's stopping rule leaves in doubt (kClearOfQuantile);
 // - and otherwise the library's quantile, as the search always did.
 // The first two rest on measured bounds that leave a wide margin; where they do not apply (df
-// below 2 or beyond 1e7, a q within 1e-6 of 0 or 1, |t| or |delta| beyond what the library
-// accepts, delta nearly 0) every answer comes from the library, so every exception and message
-// the quantile raises is raised at the same step.
+// below 2, a q within 1e-6 of 0 or 1, |t| or |delta| beyond what the library accepts, beyond 1e7
+// degrees of freedom a delta whose variance the library cannot take, delta nearly 0) every answer
+// comes from the library, so every exception and message the quantile raises is raised at the
+// same step.
 class QuantileComparison {
  public:
+  // How far the library's distribution function can lie from the exact one. Against the defining
+  // mixture at 30 digits (tests/probability/error_bounds_test.cpp) the worst is 1.0e-10, at nu 1e8,
+  // t -1.07e4 (the ln Gamma of its Poisson weights is good to about 1e-10); ten times that leaves
+  // room for what the measurement missed.
+  static constexpr ExtendedReal kClearOfLibrary = 1.0e-9L;
+  // How far from q the library's distribution function at t can be while t still lies on the other
+  // side of its quantile. The quantile search stops once its last Newton step moved under the
+  // tolerance 5e-12 in t, so F(Q) is within 5e-12 times the density (at most 0.4) of q; between t
+  // and Q the library's F can fall back only by a jump of its stopping rules, when a continued
+  // fraction takes one more pass (under 5e-12 of an incomplete beta value, each weighted by at
+  // most 1/2) or the forward sum one more term (2.5e-12): 9.5e-12 in all. Twice that; the largest
+  // measured, by the same test, are 2.1e-12 for the jumps and 2.7e-13 for F(Q) - q.
+  static constexpr ExtendedReal kClearOfQuantile = 2.0e-11L;
+
   // Every evaluation first asks context whether the run is to stop (ERunCancelled).
   QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q, const RunContext& context);
 
@@ -38,6 +53,7 @@ class QuantileComparison {
   enum class Side { kAbove, kBelow, kInDoubt };
   Side Compare(ExtendedReal delta);
   Side CompareWithLibrary(ExtendedReal delta);
+  bool LibraryHasSpread(ExtendedReal delta);
   ExtendedReal LibraryQuantile(ExtendedReal delta);
   tNon_central_t_distribution& Library(ExtendedReal delta);
   void Enclose();

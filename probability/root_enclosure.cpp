@@ -6,15 +6,21 @@
 namespace {
 
 constexpr ExtendedReal kEpsilon = std::numeric_limits<ExtendedReal>::epsilon();
+constexpr ExtendedReal kUnbounded = std::numeric_limits<ExtendedReal>::infinity();
 // Steps towards the root go this much beyond the secant's estimate, so that the second or third
 // value usually lands past the root and brackets it.
 constexpr ExtendedReal kOvershoot = 1.25L;
 // A step along the secant may grow at most this many times the previous one: far from the root
 // the secant of a flattening distribution function can point much too far.
 constexpr ExtendedReal kMaxGrowth = 8.0L;
+// It grows at least this many times: where g flattens the way an exponential does, the secant's
+// steps keep the same length and would crawl towards the root, while doubling gets there in as
+// many steps as the distance has binary digits.
+constexpr ExtendedReal kMinGrowth = 2.0L;
 // Growth by kMaxGrowth from the smallest step covers any non-centrality the distribution
 // accepts in far fewer steps than these; Brent's method needs some 2 log2(1/width) at worst.
 constexpr int kMaxBracketSteps = 60;
+constexpr int kStepsPerHalving = 2;
 constexpr int kMaxBrentSteps = 120;
 // Certifying probes start twice as far from the root as the margin needs and double.
 constexpr ExtendedReal kCertifyingFactor = 2.0L;
@@ -36,12 +42,17 @@ class Narrowing {
 
   bool Done() const { return Enclosure.Width() <= Width; }
 
-  // Brent's method on [a, b], g(a) and g(b) of opposite signs.
+  // Brent's method on [a, b], g(a) and g(b) of opposite signs (R. P. Brent, Algorithms for
+  // Minimization without Derivatives, 1973, chapter 4), with one safeguard more: a bisection
+  // whenever kStepsPerHalving steps in a row have not halved the bracket. Near a flat root the
+  // interpolations creep in from one side, and without it took three times the bisections.
   void Brent(ExtendedReal a, ExtendedReal fa, ExtendedReal b, ExtendedReal fb) {
     ExtendedReal c = b;
     ExtendedReal fc = fb;
     ExtendedReal d = 0.0L;
     ExtendedReal e = 0.0L;
+    ExtendedReal checkedWidth = std::fabs(b - a);
+    int stepsSinceHalving = 0;
     for (int step = 0; step < kMaxBrentSteps && !Done(); ++step) {
       if (Positive(fb) == Positive(fc)) {
         c = a;
@@ -62,7 +73,12 @@ class Narrowing {
         Certify(b, (fc - fb) / (c - b));
         return;
       }
-      if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
+      if (std::fabs(c - b) <= checkedWidth / 2.0L) {
+        checkedWidth = std::fabs(c - b);
+        stepsSinceHalving = 0;
+      }
+      const bool interpolate = ++stepsSinceHalving <= kStepsPerHalving;
+      if (interpolate && std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
         InterpolatedStep(a, fa, b, fb, c, fc, half, tolerance, d, e);
       } else {
         d = e = half;
@@ -85,11 +101,15 @@ class Narrowing {
   // it does not.
   void Certify(ExtendedReal x, ExtendedReal slope) {
     if (!(slope < 0.0L)) return;
-    ExtendedReal offset = kCertifyingFactor * Enclosure.margin / -slope;
+    // At least a rounding of x away, or a probe would land on x itself.
+    ExtendedReal offset =
+        std::fmax(kCertifyingFactor * Enclosure.margin / -slope, 2.0L * kEpsilon * std::fabs(x));
     for (int probe = 0; probe < kMaxCertifyingProbes && !Done(); ++probe) {
       if (2.0L * offset >= Enclosure.Width()) return;
-      if (Enclosure.above < x - offset) Evaluate(x - offset);
-      if (Enclosure.below > x + offset) Evaluate(x + offset);
+      const ExtendedReal below = std::fmin(x - offset, std::nextafter(x, -kUnbounded));
+      const ExtendedReal beyond = std::fmax(x + offset, std::nextafter(x, kUnbounded));
+      if (Enclosure.above < below) Evaluate(below);
+      if (Enclosure.below > beyond) Evaluate(beyond);
       offset *= kCertifyingFactor;
     }
   }
@@ -148,6 +168,9 @@ void NarrowEnclosure(const std::function<ExtendedReal(ExtendedReal)>& g, Extende
     const ExtendedReal previous = x1 - x0;
     step = -kOvershoot * g1 / (secant < 0.0L ? secant : slope);
     step = std::clamp(step, -kMaxGrowth * std::fabs(previous), kMaxGrowth * std::fabs(previous));
+    if (std::fabs(step) < kMinGrowth * std::fabs(previous)) {
+      step = std::copysign(kMinGrowth * std::fabs(previous), step);
+    }
     if (!(std::fabs(step) >= width)) step = Positive(g1) ? width : -width;
     x0 = x1;
     g0 = g1;

@@ -135,18 +135,28 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
   return std::nullopt;
 }
 
-AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const RunContext& context,
-                            ProbabilityMode mode) {
-  if (auto rejection = CheckControlSample(in)) return *rejection;
-  const ExtendedReal signedT = in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
-  AnalysisOutcome outcome =
-      AnalyseWithCorrelation(in, CorrelationFromPairedT(in, signedT), limits, context, mode);
-  if (auto* results = std::get_if<CaseResults>(&outcome)) results->signedT = signedT;
-  return outcome;
+namespace {
+
+// What the limits' searches need besides the point results.
+struct LimitsGeometry {
+  ExtendedReal sqrtTheta = 0;
+  ExtendedReal cdivtheta = 0;
+  ExtendedReal c = 0;
+};
+
+struct PointResults {
+  CaseResults results;
+  LimitsGeometry geometry;
+};
+
+// The paired t as the report gives it: its size, with the sign of mean X - mean Y.
+ExtendedReal SignedT(const CaseInputs& in) {
+  return in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
 }
 
-AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, LimitsChoice limits,
-                                       const RunContext& context, ProbabilityMode mode) {
+// Everything but the limits, from the correlation r; exact mode's p values come later.
+std::variant<PointResults, FieldRejection> PointEstimates(const CaseInputs& in, ExtendedReal r,
+                                                          ProbabilityMode mode) {
   if (auto rejection = CheckFinite({{kFieldCaseX, in.caseX}, {kFieldCaseY, in.caseY}})) {
     return *rejection;
   }
@@ -185,6 +195,37 @@ AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, Lim
     res.pct = res.pOneTailed * kPercent;
   }
   res.zop = res.discrepancy / (in.sdY * std::sqrt(1 - res.r * res.r));
+  return PointResults{res, {sqrtTheta, cdivtheta, c}};
+}
+
+}  // namespace
+
+AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const RunContext& context,
+                            ProbabilityMode mode) {
+  if (auto rejection = CheckControlSample(in)) return *rejection;
+  const ExtendedReal signedT = SignedT(in);
+  AnalysisOutcome outcome =
+      AnalyseWithCorrelation(in, CorrelationFromPairedT(in, signedT), limits, context, mode);
+  if (auto* results = std::get_if<CaseResults>(&outcome)) results->signedT = signedT;
+  return outcome;
+}
+
+AnalysisOutcome AnalysePointEstimates(const CaseInputs& in) {
+  if (auto rejection = CheckControlSample(in)) return *rejection;
+  const ExtendedReal signedT = SignedT(in);
+  auto point = PointEstimates(in, CorrelationFromPairedT(in, signedT), ProbabilityMode::Default);
+  if (auto* rejection = std::get_if<FieldRejection>(&point)) return *rejection;
+  CaseResults& results = std::get<PointResults>(point).results;
+  results.signedT = signedT;
+  return results;
+}
+
+AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, LimitsChoice limits,
+                                       const RunContext& context, ProbabilityMode mode) {
+  auto point = PointEstimates(in, r, mode);
+  if (auto* rejection = std::get_if<FieldRejection>(&point)) return *rejection;
+  auto& [res, geometry] = std::get<PointResults>(point);
+  const auto& [sqrtTheta, cdivtheta, c] = geometry;
   // Within the sample sizes accepted, the searches fail only where the non-centrality they need
   // lies beyond the non-central t's reach: the case is too far out for this sample.
   try {

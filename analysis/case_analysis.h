@@ -113,3 +113,8 @@ AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
 AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& inputs, ExtendedReal r,
                                        LimitsChoice limits, const RunContext& context,
                                        ProbabilityMode mode = ProbabilityMode::Default);
+
+// AnalyseCase's checks and results without the limits, whose searches are the analysis's whole
+// cost: the limits and exact errors are left unset. For a caller that varies the inputs and needs
+// only the point results, such as the corners of a rounding box.
+AnalysisOutcome AnalysePointEstimates(const CaseInputs& inputs);

@@ -6,6 +6,7 @@
 #include "analysis/narrow_to_double.h"
 #include "analysis/number_format.h"
 #include "distrib/extended_math.h"
+#include "text_io/utf8.h"
 
 namespace {
 
@@ -68,11 +69,12 @@ Reading ReadNumber(std::string_view text) {
   return reading;
 }
 
+// shown is cut short, so that a huge entry from a file is not echoed whole.
 std::string Bracket(std::string_view label, std::string_view shown) {
   std::string text = "(  ";
   text += label;
   text += "  ";
-  text += shown;
+  text += Excerpt(shown);
   return text;
 }
 

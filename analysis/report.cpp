@@ -139,6 +139,19 @@ void AddResults(Lines& lines, const CaseResults& res, LimitsChoice limits) {
                      res.pctLower.value_or(0), res.pctUpper.value_or(0), limits);
 }
 
+// The percentage is estimated from the t distribution and its limits from the non-central t
+// read through the normal distribution, so at small samples the point can fall outside its own
+// limits. The figures stand as computed; this line keeps a reader from taking it for a fault.
+void AddPercentageOutsideLimits(Lines& lines, const CaseResults& res) {
+  const bool belowLower = res.pctLower && res.pct < *res.pctLower;
+  const bool aboveUpper = res.pctUpper && res.pct > *res.pctUpper;
+  if (!belowLower && !aboveUpper) return;
+  Add(lines,
+      " Note: the percentage below lies outside its 95% limits; the manual's section on accuracy "
+      "explains why.");
+  Add(lines, " ");
+}
+
 }  // namespace
 
 ComposedReport ComposeReport(const ReportRequest& request) {
@@ -153,6 +166,7 @@ ComposedReport ComposeReport(const ReportRequest& request) {
   Add(lines, "");
   AddReportNotes(lines, request.notes, request.notesCaption);
   AddReportSample(lines, request.sample);
+  AddPercentageOutsideLimits(lines, request.results);
   AddInputs(lines, request.inputs, request.results, request.correlationGiven);
   lines.insert(lines.end(), request.sections.lines.begin(), request.sections.lines.end());
   report.messages = request.sections.messages;

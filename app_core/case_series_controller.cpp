@@ -11,7 +11,6 @@
 #include "cases/csv_rows.h"
 #include "outputs/reported_case.h"
 #include "samples/sample_store.h"
-#include "text_io/printable_text.h"
 
 namespace {
 
@@ -156,7 +155,8 @@ std::vector<CaseJob> CaseSeriesController::JobsFor(const std::vector<CaseEntry>&
   std::copy(controls.stats.begin(), controls.stats.end(), texts.begin());
   // A row's sample is found as the library finds it for the command line; each name once.
   std::shared_ptr<SampleStore> store;
-  if (LibraryExists(libraryPath_)) store = std::make_shared<SampleStore>(libraryPath_);
+  if (LibraryExists(libraryPath_))
+    store = std::make_shared<SampleStore>(libraryPath_, LibraryAccess::Read);
   std::map<std::string, std::optional<LibrarySample>> found;
   const SampleLookup lookup = [&](const std::string& name) -> std::optional<LibrarySample> {
     if (!store) return std::nullopt;
@@ -230,19 +230,14 @@ bool CaseSeriesController::Unsaved() const {
 
 std::string CaseSeriesController::ExportCsv() const {
   if (!run_) return std::string();
-  const ProbabilityMode mode = run_->Settings().mode;
-  std::string csv = CsvHeader(runWithControls_) + std::string(ModeColumnHeader(mode)) + '\n';
+  // The window's cases always have an id column, empty or not.
+  const CsvLayout layout{true, runWithControls_, run_->Settings().mode};
+  std::string csv = CsvHeader(layout) + '\n';
   for (std::size_t i = 0; i < run_->Ready(); ++i) {
-    const auto row =
-        CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits, runWithControls_);
-    if (row) csv += *row + std::string(ModeColumnValue(mode)) + '\n';
+    const auto row = CsvRow(run_->Jobs()[i], run_->Result(i), run_->Settings().limits, layout);
+    if (row) csv += *row + '\n';
   }
   return csv;
-}
-
-std::string CaseIdLine(const CaseJob& job, std::size_t row) {
-  if (job.id.empty()) return "Case ID: none (row " + std::to_string(row + 1) + ")";
-  return "Case ID: " + PrintableText(job.id);
 }
 
 int CaseSeriesController::SendReports(ReportLog& reports) {
@@ -251,9 +246,10 @@ int CaseSeriesController::SendReports(ReportLog& reports) {
   for (std::size_t i = 0; i < run_->Ready(); ++i) {
     const CaseOutcome& outcome = run_->Result(i).outcome;
     if (!outcome.results || !outcome.reported) continue;
-    // The report itself stays as the worksheet writes it; the line before it says whose it is.
-    std::vector<std::string> lines = {CaseIdLine(run_->Jobs()[i], i)};
-    lines.insert(lines.end(), outcome.report.lines.begin(), outcome.report.lines.end());
+    // Named as the command line names a report of a batch, by the case's row in the table.
+    const CaseJob& job = run_->Jobs()[i];
+    std::vector<std::string> lines = outcome.report.lines;
+    lines.insert(lines.begin(), CaseHeading(job.id, RowPlace(job.lineNumber)));
     reports.AppendReport(lines, ReportedCaseOf(*outcome.reported));
     ++sent;
   }

@@ -22,7 +22,6 @@
 #include "samples/control_sample.h"
 
 class ReportLog;
-struct CaseJob;
 class WorksheetModel;
 
 // The columns of the table of cases a user may type into.
@@ -38,9 +37,6 @@ struct RunRefusal {
 std::variant<std::vector<CaseEntry>, std::string> CasesFromPaste(std::string_view text);
 // Every case of a case file, or the message that says why it cannot be taken.
 std::variant<std::vector<CaseEntry>, std::string> CasesFromFile(const std::string& path);
-
-// The line before a report sent from the series: "Case ID: A1", or the row of a case without one.
-std::string CaseIdLine(const CaseJob& job, std::size_t row);
 
 class CaseSeriesController {
  public:
@@ -89,8 +85,7 @@ class CaseSeriesController {
 
   // The command line's CSV of the cases the run has finished, with the mode's column when exact.
   std::string ExportCsv() const;
-  // Appends each finished case's report to the log, after a line naming the case by its ID (or
-  // its row, when it has none); how many there were.
+  // Appends each finished case's report to the log; how many there were.
   int SendReports(ReportLog& reports);
   // The results went somewhere: closing or running again loses nothing.
   void MarkSaved() { saved_ = true; }

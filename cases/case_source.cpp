@@ -3,6 +3,21 @@
 #include <algorithm>
 #include <exception>
 
+#include "text_io/printable_text.h"
+#include "text_io/utf8.h"
+
+std::string LinePlace(int lineNumber) { return "line " + std::to_string(lineNumber); }
+
+std::string RowPlace(int rowNumber) { return "row " + std::to_string(rowNumber); }
+
+std::string RowName(const std::string& id, int lineNumber) {
+  return id.empty() ? LinePlace(lineNumber) : PrintableText(id);
+}
+
+std::string CaseHeading(const std::string& id, const std::string& place) {
+  return id.empty() ? "Case on " + place : "Case " + PrintableText(id) + " (" + place + ")";
+}
+
 std::optional<std::string> TakeRowControls(const RowControls& controls, const SampleLookup& lookup,
                                            CaseJob& job) {
   const auto& stats = controls.stats;
@@ -27,7 +42,7 @@ std::optional<std::string> TakeRowControls(const RowControls& controls, const Sa
     } catch (const std::exception& error) {
       return error.what();
     }
-    if (!found) return "there is no sample named '" + controls.sample + "' in the library";
+    if (!found) return "there is no sample named '" + Excerpt(controls.sample) + "' in the library";
     std::copy(found->stats.begin(), found->stats.end(), job.texts.begin());
     job.ownControls = true;
     job.sample = found->identity;

@@ -23,6 +23,18 @@ struct CaseJob {
   std::optional<SampleIdentity> sample = std::nullopt;
 };
 
+// How a case of a batch is named to a reader: by its id, or by its line when it has none; shown
+// as text.
+std::string RowName(const std::string& id, int lineNumber);
+
+// Where a case stands: in a file ("line 3"), or in the case series window's table ("row 2").
+std::string LinePlace(int lineNumber);
+std::string RowPlace(int rowNumber);
+
+// The line that opens each report of a batch, naming its case ("Case AB (line 3)", or
+// "Case on line 3" for a row without an id).
+std::string CaseHeading(const std::string& id, const std::string& place);
+
 // A library sample's six statistics as typed, and what the report says of it.
 struct LibrarySample {
   std::array<std::string, kControlColumnCount> stats;

@@ -5,33 +5,45 @@
 #include "cases/case_file.h"
 #include "cases/result_columns.h"
 #include "text_io/csv_writer.h"
+#include "text_io/printable_text.h"
 
 namespace {
 
-std::string HeaderOf(bool withControls) {
-  std::string header = "id";
-  if (withControls) {
-    for (const char* column : kControlColumns) (header += ',') += column;
+constexpr std::string_view kExactColumn = "probabilities";
+constexpr std::string_view kExactValue = "exact";
+constexpr std::string_view kErrorColumn = "error";
+
+// A message on one line, each run of line breaks a single space, and what it echoes of a file
+// shown as text.
+std::string OneLine(const std::string& message) {
+  std::string line;
+  bool breaking = false;
+  for (const char c : message) {
+    const bool lineBreak = c == '\r' || c == '\n';
+    if (lineBreak && !breaking && !line.empty()) line += ' ';
+    if (!lineBreak) line += c;
+    breaking = lineBreak;
   }
-  header += ",case_x,case_y";
-  for (const ResultColumn& column : ResultColumns()) (header += ',') += column.name;
-  return header;
+  return PrintableText(line);
+}
+
+std::string Joined(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
+  return line;
 }
 
 }  // namespace
 
-const std::string& CsvHeader(bool withControls) {
-  static const std::string header = HeaderOf(false);
-  static const std::string headerWithControls = HeaderOf(true);
-  return withControls ? headerWithControls : header;
-}
-
-std::string_view ModeColumnHeader(ProbabilityMode mode) {
-  return mode == ProbabilityMode::Exact ? ",probabilities" : "";
-}
-
-std::string_view ModeColumnValue(ProbabilityMode mode) {
-  return mode == ProbabilityMode::Exact ? ",exact" : "";
+std::string CsvHeader(const CsvLayout& layout) {
+  std::vector<std::string> names = {layout.withId ? "id" : "line"};
+  if (layout.withControls)
+    names.insert(names.end(), kControlColumns.begin(), kControlColumns.end());
+  names.insert(names.end(), {"case_x", "case_y"});
+  for (const ResultColumn& column : ResultColumns()) names.emplace_back(column.name);
+  if (layout.mode == ProbabilityMode::Exact) names.emplace_back(kExactColumn);
+  names.emplace_back(kErrorColumn);
+  return Joined(names);
 }
 
 std::string EntryText(const std::string& text) {
@@ -41,20 +53,23 @@ std::string EntryText(const std::string& text) {
 }
 
 std::optional<std::string> CsvRow(const CaseJob& job, const AnalysedCase& analysed,
-                                  LimitsChoice limits, bool withControls) {
-  if (!analysed.outcome.results) return std::nullopt;
-  std::vector<std::string> cells = {CsvTextCell(job.id)};
+                                  LimitsChoice limits, const CsvLayout& layout) {
+  if (analysed.cancelled) return std::nullopt;
+  const CaseResults* results = analysed.outcome.results ? &*analysed.outcome.results : nullptr;
+  std::vector<std::string> cells = {layout.withId ? CsvTextCell(job.id)
+                                                  : std::to_string(job.lineNumber)};
   // The entries as given: the number read from "110.034" may be a last place away from the
-  // double nearest 110.034, and would print as 110.03400000000001.
-  if (withControls) {
+  // double nearest 110.034, and would print as 110.03400000000001. A row that could not be read
+  // or whose controls could not be used has no controls to show.
+  if (layout.withControls) {
     for (int k = 0; k < kControlColumnCount; ++k)
-      cells.push_back(CsvTextCell(EntryText(job.texts[k])));
+      cells.push_back(job.fault.empty() ? CsvTextCell(EntryText(job.texts[k])) : "");
   }
   cells.push_back(CsvTextCell(EntryText(job.texts[kFieldCaseX - 1])));
   cells.push_back(CsvTextCell(EntryText(job.texts[kFieldCaseY - 1])));
   for (const ResultColumn& column : ResultColumns())
-    cells.push_back(FullPrecisionText(column, *analysed.outcome.results, limits));
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
-  return line;
+    cells.push_back(results ? FullPrecisionText(column, *results, limits) : "");
+  if (layout.mode == ProbabilityMode::Exact) cells.emplace_back(results ? kExactValue : "");
+  cells.push_back(CsvTextCell(OneLine(analysed.error)));
+  return Joined(cells);
 }

@@ -1,7 +1,11 @@
 #pragma once
-// The CSV rows of a batch: a header, then one row of full-precision figures per analysed case.
-// The command line writes them to its output and the case series window to a file, byte for byte
-// the same.
+// The CSV rows of a batch: a header, then one row per case in the cases' order, so that every
+// input row can be matched to its output. The command line writes them to its output and the case
+// series window to a file, byte for byte the same.
+//
+// The first column names the row: its id, or, for a file without ids, its line. A case with
+// results gives them at full precision; a rejected case keeps its place, with the entries it was
+// given, empty result cells and its message in the last column, error.
 
 #include <optional>
 #include <string>
@@ -11,18 +15,17 @@
 #include "cases/analysed_case.h"
 #include "cases/case_source.h"
 
-// withControls: the six control columns follow id, for files whose rows carry their own.
-const std::string& CsvHeader(bool withControls = false);
+struct CsvLayout {
+  bool withId = true;         // false: the row's line in a column line, in place of id
+  bool withControls = false;  // the six control statistics each case used follow the first column
+  ProbabilityMode mode = ProbabilityMode::Default;  // exact mode says so in a probabilities column
+};
 
-// Exact mode says so in a last column: its name after the header's, its value after each row's;
-// both are empty in the default mode.
-std::string_view ModeColumnHeader(ProbabilityMode mode);
-std::string_view ModeColumnValue(ProbabilityMode mode);
+std::string CsvHeader(const CsvLayout& layout = {});
 
 // An entry as given, without the blanks around it that the field checks skip.
 std::string EntryText(const std::string& text);
 
-// The case's row without its line end, or nothing for a case without results. withControls
-// repeats the six control statistics used, as given, after id.
+// The case's row without its line end, or nothing for a case the batch was stopped before.
 std::optional<std::string> CsvRow(const CaseJob& job, const AnalysedCase& analysed,
-                                  LimitsChoice limits, bool withControls = false);
+                                  LimitsChoice limits, const CsvLayout& layout = {});

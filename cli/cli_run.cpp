@@ -70,7 +70,7 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     lookup = std::move(*opened);
   }
   CsvCaseSource source(reader, options.fields, std::move(lookup));
-  const auto writer = WriterFor(options, reader.HasRowControls());
+  const auto writer = WriterFor(options, BatchColumns{reader.HasId(), reader.HasRowControls()});
   return RunCaseBatch(source, *writer, SettingsFor(options), out, err) ? kExitSuccess
                                                                        : kExitRejected;
 }

@@ -1,7 +1,9 @@
 #include "cli/rounding_output.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "analysis/input_checks.h"
 #include "analysis/number_format.h"
@@ -46,30 +48,46 @@ void WriteInterval(std::ostream& out, const RoundingInterval& interval) {
 }
 
 struct CornerSpreads {
-  Spread t, p, zop, pct;
+  Spread t, zop;
+  // p and the percentage depend on the case's t through |t| alone, so their extremes lie where
+  // |t| has its own: at the corners of least and greatest |t|, or, when t changes sign over the
+  // box, at t = 0 (p = 1, 50%), which some value inside the box then gives.
+  Spread p, pct;
   int unanalysed = 0;  // corners where t is impossible or the analysis fails
 };
 
+// The p and percentage of the corners whose |t| is least and greatest, and their extremes.
+void TakeTailsFromT(CornerSpreads& spreads, const CaseResults& leastAbsT,
+                    const CaseResults& greatestAbsT) {
+  constexpr long double kCentreP = 1;
+  constexpr long double kCentrePercentage = 50;
+  const bool spansZero = spreads.t.least < 0 && spreads.t.greatest > 0;
+  spreads.p.Take(greatestAbsT.pTwoTailed);
+  spreads.p.Take(spansZero ? kCentreP : leastAbsT.pTwoTailed);
+  spreads.pct.Take(greatestAbsT.pct);
+  spreads.pct.Take(spansZero ? kCentrePercentage : leastAbsT.pct);
+}
+
+// Only the point results are needed at the corners, so none of them searches for limits.
 CornerSpreads AnalyseCorners(const CliOptions& options, const CaseInputs& typed) {
   CornerSpreads spreads;
+  std::optional<CaseResults> leastAbsT, greatestAbsT;
   for (CaseInputs corner : RoundingCorners(SixStatistics(options))) {
     corner.caseX = typed.caseX;
     corner.caseY = typed.caseY;
-    try {
-      const AnalysisOutcome outcome = AnalyseCase(corner, options.limits, RunContext{});
-      const auto* results = std::get_if<CaseResults>(&outcome);
-      if (results == nullptr) {
-        ++spreads.unanalysed;
-        continue;
-      }
-      spreads.t.Take(results->tDiscrepancy);
-      spreads.p.Take(results->pTwoTailed);
-      spreads.zop.Take(results->zop);
-      spreads.pct.Take(results->pct);
-    } catch (const std::exception&) {
-      ++spreads.unanalysed;  // the limits' search failed at this corner; the others still count
+    const AnalysisOutcome outcome = AnalysePointEstimates(corner);
+    const auto* results = std::get_if<CaseResults>(&outcome);
+    if (results == nullptr) {
+      ++spreads.unanalysed;
+      continue;
     }
+    spreads.t.Take(results->tDiscrepancy);
+    spreads.zop.Take(results->zop);
+    const long double size = std::fabs(results->tDiscrepancy);
+    if (!leastAbsT || size < std::fabs(leastAbsT->tDiscrepancy)) leastAbsT = *results;
+    if (!greatestAbsT || size > std::fabs(greatestAbsT->tDiscrepancy)) greatestAbsT = *results;
   }
+  if (leastAbsT) TakeTailsFromT(spreads, *leastAbsT, *greatestAbsT);
   return spreads;
 }
 

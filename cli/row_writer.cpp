@@ -5,6 +5,7 @@
 #include "cli/summary_output.h"
 #include "cli/terminal_text.h"
 #include "outputs/case_json.h"
+#include "text_io/printable_text.h"
 
 void ReportRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
   if (!analysed.outcome.results) return;
@@ -12,9 +13,11 @@ void ReportRowWriter::Write(std::ostream& out, const CaseJob& job, const Analyse
     // Reports are composed apart, on any thread; only here is it known which one comes first.
     if (!first_) out << kReportSeparator << '\n';
     first_ = false;
-    for (const auto& line : analysed.outcome.report.lines) out << line << '\n';
+    if (batch_) out << CaseHeading(job.id, LinePlace(job.lineNumber)) << '\n';
+    for (const auto& line : analysed.outcome.report.lines) out << PrintableText(line) << '\n';
   }
-  WriteSummary(out, options_, job.id, *analysed.outcome.inputs, *analysed.outcome.results);
+  WriteSummary(out, options_, batch_ ? RowName(job.id, job.lineNumber) : "",
+               *analysed.outcome.inputs, *analysed.outcome.results);
 }
 
 void JsonRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
@@ -31,25 +34,25 @@ void JsonRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedC
   out << CaseJsonLine(record) << '\n';
 }
 
-void CsvRowWriter::Begin(std::ostream& out) {
-  out << CsvHeader(withControls_) << ModeColumnHeader(mode_) << '\n' << std::flush;
-}
+void CsvRowWriter::Begin(std::ostream& out) { out << CsvHeader(layout_) << '\n' << std::flush; }
 
 void CsvRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
-  const auto row = CsvRow(job, analysed, limits_, withControls_);
   // Whole rows only: an interrupted run leaves the rows written so far, none cut short.
-  if (row) out << *row << ModeColumnValue(mode_) << '\n' << std::flush;
+  if (const auto row = CsvRow(job, analysed, limits_, layout_)) out << *row << '\n' << std::flush;
 }
 
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls) {
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options,
+                                     const std::optional<BatchColumns>& columns) {
+  const BatchColumns batch = columns.value_or(BatchColumns{});
   switch (options.format) {
     case OutputFormat::Csv:
-      return std::make_unique<CsvRowWriter>(options.limits, rowControls, options.mode);
+      return std::make_unique<CsvRowWriter>(options.limits,
+                                            CsvLayout{batch.ids, batch.controls, options.mode});
     case OutputFormat::Json:
       return std::make_unique<JsonRowWriter>(options.limits, options.mode);
     case OutputFormat::Report:
     case OutputFormat::Summary:
       break;
   }
-  return std::make_unique<ReportRowWriter>(options);
+  return std::make_unique<ReportRowWriter>(options, columns.has_value());
 }

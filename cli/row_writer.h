@@ -2,11 +2,14 @@
 // How quenlock-cli writes each analysed case to standard output: one writer per output format,
 // fed every case in file order.
 
+#include <optional>
+
 #include <memory>
 #include <ostream>
 
 #include "cases/analysed_case.h"
 #include "cases/case_source.h"
+#include "cases/csv_rows.h"
 #include "cli/cli_options.h"
 
 class RowWriter {
@@ -21,14 +24,17 @@ class RowWriter {
 
 // The reports one after another, each after the first opened by the separator line, and the
 // summary sentence after each when asked for; or, in the summary format, the sentences alone.
+// In a batch, a line naming the case's id (or, without one, its line) opens each report, and the
+// id or line leads each sentence of the summary format.
 class ReportRowWriter : public RowWriter {
  public:
-  explicit ReportRowWriter(const CliOptions& options) : options_(options) {}
+  ReportRowWriter(const CliOptions& options, bool batch) : options_(options), batch_(batch) {}
   bool WantsReport() const override { return options_.format == OutputFormat::Report; }
   void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
 
  private:
   const CliOptions& options_;
+  bool batch_;
   bool first_ = true;
 };
 
@@ -43,21 +49,24 @@ class JsonRowWriter : public RowWriter {
   ProbabilityMode mode_;
 };
 
-// A header, then one row of full-precision figures per reported case; withControls adds the six
-// control statistics each case used. Exact mode says so in a last column; the default mode's rows
-// stay as they always were.
+// A header, then one row per case in file order (cases/csv_rows.h), each written whole.
 class CsvRowWriter : public RowWriter {
  public:
-  CsvRowWriter(LimitsChoice limits, bool withControls, ProbabilityMode mode)
-      : limits_(limits), withControls_(withControls), mode_(mode) {}
+  CsvRowWriter(LimitsChoice limits, const CsvLayout& layout) : limits_(limits), layout_(layout) {}
   void Begin(std::ostream& out) override;
   void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
 
  private:
   LimitsChoice limits_;
-  bool withControls_;
-  ProbabilityMode mode_;
+  CsvLayout layout_;
 };
 
-// rowControls: the cases file gives rows their own control samples.
-std::unique_ptr<RowWriter> WriterFor(const CliOptions& options, bool rowControls = false);
+// What the rows of a cases file carry besides the case's scores.
+struct BatchColumns {
+  bool ids = true;        // the file has an id column
+  bool controls = false;  // the file gives rows their own control samples
+};
+
+// columns: nothing for a single case from the options.
+std::unique_ptr<RowWriter> WriterFor(const CliOptions& options,
+                                     const std::optional<BatchColumns>& columns = std::nullopt);

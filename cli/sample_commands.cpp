@@ -18,6 +18,14 @@ namespace {
 
 constexpr std::string_view kTool = "quenlock-cli: ";
 
+// The names a batch's sample column keeps the answers of: far more than a library holds.
+constexpr std::size_t kCachedSampleNames = 4096;
+
+std::string NoSuchSample(const std::string& name, const SampleStore& store) {
+  return "there is no sample named '" + PrintableText(Excerpt(TrimmedName(name))) + "' in " +
+         PrintableText(store.Path()) + "\n";
+}
+
 std::string Padded(const std::string& text, std::size_t width) {
   const std::size_t shown = CharacterCount(text);
   return text + std::string(width > shown ? width - shown : 0, ' ');
@@ -31,7 +39,8 @@ void WriteTable(std::ostream& out, const std::vector<ControlSample>& samples) {
     std::string source = sample.source;
     std::replace(source.begin(), source.end(), '\n', ' ');
     source.erase(std::remove(source.begin(), source.end(), '\r'), source.end());
-    rows.push_back({sample.name, sample.stats[kFieldN - 1], source, sample.updated});
+    rows.push_back({PrintableText(sample.name), PrintableText(sample.stats[kFieldN - 1]),
+                    PrintableText(source), PrintableText(sample.updated)});
   }
   std::array<std::size_t, 4> widths{};
   for (const auto& row : rows) {
@@ -48,9 +57,9 @@ void WriteTable(std::ostream& out, const std::vector<ControlSample>& samples) {
 int List(SampleStore& store, const CliOptions& options, std::ostream& out) {
   const auto samples = store.List();
   if (options.format == OutputFormat::Csv) {
-    out << WriteSamplesText(samples, ExchangeFormat::Csv);
+    out << PrintableText(WriteSamplesText(samples, ExchangeFormat::Csv));
   } else if (samples.empty()) {
-    out << "The library " << store.Path() << " holds no samples.\n";
+    out << "The library " << PrintableText(store.Path()) << " holds no samples.\n";
   } else {
     WriteTable(out, samples);
   }
@@ -65,16 +74,18 @@ int Save(SampleStore& store, const CliOptions& options, std::ostream& out) {
   sample.labelX = options.samples.labelX.value_or("");
   sample.labelY = options.samples.labelY.value_or("");
   store.Add(sample);
-  out << "Saved '" << sample.name << "' in " << store.Path() << ".\n";
+  out << "Saved '" << PrintableText(TrimmedName(sample.name)) << "' in "
+      << PrintableText(store.Path()) << ".\n";
   return kExitSuccess;
 }
 
 int Delete(SampleStore& store, const std::string& name, std::ostream& out, std::ostream& err) {
   if (!store.Remove(name)) {
-    err << kTool << "there is no sample named '" << name << "' in " << store.Path() << '\n';
+    err << kTool << NoSuchSample(name, store);
     return kExitRejected;
   }
-  out << "Deleted '" << name << "' from " << store.Path() << ".\n";
+  out << "Deleted '" << PrintableText(TrimmedName(name)) << "' from " << PrintableText(store.Path())
+      << ".\n";
   return kExitSuccess;
 }
 
@@ -126,11 +137,14 @@ std::string LibraryPathFor(const SampleOptions& options) {
 }
 
 int RunSampleCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  const SampleCommand command = *options.samples.command;
+  const bool reads = command == SampleCommand::List || command == SampleCommand::Export;
   try {
-    SampleStore store(LibraryPathFor(options.samples));
+    SampleStore store(LibraryPathFor(options.samples),
+                      reads ? LibraryAccess::Read : LibraryAccess::Change);
     return Dispatch(store, options, out, err);
   } catch (const SampleStoreError& error) {
-    err << kTool << error.what() << '\n';
+    err << kTool << ForTerminal(error.what()) << '\n';
   } catch (const SampleRejected& rejected) {
     err << ForTerminal(rejected.what()) << '\n';
   }
@@ -140,19 +154,23 @@ int RunSampleCommand(const CliOptions& options, std::ostream& out, std::ostream&
 std::optional<SampleLookup> OpenSampleLookup(const SampleOptions& options, std::ostream& err) {
   std::shared_ptr<SampleStore> store;
   try {
-    store = std::make_shared<SampleStore>(LibraryPathFor(options));
+    store = std::make_shared<SampleStore>(LibraryPathFor(options), LibraryAccess::Read);
   } catch (const SampleStoreError& error) {
-    err << kTool << error.what() << '\n';
+    err << kTool << ForTerminal(error.what()) << '\n';
     return std::nullopt;
   }
-  // Rows are read on one thread only, so the cache needs no lock.
+  // Rows are read on one thread only, so the cache needs no lock. It is emptied when full, so a
+  // file naming many different samples takes bounded memory; a name longer than any a library
+  // holds is not looked up at all.
   auto cache = std::make_shared<std::map<std::string, std::optional<LibrarySample>>>();
   return [store, cache](const std::string& name) -> std::optional<LibrarySample> {
+    if (CharacterCount(TrimmedName(name)) > kMaxSampleNameLength) return std::nullopt;
     const auto cached = cache->find(name);
     if (cached != cache->end()) return cached->second;
     std::optional<LibrarySample> found;
     if (const auto sample = store->Find(name))
       found = LibrarySample{sample->stats, sample->Identity()};
+    if (cache->size() >= kCachedSampleNames) cache->clear();
     cache->emplace(name, found);
     return found;
   };
@@ -162,17 +180,17 @@ bool UseLibrarySample(CliOptions& options, std::ostream& err) {
   if (!options.samples.sampleName) return true;
   const std::string& name = *options.samples.sampleName;
   try {
-    SampleStore store(LibraryPathFor(options.samples));
+    SampleStore store(LibraryPathFor(options.samples), LibraryAccess::Read);
     const auto sample = store.Find(name);
     if (!sample) {
-      err << kTool << "there is no sample named '" << name << "' in " << store.Path() << '\n';
+      err << kTool << NoSuchSample(name, store);
       return false;
     }
     std::copy(sample->stats.begin(), sample->stats.end(), options.fields.begin());
     options.samples.identity = sample->Identity();
     return true;
   } catch (const SampleStoreError& error) {
-    err << kTool << error.what() << '\n';
+    err << kTool << ForTerminal(error.what()) << '\n';
     return false;
   }
 }

@@ -1,6 +1,7 @@
 #include "cli/single_case_writer.h"
 
 #include "analysis/report.h"
+#include "cases/case_source.h"
 #include "cli/summary_output.h"
 #include "cli/terminal_text.h"
 #include "single_case/single_case_csv.h"
@@ -42,22 +43,18 @@ class ReportWriter : public SingleCaseWriter {
       // Reports are composed apart, on any thread; only here is it known which one comes first.
       if (!first_) out << kReportSeparator << '\n';
       first_ = false;
-      if (job.lineNumber > 0) out << CaseHeading(job) << '\n';
-      for (const auto& line : outcome.report) out << line << '\n';
+      if (job.lineNumber > 0) out << CaseHeading(job.id, LinePlace(job.lineNumber)) << '\n';
+      for (const auto& line : outcome.report) out << PrintableText(line) << '\n';
     }
     if (!WantsSummary(options_)) return;
     const SummarizedCase summarized{settings_.analysis, *outcome.inputs,
                                     *outcome.results,   settings_.limits,
                                     settings_.tail,     LabelsOf(settings_.sample)};
-    WriteSentence(out, options_, job.id, SummarizeSingleCase(summarized).plain);
+    WriteSentence(out, options_, job.lineNumber > 0 ? RowName(job.id, job.lineNumber) : "",
+                  SummarizeSingleCase(summarized).plain);
   }
 
  private:
-  static std::string CaseHeading(const SingleCaseJob& job) {
-    const std::string line = "line " + std::to_string(job.lineNumber);
-    return job.id.empty() ? "Case on " + line : "Case " + PrintableText(job.id) + " (" + line + ")";
-  }
-
   const CliOptions& options_;
   SingleCaseSettings settings_;
   bool first_ = true;

@@ -1,6 +1,7 @@
 #include "cli/summary_output.h"
 
 #include "outputs/summary_sentence.h"
+#include "text_io/printable_text.h"
 
 bool WantsSummary(const CliOptions& options) {
   return options.format == OutputFormat::Summary || options.summary;
@@ -8,11 +9,13 @@ bool WantsSummary(const CliOptions& options) {
 
 void WriteSentence(std::ostream& out, const CliOptions& options, const std::string& id,
                    const std::string& sentence) {
+  // What X and Y measure comes from the library, and is shown as text.
+  const std::string shown = PrintableText(sentence);
   if (options.format == OutputFormat::Summary) {
-    out << (id.empty() ? "" : id + ": ") << sentence << '\n';
+    out << (id.empty() ? "" : id + ": ") << shown << '\n';
   } else {
     // The report ends in an empty line; so does the sentence, to keep the next report apart.
-    out << sentence << "\n\n";
+    out << shown << "\n\n";
   }
 }
 

@@ -22,6 +22,10 @@ constexpr int kStatisticDecimals = 2;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// Chart and axis titles are drawn as HTML; what X and Y measure is plain text, so that a label
+// such as "Age<65 group" shows whole.
+QString LabelText(const std::string& utf8) { return Text(utf8).toHtmlEscaped(); }
+
 QLineSeries* LineOf(const std::vector<PlotPoint>& points, QObject* parent) {
   auto* series = new QLineSeries(parent);
   for (const PlotPoint& point : points) series->append(point.x, point.y);
@@ -102,8 +106,8 @@ std::unique_ptr<QChart> NewChart(const QString& title) {
 
 std::unique_ptr<QChart> NewRegressionChart(const ReportedCase& reported) {
   const RegressionPlot plot = RegressionPlotOf(reported);
-  const QString xLabel = Text(reported.labels.x);
-  const QString yLabel = Text(reported.labels.y);
+  const QString xLabel = LabelText(reported.labels.x);
+  const QString yLabel = LabelText(reported.labels.y);
   auto chart = NewChart(QStringLiteral("%1 predicted from %2").arg(yLabel, xLabel));
 
   QAreaSeries* band = AreaBetween(plot.bandUpper, plot.bandLower,

@@ -3,7 +3,10 @@
 // - control_sample.h: one sample as the user typed it.
 // - sample_rules.*: what a sample must satisfy before it is stored (the same checks as Compute).
 // - sample_store.*: the SQLite file that desktop and command line share; schema.* migrates it.
-// - sample_exchange.*: the JSON and CSV files samples are shared in; csv_table.* splits CSV.
+// - sample_exchange.*: the JSON and CSV files samples are shared in (exchange_json.*,
+//   exchange_csv.*, with what both share in exchange_fields.*).
+// - sample_transfer.*: importing a file into the library and exporting the library, the flow the
+//   command line and the Samples dialog share; transfer_texts.* says how each reports it.
 // - library_location.*: where the library lives by default.
 // - rounding_interval.*: how far the recovered r can move under the rounding of the statistics.
 

@@ -7,6 +7,8 @@
 // The six statistics are texts, so they come back exactly as typed (a JSON number is taken as
 // the text it is written with). name and the six are required; the rest may be left out.
 // CSV has a header naming the same fields; name and the six columns are required.
+// exchange_json.* and exchange_csv.* read and write each; exchange_fields.* holds what they share.
+// Every record must pass the store's rules, and no two may have the same name.
 
 #include <stdexcept>
 #include <string>

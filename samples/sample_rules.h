@@ -19,6 +19,16 @@ class SampleRejected : public std::runtime_error {
 // nullopt when the name will do: 1 to 80 characters, not only spaces, no line breaks.
 std::optional<std::string> NameFault(std::string_view name);
 
+// The name as it is stored and looked up: without spaces before or after it, which would make two
+// names that look the same differ.
+std::string TrimmedName(std::string_view name);
+
+// nullopt when every text of the sample will do: UTF-8, without the characters that would
+// disguise it on a screen (controls, bidirectional formatting, zero width), on one line except
+// the notes (which may also hold tabs); the times empty or as the store writes them. The message
+// names the field as the samples files do ('notes').
+std::optional<std::string> TextFault(const ControlSample& sample);
+
 // The field checks of fields 1-6 and the impossible-t rule, as Compute meets them: the field to
 // focus, the message and whether it warns or informs. nullopt when they pass.
 std::optional<FieldRejection> StatisticsRejection(
@@ -27,7 +37,7 @@ std::optional<FieldRejection> StatisticsRejection(
 // The message of StatisticsRejection alone.
 std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats);
 
-// NameFault, then StatisticsFault.
+// NameFault, then TextFault, then StatisticsFault.
 std::optional<std::string> SampleFault(const ControlSample& sample);
 
 // Names are compared without regard to case (ASCII letters, as the database compares them).

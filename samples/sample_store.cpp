@@ -1,9 +1,14 @@
 #include "samples/sample_store.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "samples/schema.h"
 #include "samples/sqlite_db.h"
@@ -19,23 +24,29 @@ constexpr std::string_view kColumns =
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
-std::string MessageFor(const SqliteFailure& failure, const std::string& path) {
+// How a message about the library ends: only a change can be said not to have happened.
+std::string Ending(LibraryAccess access) {
+  return access == LibraryAccess::Change ? "; nothing was changed." : ".";
+}
+
+std::string MessageFor(const SqliteFailure& failure, const std::string& path,
+                       LibraryAccess access) {
   const std::string file = "The samples library " + Quoted(path);
   switch (failure.Code()) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return file + " is in use by another program; nothing was changed. Try again in a moment.";
+      return file + " is in use by another program" + Ending(access) + " Try again in a moment.";
     case SQLITE_READONLY:
     case SQLITE_PERM:
-      return file + " is read-only; nothing was changed.";
+      return file + " is read-only" + Ending(access);
     case SQLITE_CORRUPT:
-      return file + " is damaged; nothing was changed.";
+      return file + " is damaged" + Ending(access);
     case SQLITE_NOTADB:
-      return Quoted(path) + " is not a samples library; nothing was changed.";
+      return Quoted(path) + " is not a samples library" + Ending(access);
     case SQLITE_CANTOPEN:
       return "Cannot open the samples library " + Quoted(path) + ".";
     default:
-      return file + " could not be used (" + failure.what() + "); nothing was changed.";
+      return file + " could not be used (" + failure.what() + ")" + Ending(access);
   }
 }
 
@@ -45,6 +56,52 @@ bool MarkedReadOnly(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return false;
   return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? "." : parent.string();
+}
+
+// Whether the library and its folder, which holds the -wal and -shm files, can be written here.
+bool Writable(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  return !MarkedReadOnly(path) && !MarkedReadOnly(folder) && access(path.c_str(), W_OK) == 0 &&
+         access(folder.c_str(), W_OK) == 0;
+}
+
+// The library as a URI that SQLite reads without locking or writing anything beside it: the
+// file's owner is not changing it while nobody here can.
+std::string ImmutableUri(const std::string& path) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::error_code error;
+  const std::string absolute = std::filesystem::absolute(path, error).string();
+  std::string uri = "file://";
+  for (const char c : error ? path : absolute) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain =
+        std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos;
+    if (plain) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+std::unique_ptr<SqliteDb> OpenImmutable(const std::string& path) {
+  return std::make_unique<SqliteDb>(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+// What the store reads: today's columns, or an older layout's with its missing ones empty.
+std::string SelectColumns(long long version) {
+  constexpr long long kLabelsAdded = 2;
+  if (version >= kLabelsAdded) return std::string(kColumns);
+  return "name, mean_x, sd_x, mean_y, sd_y, t, n, '' AS label_x, '' AS label_y, source, notes, "
+         "created, updated";
 }
 
 void CreateFolderOf(const std::string& path) {
@@ -85,8 +142,63 @@ void CheckRules(const ControlSample& sample) {
   if (auto fault = SampleFault(sample)) throw SampleRejected(*fault);
 }
 
-std::string TakenMessage(std::string_view name) {
-  return "A sample named '" + std::string(name) + "' is already in the library.";
+std::string TakenMessage(std::string_view storedName) {
+  return "A sample named '" + std::string(storedName) + "' is already in the library.";
+}
+
+// Names for renamed clashes, "name (2)", "name (3)"...: never one the library holds or that
+// another sample of the import has, and each name's count carried on, so that many clashes of
+// one name cost one look-up each rather than one for every name before them.
+class FreeNames {
+ public:
+  FreeNames(std::set<std::string> reserved, std::function<bool(const std::string&)> taken)
+      : reserved_(std::move(reserved)), taken_(std::move(taken)) {}
+
+  std::string For(const std::string& name) {
+    int& suffix = nextSuffix_.try_emplace(NameKey(name), kFirstSuffix).first->second;
+    for (; suffix < kMaxRenameSuffix; ++suffix) {
+      const std::string tail = " (" + std::to_string(suffix) + ")";
+      // Cut the base so the new name stays within the length limit.
+      std::string base = name;
+      while (!base.empty() && CharacterCount(base + tail) > kMaxSampleNameLength)
+        DropLastCharacter(base);
+      const std::string candidate = base + tail;
+      if (reserved_.contains(NameKey(candidate)) || taken_(candidate)) continue;
+      reserved_.insert(NameKey(candidate));
+      return candidate;
+    }
+    throw SampleRejected("No free name is left for '" + name + "'.");
+  }
+
+ private:
+  static constexpr int kFirstSuffix = 2;
+  std::set<std::string> reserved_;  // by NameKey
+  std::function<bool(const std::string&)> taken_;
+  std::map<std::string, int> nextSuffix_;
+};
+
+// The incoming names, by NameKey; SampleRejected when two are the same.
+std::set<std::string> IncomingNames(const std::vector<ControlSample>& samples) {
+  std::set<std::string> names;
+  for (const auto& sample : samples) {
+    if (!names.insert(NameKey(sample.name)).second)
+      throw SampleRejected("Two of the samples are named '" + sample.name + "'.");
+  }
+  return names;
+}
+
+void CheckKind(SqliteDb& db, const std::string& path, LibraryAccess access) {
+  switch (ClassifyFile(db)) {
+    case FileKind::Foreign:
+      throw SampleStoreError(
+          Quoted(path) + " is a database of another kind, not a samples library" + Ending(access));
+    case FileKind::Newer:
+      throw SampleStoreError("The samples library " + Quoted(path) +
+                             " was written by a newer version of Quenlock" + Ending(access));
+    case FileKind::Empty:
+    case FileKind::Library:
+      break;
+  }
 }
 
 }  // namespace
@@ -105,49 +217,72 @@ auto SampleStore::Guarded(Work&& work) {
   try {
     return work();
   } catch (const SqliteFailure& failure) {
-    throw SampleStoreError(MessageFor(failure, path_));
+    throw SampleStoreError(MessageFor(failure, path_, access_));
   }
 }
 
-SampleStore::SampleStore(std::string path, std::chrono::milliseconds busyTimeout)
-    : path_(std::move(path)) {
-  Guarded([this, busyTimeout] { OpenFile(busyTimeout); });
+SampleStore::SampleStore(std::string path, LibraryAccess access,
+                         std::chrono::milliseconds busyTimeout)
+    : path_(std::move(path)), access_(access) {
+  // SQLite keeps a library of these names in memory or in a temporary file, gone at the end.
+  if (path_.empty() || path_ == ":memory:")
+    throw SampleStoreError("A samples library needs the name of a file, not " + Quoted(path_) +
+                           Ending(access_));
+  Guarded([this, busyTimeout] {
+    if (access_ == LibraryAccess::Read) {
+      OpenForReading();
+    } else {
+      OpenFile(busyTimeout);
+    }
+  });
 }
 
 SampleStore::~SampleStore() = default;
 
+void SampleStore::OpenForReading() {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) return;
+  // Opened for writing where it may be, so that closing it tidies its -wal and -shm files away;
+  // nothing is written.
+  if (Writable(path_)) {
+    db_ = std::make_unique<SqliteDb>(path_, SQLITE_OPEN_READWRITE);
+  } else {
+    db_ = OpenImmutable(path_);
+  }
+  sqlite3_busy_timeout(db_->Handle(), static_cast<int>(kDefaultBusyTimeout.count()));
+  CheckIntact(*db_);
+  CheckKind(*db_, path_, access_);
+  version_ = db_->QueryInteger("PRAGMA user_version");
+}
+
 void SampleStore::OpenFile(std::chrono::milliseconds busyTimeout) {
-  const bool readOnly = MarkedReadOnly(path_);
-  if (!readOnly) CreateFolderOf(path_);
-  db_ = std::make_unique<SqliteDb>(
-      path_, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  std::error_code error;
+  // A library that cannot be written here is read as it stands, so that the change fails as
+  // read-only and no -wal or -shm file is left beside it.
+  if (std::filesystem::exists(path_, error) && !Writable(path_)) {
+    db_ = OpenImmutable(path_);
+  } else {
+    CreateFolderOf(path_);
+    db_ = std::make_unique<SqliteDb>(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  }
   sqlite3_busy_timeout(db_->Handle(), static_cast<int>(busyTimeout.count()));
   CheckIntact(*db_);
-  switch (ClassifyFile(*db_)) {
-    case FileKind::Foreign:
-      throw SampleStoreError(Quoted(path_) +
-                             " is a database of another kind, not a samples library; nothing was "
-                             "changed.");
-    case FileKind::Newer:
-      throw SampleStoreError("The samples library " + Quoted(path_) +
-                             " was written by a newer version of Quenlock; nothing was changed.");
-    case FileKind::Empty:
-    case FileKind::Library:
-      break;
-  }
+  CheckKind(*db_, path_, access_);
   if (db_->IsReadOnly()) {
     if (db_->QueryInteger("PRAGMA user_version") < kSchemaVersion)
       throw SqliteFailure(SQLITE_READONLY, "read-only");
-    return;
+  } else {
+    db_->Execute("PRAGMA journal_mode=WAL");
+    MigrateToCurrent(*db_);
   }
-  db_->Execute("PRAGMA journal_mode=WAL");
-  MigrateToCurrent(*db_);
+  version_ = kSchemaVersion;
 }
 
 std::vector<ControlSample> SampleStore::List() {
   return Guarded([this] {
     std::vector<ControlSample> samples;
-    SqliteStatement query(db_->Handle(), "SELECT " + std::string(kColumns) +
+    if (!db_ || version_ == 0) return samples;  // no library yet, or an empty file
+    SqliteStatement query(db_->Handle(), "SELECT " + SelectColumns(version_) +
                                              " FROM samples ORDER BY name COLLATE NOCASE");
     while (query.Step()) samples.push_back(ReadRow(query));
     return samples;
@@ -156,9 +291,10 @@ std::vector<ControlSample> SampleStore::List() {
 
 std::optional<ControlSample> SampleStore::Find(std::string_view name) {
   return Guarded([&]() -> std::optional<ControlSample> {
+    if (!db_ || version_ == 0) return std::nullopt;
     SqliteStatement query(db_->Handle(),
-                          "SELECT " + std::string(kColumns) + " FROM samples WHERE name = ?1");
-    query.Bind(1, name);
+                          "SELECT " + SelectColumns(version_) + " FROM samples WHERE name = ?1");
+    query.Bind(1, TrimmedName(name));
     if (!query.Step()) return std::nullopt;
     return ReadRow(query);
   });
@@ -189,10 +325,11 @@ void SampleStore::Overwrite(std::string_view oldName, const ControlSample& sampl
 }
 
 void SampleStore::Add(ControlSample sample) {
+  sample.name = TrimmedName(sample.name);
   CheckRules(sample);
   Guarded([&] {
     WriteTransaction transaction(*db_);
-    if (NameTaken(sample.name)) throw SampleRejected(TakenMessage(sample.name));
+    if (const auto stored = Find(sample.name)) throw SampleRejected(TakenMessage(stored->name));
     sample.created = sample.updated = CurrentUtcTime();
     Insert(sample);
     transaction.Commit();
@@ -200,16 +337,18 @@ void SampleStore::Add(ControlSample sample) {
 }
 
 void SampleStore::Replace(std::string_view oldName, ControlSample sample) {
+  sample.name = TrimmedName(sample.name);
   CheckRules(sample);
   Guarded([&] {
     WriteTransaction transaction(*db_);
     const auto old = Find(oldName);
     if (!old) throw SampleRejected("There is no sample named '" + std::string(oldName) + "'.");
-    if (NameKey(oldName) != NameKey(sample.name) && NameTaken(sample.name))
-      throw SampleRejected(TakenMessage(sample.name));
+    if (NameKey(old->name) != NameKey(sample.name)) {
+      if (const auto stored = Find(sample.name)) throw SampleRejected(TakenMessage(stored->name));
+    }
     sample.created = old->created;
     sample.updated = CurrentUtcTime();
-    Overwrite(oldName, sample);
+    Overwrite(old->name, sample);
     transaction.Commit();
   });
 }
@@ -218,7 +357,7 @@ bool SampleStore::Remove(std::string_view name) {
   return Guarded([&] {
     WriteTransaction transaction(*db_);
     SqliteStatement remove(db_->Handle(), "DELETE FROM samples WHERE name = ?1");
-    remove.Bind(1, name);
+    remove.Bind(1, TrimmedName(name));
     remove.Step();
     const bool removed = sqlite3_changes(db_->Handle()) > 0;
     transaction.Commit();
@@ -226,25 +365,19 @@ bool SampleStore::Remove(std::string_view name) {
   });
 }
 
-std::string SampleStore::FreeName(const std::string& name) {
-  for (int suffix = 2; suffix < kMaxRenameSuffix; ++suffix) {
-    const std::string tail = " (" + std::to_string(suffix) + ")";
-    // Cut the base so the new name stays within the length limit.
-    std::string base = name;
-    while (!base.empty() && CharacterCount(base + tail) > kMaxSampleNameLength)
-      DropLastCharacter(base);
-    if (!NameTaken(base + tail)) return base + tail;
+ImportSummary SampleStore::Import(const std::vector<ControlSample>& incoming, ClashPolicy policy) {
+  std::vector<ControlSample> samples = incoming;
+  for (auto& sample : samples) {
+    sample.name = TrimmedName(sample.name);
+    CheckRules(sample);
   }
-  throw SampleRejected("No free name is left for '" + name + "'.");
-}
-
-ImportSummary SampleStore::Import(const std::vector<ControlSample>& samples, ClashPolicy policy) {
-  for (const auto& sample : samples) CheckRules(sample);
+  FreeNames freeNames(IncomingNames(samples),
+                      [this](const std::string& name) { return NameTaken(name); });
   return Guarded([&] {
     ImportSummary summary;
     WriteTransaction transaction(*db_);
     const std::string now = CurrentUtcTime();
-    for (ControlSample sample : samples) {
+    for (ControlSample& sample : samples) {
       if (sample.created.empty()) sample.created = now;
       if (sample.updated.empty()) sample.updated = now;
       if (!NameTaken(sample.name)) {
@@ -256,7 +389,7 @@ ImportSummary SampleStore::Import(const std::vector<ControlSample>& samples, Cla
         Overwrite(sample.name, sample);
         ++summary.replaced;
       } else {
-        sample.name = FreeName(sample.name);
+        sample.name = freeNames.For(sample.name);
         Insert(sample);
         summary.renamed.push_back(sample.name);
       }

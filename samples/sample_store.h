@@ -26,6 +26,12 @@ class SampleStoreError : public std::runtime_error {
 
 enum class ClashPolicy { Skip, Replace, Rename };
 
+// Read: the store only lists and finds, and changes nothing on disk: a missing library is an empty
+// one (no folder or file is made), and a library it cannot write is read as it stands, leaving no
+// -wal or -shm file beside it. Change: the store may add, replace, remove and import, creating the
+// library when it is missing.
+enum class LibraryAccess { Read, Change };
+
 struct ImportSummary {
   int added = 0;
   int replaced = 0;
@@ -35,10 +41,10 @@ struct ImportSummary {
 
 class SampleStore {
  public:
-  // Opens the library, creating it (and its folder) when missing and bringing an older file up to
-  // date.
+  // Opens the library; for a change, creating it (and its folder) when missing and bringing an
+  // older file up to date. A name that SQLite would keep nowhere ("" or ":memory:") is refused.
   // busyTimeout: how long a change waits for another program's transaction before giving up.
-  explicit SampleStore(std::string path,
+  explicit SampleStore(std::string path, LibraryAccess access = LibraryAccess::Change,
                        std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
   ~SampleStore();
   SampleStore(const SampleStore&) = delete;
@@ -46,32 +52,36 @@ class SampleStore {
 
   const std::string& Path() const { return path_; }
 
-  // Ordered by name without regard to case.
+  // Ordered by name without regard to case. Names are looked up without regard to case and to
+  // spaces before and after them.
   std::vector<ControlSample> List();
   std::optional<ControlSample> Find(std::string_view name);
 
-  // A new sample; SampleRejected when it breaks the rules or its name is taken.
+  // A new sample, its name trimmed; SampleRejected when it breaks the rules or its name is taken.
   void Add(ControlSample sample);
   // Overwrites the sample called oldName (which may be renamed), keeping its created time.
   void Replace(std::string_view oldName, ControlSample sample);
   // false when there is no such sample.
   bool Remove(std::string_view name);
 
-  // All or nothing: SampleRejected at the first sample that breaks the rules, and then nothing is
-  // stored. created and updated are kept where the records give them.
+  // All or nothing: SampleRejected at the first sample that breaks the rules, or when two have the
+  // same name, and then nothing is stored. created and updated are kept where the records give
+  // them. A renamed sample never takes a name that the library or another incoming sample has.
   ImportSummary Import(const std::vector<ControlSample>& samples, ClashPolicy policy);
 
  private:
   template <class Work>
   auto Guarded(Work&& work);
   void OpenFile(std::chrono::milliseconds busyTimeout);
+  void OpenForReading();
   bool NameTaken(std::string_view name);
   void Insert(const ControlSample& sample);
   void Overwrite(std::string_view oldName, const ControlSample& sample);
-  std::string FreeName(const std::string& name);
 
   std::string path_;
-  std::unique_ptr<SqliteDb> db_;
+  LibraryAccess access_;
+  std::unique_ptr<SqliteDb> db_;  // none when reading a library that does not exist
+  long long version_ = 0;         // of the file's layout, which reading leaves as it is
 };
 
 // The current time as the store writes it: ISO 8601 in UTC, to the second.

@@ -10,6 +10,7 @@
 #include "cases/result_columns.h"
 #include "outputs/apa_numbers.h"
 #include "outputs/case_plot_data.h"
+#include "web/js_values.h"
 #include "web/page_analysis.h"
 #include "web/page_series.h"
 
@@ -17,33 +18,11 @@ using emscripten::val;
 
 namespace {
 
-std::vector<std::string> Strings(const val& array) {
-  return emscripten::vecFromJSArray<std::string>(array);
-}
-
-val Array(const std::vector<std::string>& texts) {
-  val array = val::array();
-  for (const auto& text : texts) array.call<void>("push", text);
-  return array;
-}
-
-LimitsChoice LimitsNamed(const std::string& name) {
-  if (name == "lower") return LimitsChoice::OneSidedLower;
-  if (name == "upper") return LimitsChoice::OneSidedUpper;
-  return LimitsChoice::TwoSided;
-}
-
 val Point(const PlotPoint& point) {
   val pair = val::array();
   pair.call<void>("push", point.x);
   pair.call<void>("push", point.y);
   return pair;
-}
-
-std::optional<SampleIdentity> SampleOf(const val& sample) {
-  if (sample.isNull() || sample.isUndefined()) return std::nullopt;
-  return SampleIdentity{sample["name"].as<std::string>(), sample["source"].as<std::string>(),
-                        sample["labelX"].as<std::string>(), sample["labelY"].as<std::string>()};
 }
 
 template <std::size_t Size>

@@ -50,8 +50,8 @@ SeriesPlan PlanSeries(std::string_view caseFile, const SeriesSettings& settings)
     return plan;
   }
   plan.withControls = reader.HasRowControls();
-  // Exact mode says so in a last column, as quenlock-cli's CSV does.
-  plan.csvHeader = CsvHeader(plan.withControls) + std::string(ModeColumnHeader(settings.mode));
+  plan.csvLayout = CsvLayout{reader.HasId(), plan.withControls, settings.mode};
+  plan.csvHeader = CsvHeader(plan.csvLayout);
   CsvCaseSource source(reader, settings.controls, LookupIn(settings.library));
   while (std::optional<CaseJob> job = source.Next()) plan.jobs.push_back(std::move(*job));
   return plan;
@@ -70,8 +70,7 @@ SeriesRow AnalyseSeriesJob(const CaseJob& job, const SeriesPlan& plan,
   caseSettings.limits = settings.limits;
   caseSettings.mode = settings.mode;
   const AnalysedCase analysed = AnalyseJob(job, caseSettings, false);
-  row.csv = CsvRow(job, analysed, settings.limits, plan.withControls);
-  if (row.csv) *row.csv += ModeColumnValue(settings.mode);
+  row.csv = CsvRow(job, analysed, settings.limits, plan.csvLayout);
   row.error = WithLineFeeds(analysed.error);
   row.warnings = analysed.warnings;
   if (const auto& results = analysed.outcome.results) {

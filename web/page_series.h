@@ -14,6 +14,7 @@
 #include "analysis/program_identity.h"
 #include "cases/analysed_case.h"
 #include "cases/case_source.h"
+#include "cases/csv_rows.h"
 #include "samples/control_sample.h"
 
 struct SeriesSettings {
@@ -29,6 +30,7 @@ struct SeriesPlan {
   // refused while rows need it), as the command line says it; empty when it can.
   std::string error;
   bool withControls = false;  // the CSV repeats each case's control statistics
+  CsvLayout csvLayout;        // the CSV output's columns, as the command line's for the file
   std::string csvHeader;      // the CSV output's first line, without its line end
   std::vector<CaseJob> jobs;
 };
@@ -39,7 +41,7 @@ SeriesPlan PlanSeries(std::string_view caseFile, const SeriesSettings& settings)
 struct SeriesRow {
   int line = 0;
   std::string id;
-  std::optional<std::string> csv;  // the command line's CSV row; none for a case without results
+  std::optional<std::string> csv;  // the command line's CSV row; none for a case not run
   std::vector<std::string> cells;  // the results at the report's precision, one per CSV column
   std::string error;               // why the case has no results
   std::vector<std::string> warnings;

@@ -14,7 +14,6 @@
 
 #include "app_core/report_log.h"
 #include "app_core/worksheet_model.h"
-#include "cases/case_source.h"
 #include "cases/csv_rows.h"
 #include "samples/library_location.h"
 #include "samples/sample_store.h"
@@ -130,7 +129,7 @@ TEST_F(CaseSeriesControllerTest, RefusesToRunNothingOrABadControlSampleThatSomeC
 }
 
 // The run takes the worksheet's limits and mode of the moment, and its CSV says which mode it was
-// as the command line's does.
+// as the command line's does, with a rejected row kept in its place.
 TEST_F(CaseSeriesControllerTest, ExportsTheRunsCsvInTheModeItRanIn) {
   for (const ProbabilityMode mode : {ProbabilityMode::Default, ProbabilityMode::Exact}) {
     SCOPED_TRACE(mode == ProbabilityMode::Exact ? "exact" : "default");
@@ -140,14 +139,15 @@ TEST_F(CaseSeriesControllerTest, ExportsTheRunsCsvInTheModeItRanIn) {
     ASSERT_EQ(series->Start(), std::nullopt);
     Finish(*series);
     const std::string csv = series->ExportCsv();
-    const std::string header =
-        CsvHeader() + (mode == ProbabilityMode::Exact ? ",probabilities" : "");
-    ASSERT_EQ(csv.substr(0, csv.find('\n')), header);
-    const std::string row = csv.substr(csv.find('\n') + 1);
-    EXPECT_EQ(row.substr(0, 10), "A1,110,80,") << "the bad row A2 has no line";
-    EXPECT_EQ(row.back(), '\n');
-    EXPECT_EQ(row.find('\n'), row.size() - 1);
-    EXPECT_EQ(row.ends_with(",exact\n"), mode == ProbabilityMode::Exact);
+    ASSERT_EQ(csv.substr(0, csv.find('\n')), CsvHeader(CsvLayout{true, false, mode}));
+    const std::string rows = csv.substr(csv.find('\n') + 1);
+    const std::string good = rows.substr(0, rows.find('\n') + 1);
+    const std::string bad = rows.substr(good.size());
+    EXPECT_TRUE(good.starts_with("A1,110,80,")) << good;
+    EXPECT_EQ(good.ends_with(",exact,\n"), mode == ProbabilityMode::Exact) << good;
+    EXPECT_TRUE(bad.starts_with("A2,abc,91,,")) << "the bad row keeps its place: " << bad;
+    EXPECT_TRUE(bad.ends_with("Enter numeric data only.\n")) << bad;
+    EXPECT_EQ(bad.find('\n'), bad.size() - 1);
     EXPECT_EQ(series->Run()->Settings().mode, mode);
   }
 }
@@ -228,17 +228,8 @@ TEST_F(CaseSeriesControllerTest, AFinishedRunIsUnsavedUntilItsResultsGoSomewhere
   series->MarkSaved();
   EXPECT_FALSE(series->Unsaved());
   ASSERT_EQ(reports.Sections().size(), 2U);
-  EXPECT_TRUE(reports.Sections()[0].text.starts_with("Case ID: A1\n\n"))
-      << "the case's ID on a line before its report";
-  EXPECT_TRUE(reports.Sections()[1].text.starts_with(std::string(36, '-') + "\nCase ID: A2\n"))
+  EXPECT_TRUE(reports.Sections()[1].text.starts_with(std::string(36, '-') + "\n"))
       << "the log, not the run, puts the separator between reports";
-}
-
-TEST(CaseIdLine, NamesTheCaseByItsIdOrItsRow) {
-  CaseJob named;
-  named.id = "B\x01";
-  EXPECT_EQ(CaseIdLine(named, 0), "Case ID: B\\x01") << "shown as printable text";
-  EXPECT_EQ(CaseIdLine(CaseJob{}, 2), "Case ID: none (row 3)");
 }
 
 }  // namespace

@@ -173,15 +173,17 @@ TEST_F(CaseSeriesTest, ReportsGoToTheViewerAsTheCommandLinePrintsThem) {
   Paste(kPasted);
   RunAndWait();
   Click("cmdSendReports");
-  const QByteArray cli = CliOutput(kCaseFile, {"--notes", "first note"});
-  // Each report follows a line with its case's ID, which the command line does not print.
-  QString sent = QString::fromStdString(reports.Text());
-  for (const char* id : {"A1", "A2", "A4", "\"B, 5\""}) {
-    const QString line = QStringLiteral("Case ID: %1\n").arg(QString::fromUtf8(id));
-    EXPECT_TRUE(sent.contains(line)) << id;
-    sent.remove(line);
+  QString cli = QString::fromUtf8(CliOutput(kCaseFile, {"--notes", "first note"}));
+  // The command line names a case by its line in the file, the window by its row in the table,
+  // which is one less for a file without blank lines: its header is line 1.
+  const QRegularExpression filePlace(QStringLiteral(R"(\(line (\d+)\)$)"),
+                                     QRegularExpression::MultilineOption);
+  for (auto found = filePlace.match(cli); found.hasMatch(); found = filePlace.match(cli)) {
+    const int row = found.captured(1).toInt() - 1;
+    cli.replace(found.capturedStart(), found.capturedLength(), QStringLiteral("(row %1)").arg(row));
   }
-  EXPECT_EQ(sent.toStdString() + '\n', cli.toStdString());
+  EXPECT_TRUE(cli.contains(QStringLiteral("\nCase A2 (row 2)\n"))) << cli.toStdString();
+  EXPECT_EQ(reports.Text() + '\n', cli.toStdString());
   EXPECT_TRUE(viewer.isVisible());
 }
 
@@ -263,10 +265,11 @@ TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheComma
   const QByteArray cli = CliOutput(file, {"--format", "csv"}, &cliErrors);
   EXPECT_EQ(Exported(), cli);
   EXPECT_TRUE(cli.startsWith("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
-  EXPECT_EQ(cli.count('\n'), 4) << "the header and three rows";
-  // The table shows the CSV's columns, the controls each row used among them.
+  EXPECT_EQ(cli.count('\n'), 6) << "the header and every row, the bad ones in their places";
+  // The table shows the CSV's columns, the controls each row used among them, its error column
+  // as the message.
   EXPECT_EQ((Header().join(QChar(',')) + QChar('\n')).toStdString(),
-            cli.left(cli.indexOf('\n') + 1).replace("\n", ",message\n").toStdString());
+            cli.left(cli.indexOf('\n') + 1).replace(",error\n", ",message\n").toStdString());
   const int rColumn = static_cast<int>(Header().indexOf(QStringLiteral("r")));
   EXPECT_EQ(Cell(0, 1), QStringLiteral("100"));
   EXPECT_EQ(Cell(1, 1), QStringLiteral("105"));

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <boost/math/distributions/students_t.hpp>
 #include <clocale>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/cli/cli_harness.h"
 
@@ -148,11 +154,15 @@ TEST_F(CliSamplesTest, MisusedOptionsAreUsageErrors) {
   }
 }
 
+// Only a command that would change the library says that nothing was changed.
 TEST_F(CliSamplesTest, ABadLibraryFileIsReportedAndLeftAlone) {
   const std::string text = WriteFile(Local("notes.txt"), "not a database, just notes\n");
-  const CliRun run = RunWith({"--samples-db", text, "--list-samples"});
-  EXPECT_EQ(run.status, kExitRejected);
-  EXPECT_EQ(run.err,
+  const CliRun listed = RunWith({"--samples-db", text, "--list-samples"});
+  EXPECT_EQ(listed.status, kExitRejected);
+  EXPECT_EQ(listed.err, "quenlock-cli: '" + text + "' is not a samples library.\n");
+  const CliRun saved = RunWith(With(kControlSample, {"--samples-db", text, "--save-sample", "A"}));
+  EXPECT_EQ(saved.status, kExitRejected);
+  EXPECT_EQ(saved.err,
             "quenlock-cli: '" + text + "' is not a samples library; nothing was changed.\n");
 }
 
@@ -198,13 +208,22 @@ TEST_F(CliSamplesTest, RowsWithTheirOwnControlsMixWithRowsThatUseTheCommandLines
   const CliRun csv = RunWith(Library(With(kControlSample, {"--cases", file, "--format", "csv"})));
   EXPECT_EQ(csv.status, kExitRejected);
   const auto lines = SplitLines(csv.out);
-  ASSERT_EQ(lines.size(), 4U) << csv.err;
+  ASSERT_EQ(lines.size(), 7U) << csv.err;
   EXPECT_TRUE(lines[0].starts_with("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
   EXPECT_TRUE(lines[1].starts_with("plain,100,15,90,12,6.5,40,110,80,0.7620"));
   EXPECT_TRUE(lines[2].starts_with("own,50.2,9.8,48.7,10.1,2.31,25,55,40,"));
-  EXPECT_TRUE(lines[3].starts_with("named,50.2,9.8,48.7,10.1,2.31,25,55,40,"));
+  // A row rejected by a check shows the controls it brought; one whose controls could not be
+  // taken shows none.
+  EXPECT_TRUE(lines[3].starts_with("bad,100,-15,90,12,6.5,40,110,80," + std::string(16, ',') +
+                                   "INPUT ERROR"))
+      << lines[3];
+  EXPECT_TRUE(lines[4].starts_with("named,50.2,9.8,48.7,10.1,2.31,25,55,40,"));
+  EXPECT_EQ(lines[5], "half,,,,,,,110,80," + std::string(16, ',') +
+                          "\"the row leaves mean_y empty; give all six of mean_x, sd_x, mean_y, "
+                          "sd_y, t and n, or none\"");
+  EXPECT_TRUE(lines[6].ends_with(",there is no sample named 'Nobody' in the library")) << lines[6];
   // The row's own sample gives the same figures whichever way it came.
-  EXPECT_EQ(lines[2].substr(lines[2].find(",55,40,")), lines[3].substr(lines[3].find(",55,40,")));
+  EXPECT_EQ(lines[2].substr(lines[2].find(",55,40,")), lines[4].substr(lines[4].find(",55,40,")));
   EXPECT_EQ(csv.err,
             file +
                 " line 4: INPUT ERROR\n(  Standard deviation for predictor variable (X) "
@@ -244,6 +263,253 @@ TEST_F(CliSamplesTest, AHeaderWithControlColumnsMustBeWhole) {
     const CliRun run = RunWith(Library(With(kControlSample, {"--cases", file})));
     EXPECT_EQ(run.status, kExitRejected);
     EXPECT_EQ(run.err, file + ": line 1: " + message + "\n");
+  }
+}
+
+// A file that is not a samples file, or cannot be read, is refused whole with a message and
+// nothing is stored; no input makes the command line abort.
+TEST_F(CliSamplesTest, ImportRefusesWhatIsNotASamplesFile) {
+  struct Row {
+    std::string content;  // written to the file; empty: the path itself is used as it is
+    std::string path;
+    std::string reason;  // after "quenlock-cli: <file>: " or "cannot read"
+    int status;
+  };
+  const std::string notSamples =
+      "the file is not a samples file (its \"format\" is not "
+      "\"quenlock-samples\"); nothing was imported.";
+  const std::string version =
+      "the file's version is not one this program reads (it reads version 1); nothing was "
+      "imported.";
+  const Row rows[] = {
+      {R"({"format":1})", "format_number.json", notSamples, kExitRejected},
+      {R"({"format":null})", "format_null.json", notSamples, kExitRejected},
+      {R"({"format":["quenlock-samples"]})", "format_list.json", notSamples, kExitRejected},
+      {R"({"format":"quenlock-samples","version":"1","samples":[]})", "version_text.json", version,
+       kExitRejected},
+      // 2^32 + 1, which a 32-bit reading would take for 1.
+      {R"({"format":"quenlock-samples","version":4294967297,"samples":[]})", "version_wraps.json",
+       version, kExitRejected},
+      {R"({"format":"quenlock-samples","version":1,"samples":[],"samples":[]})", "twice.json",
+       "the file gives \"samples\" twice; nothing was imported.", kExitRejected},
+      {"", "/dev/zero",
+       "the file is larger than 16 MB, more than a samples file holds; nothing was imported.",
+       kExitRejected},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    const std::string file =
+        row.content.empty() ? row.path : WriteFile(Local(row.path), row.content);
+    const CliRun run = RunWith(Library({"--import-samples", file}));
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_EQ(run.err, "quenlock-cli: " + file + ": " + row.reason + "\n");
+  }
+  const std::vector<std::pair<std::string, std::string>> unreadable = {
+      {folder, "it is a folder"}, {folder + "missing.json", "there is no such file"}};
+  for (const auto& [file, reason] : unreadable) {
+    const CliRun run = RunWith(Library({"--import-samples", file}));
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.err, "quenlock-cli: cannot read '" + file + "': " + reason + "\n");
+  }
+  EXPECT_EQ(RunWith(Library({"--list-samples"})).out,
+            "The library " + library + " holds no samples.\n");
+}
+
+// Renaming never gives a name that the file itself brings: the file's "Older adults (2)" keeps its
+// name and the clash with the library's "Older adults" takes the next free one.
+TEST_F(CliSamplesTest, RenamingLeavesEveryIncomingNameToItsOwnRecord) {
+  ASSERT_EQ(RunWith(Library(With(kControlSample, {"--save-sample", "Older adults"}))).status,
+            kExitSuccess);
+  const std::string file = WriteFile(Local("clash.csv"),
+                                     "name,mean_x,sd_x,mean_y,sd_y,t,n\n"
+                                     "Older adults,101,15,90,12,6.5,40\n"
+                                     "Older adults (2),102,15,90,12,6.5,40\n");
+  const CliRun run = RunWith(Library({"--import-samples", file, "--on-clash", "rename"}));
+  ASSERT_EQ(run.status, kExitSuccess) << run.err;
+  EXPECT_EQ(run.out,
+            "Imported: 1 added, 0 replaced, 1 renamed, 0 skipped (name already in the library).\n"
+            "  stored as 'Older adults (3)'\n");
+  const CliRun own = RunWith(Library({"--list-samples", "--format", "csv"}));
+  EXPECT_NE(own.out.find("\nOlder adults (2),102,"), std::string::npos) << own.out;
+  EXPECT_NE(own.out.find("\nOlder adults (3),101,"), std::string::npos) << own.out;
+}
+
+// An export never lands on the library it comes from, and one that fails leaves the last good
+// export as it was.
+TEST_F(CliSamplesTest, AnExportIsWrittenWholeAndNeverOverTheLibrary) {
+  // Notes long enough that the export is larger than the -shm file SQLite keeps while reading.
+  const std::string file = WriteFile(Local("long.csv"), "name,mean_x,sd_x,mean_y,sd_y,t,n,notes\n"
+                                                        "Kept,100,15,90,12,6.5,40," +
+                                                            std::string(200'000, 'x') + "\n");
+  ASSERT_EQ(RunWith(Library({"--import-samples", file})).status, kExitSuccess);
+  for (const std::string& target :
+       {library, library + "-wal", library + "-shm", folder + "./library.sqlite"}) {
+    const CliRun run = RunWith(Library({"--export-samples", target}));
+    EXPECT_EQ(run.status, kExitUsage) << target;
+    EXPECT_EQ(run.err, "quenlock-cli: '" + target +
+                           "' is the samples library itself; nothing was exported.\n");
+  }
+  EXPECT_EQ(RunWith(Library({"--list-samples"})).status, kExitSuccess);
+
+  const std::string exported = folder + "out.json";
+  ASSERT_EQ(RunWith(Library({"--export-samples", exported})).status, kExitSuccess);
+  std::ifstream before(exported);
+  const std::string good((std::istreambuf_iterator<char>(before)),
+                         std::istreambuf_iterator<char>());
+  // A file-size limit cuts the write short, as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = good.size() / 2;  // above the 32 KiB of the -shm file
+  setrlimit(RLIMIT_FSIZE, &small);
+  const CliRun failed = RunWith(Library({"--export-samples", exported}));
+  setrlimit(RLIMIT_FSIZE, &previous);
+  EXPECT_EQ(failed.status, kExitRejected);
+  EXPECT_EQ(failed.err, "quenlock-cli: cannot write '" + exported +
+                            "': the file would be larger than the system allows\n");
+  std::ifstream after(exported);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()),
+            good);
+}
+
+// A library in a folder nobody here may write is still read, and reading leaves nothing behind;
+// reading a library that does not exist makes neither it nor its folder.
+TEST_F(CliSamplesTest, ReadingChangesNothingOnDisk) {
+  ASSERT_EQ(RunWith(Library(With(kControlSample, {"--save-sample", "Shared"}))).status,
+            kExitSuccess);
+  namespace fs = std::filesystem;
+  fs::permissions(library, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  const CliRun listed = RunWith(Library({"--list-samples"}));
+  const CliRun used = RunWith(Library(With({"--sample", "shared"}, kCase)));
+  const CliRun saved = RunWith(Library(With(kControlSample, {"--save-sample", "New"})));
+  const bool leftBehind = fs::exists(library + "-wal") || fs::exists(library + "-shm");
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::permissions(library, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(listed.status, kExitSuccess) << listed.err;
+  EXPECT_TRUE(listed.out.find("Shared") != std::string::npos) << listed.out;
+  EXPECT_EQ(used.status, kExitSuccess) << used.err;
+  EXPECT_EQ(saved.status, kExitRejected);
+  EXPECT_EQ(saved.err, "quenlock-cli: The samples library '" + library +
+                           "' is read-only; nothing was changed.\n");
+  EXPECT_FALSE(leftBehind);
+
+  const std::string mistyped = folder + "no-such-folder/library.sqlite";
+  EXPECT_EQ(RunWith({"--samples-db", mistyped, "--list-samples"}).out,
+            "The library " + mistyped + " holds no samples.\n");
+  EXPECT_EQ(
+      RunWith({"--samples-db", mistyped, "--sample", "A", "--case-x", "1", "--case-y", "2"}).err,
+      "quenlock-cli: there is no sample named 'A' in " + mistyped + "\n");
+  EXPECT_FALSE(fs::exists(folder + "no-such-folder"));
+}
+
+// What the library stores is text a terminal shows as it is; names are kept without the spaces
+// around them, and a clash names the sample as stored.
+TEST_F(CliSamplesTest, StoredTextsAreCheckedAndNamesTrimmed) {
+  struct Row {
+    std::vector<std::string> options;
+    std::string err;
+  };
+  const Row rows[] = {
+      {{"--save-sample", "caf\xE9"}, "'name' is not UTF-8 text."},
+      {{"--save-sample", "A", "--source", "Table\x1B[31m 2"},
+       "'source' may not hold the control character U+001B."},
+      {{"--save-sample", "A", "--label-x", "Vocabulary\r"},
+       "'label_x' may not hold the control character U+000D."},
+      {{"--save-sample", "abc\xE2\x80\xAEgpj"},
+       "'name' may not hold the bidirectional formatting character U+202E."},
+      {{"--save-sample",
+        "Old\xE2\x80\x8B"
+        "er"},
+       "'name' may not hold the zero-width character U+200B."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.err);
+    const CliRun run = RunWith(Library(With(kControlSample, row.options)));
+    EXPECT_EQ(run.status, kExitRejected);
+    EXPECT_EQ(run.err, row.err + "\n");
+  }
+  const CliRun saved = RunWith(Library(With(kControlSample, {"--save-sample", "  Older adults "})));
+  EXPECT_EQ(saved.out, "Saved 'Older adults' in " + library + ".\n");
+  const CliRun clash = RunWith(Library(With(kControlSample, {"--save-sample", "OLDER ADULTS"})));
+  EXPECT_EQ(clash.err, "A sample named 'Older adults' is already in the library.\n");
+  EXPECT_EQ(RunWith(Library(With({"--sample", " older adults  "}, kCase))).status, kExitSuccess);
+  const std::string env = ":memory:";
+  setenv("QUENLOCK_SAMPLES_DB", env.c_str(), 1);
+  const CliRun memory = RunWith(With(kControlSample, {"--save-sample", "Gone"}));
+  unsetenv("QUENLOCK_SAMPLES_DB");
+  EXPECT_EQ(memory.status, kExitRejected);
+  EXPECT_EQ(memory.err,
+            "quenlock-cli: A samples library needs the name of a file, not ':memory:'; nothing was "
+            "changed.\n");
+}
+
+// Text cells that a spreadsheet would run as formulas are written after a quote, and an exported
+// library comes back exactly.
+TEST_F(CliSamplesTest, CsvOutputsGuardFormulasAndComeBackExactly) {
+  ASSERT_EQ(RunWith(Library(With(kControlSample, {"--save-sample", "=HYPERLINK(\"x\")", "--source",
+                                                  "@home", "--label-x", "-ve scale"})))
+                .status,
+            kExitSuccess);
+  const CliRun listed = RunWith(Library({"--list-samples", "--format", "csv"}));
+  EXPECT_NE(listed.out.find("\n\"'=HYPERLINK(\"\"x\"\")\",100,15,90,12,6.5,40,'-ve scale,,'@home,"),
+            std::string::npos)
+      << listed.out;
+  const std::string exported = folder + "out.csv";
+  ASSERT_EQ(RunWith(Library({"--export-samples", exported})).status, kExitSuccess);
+  const std::string second = folder + "second.sqlite";
+  ASSERT_EQ(RunWith({"--samples-db", second, "--import-samples", exported}).status, kExitSuccess);
+  const CliRun back = RunWith({"--samples-db", second, "--list-samples", "--format", "csv"});
+  EXPECT_EQ(back.out, listed.out) << "the times travel with the samples";
+}
+
+// p and the percentage depend on the case's t through |t|, so over the rounding box they run
+// between the values at the least and greatest |t|, and reach p = 1 and 50% when t changes sign.
+// Expected values: Student's t on 38 df from Boost.Math at the printed t range's ends.
+TEST_F(CliSamplesTest, RoundingTakesPAndThePercentageFromTheRangeOfT) {
+  struct Row {
+    const char* caseY;
+    bool spansZero;
+  };
+  const Row rows[] = {{"80", false}, {"96.0961", true}};
+  const boost::math::students_t_distribution<double> t38(38);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.caseY);
+    const CliRun run =
+        RunWith(With(kControlSample, {"--case-x", "110", "--case-y", row.caseY, "--rounding"}));
+    ASSERT_EQ(run.status, kExitSuccess) << run.err;
+    const auto lines = SplitLines(run.out);
+    const auto at = [&lines](const char* start) {
+      const auto found = std::find_if(lines.begin(), lines.end(), [start](const std::string& l) {
+        return l.starts_with(start);
+      });
+      return found == lines.end() ? std::string() : *found;
+    };
+    double tLow = 0, tHigh = 0, pLow = 0, pHigh = 0, pctLow = 0, pctHigh = 0;
+    ASSERT_EQ(std::sscanf(at(" the case's t runs").c_str(), " the case's t runs from %lf to %lf",
+                          &tLow, &tHigh),
+              2);
+    ASSERT_EQ(std::sscanf(at(" the two-tailed").c_str(),
+                          " the two-tailed probability from %lf to %lf", &pLow, &pHigh),
+              2);
+    ASSERT_EQ(std::sscanf(at(" the percentage").c_str(),
+                          " the percentage more extreme than the case from %lf%% to %lf%%", &pctLow,
+                          &pctHigh),
+              2);
+    EXPECT_EQ(tLow < 0 && tHigh > 0, row.spansZero);
+    const double most = std::max(std::fabs(tLow), std::fabs(tHigh));
+    const double least = row.spansZero ? 0 : std::min(std::fabs(tLow), std::fabs(tHigh));
+    const auto tail = [&t38](double t) { return cdf(complement(t38, t)); };
+    // The t range is printed to 4 decimals: half a unit moves p by at most 2 pdf(0) 5e-5 < 4e-5,
+    // and p itself is printed to 4 decimals.
+    constexpr double kPTolerance = 1e-4;
+    EXPECT_NEAR(pLow, 2 * tail(most), kPTolerance);
+    EXPECT_NEAR(pHigh, 2 * tail(least), kPTolerance);
+    EXPECT_NEAR(pctLow, 100 * tail(most), 100 * kPTolerance);
+    EXPECT_NEAR(pctHigh, 100 * tail(least), 100 * kPTolerance);
   }
 }
 

@@ -45,8 +45,9 @@ TEST_F(CliTest, CasesFileGivesSuccessiveReports) {
   const CliRun run = RunWith(With(kControlSample, {"--cases", path}));
   ASSERT_EQ(run.status, kExitSuccess) << run.err;
   const CliRun single = RunWith(With(kControlSample, {"--case-x", "110", "--case-y", "80"}));
-  const std::string separated = std::string(36, '-') + "\n" + single.out;
-  EXPECT_EQ(run.out, single.out + separated);
+  // Each report of a batch is named by its row, here its line, as the file has no ids.
+  const std::string separated = std::string(36, '-') + "\nCase on line 4\n" + single.out;
+  EXPECT_EQ(run.out, "Case on line 2\n" + single.out + separated);
 }
 
 TEST_F(CliTest, CasesFileAsCsvRows) {
@@ -59,14 +60,14 @@ TEST_F(CliTest, CasesFileAsCsvRows) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0],
             "id,case_x,case_y,r,intercept,slope,se_est,predicted,discrepancy,t,df,p_one_tailed,"
-            "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper");
+            "p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,pct_upper,error");
   EXPECT_TRUE(lines[1].starts_with("\"Smith, J.\",110,80,0.762")) << lines[1];
   // One-sided upper reports neither lower limit, so both cells stay empty.
   std::vector<std::string> cells;
   std::istringstream row(lines[2]);
   for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
   if (lines[2].back() == ',') cells.push_back("");
-  ASSERT_EQ(cells.size(), 19u) << lines[2];
+  ASSERT_EQ(cells.size(), 20u) << lines[2];
   EXPECT_EQ(cells[0], "plain");
   EXPECT_EQ(cells[1], "100");
   EXPECT_EQ(cells[10], "38");
@@ -74,6 +75,7 @@ TEST_F(CliTest, CasesFileAsCsvRows) {
   EXPECT_NE(cells[15], "");
   EXPECT_EQ(cells[17], "");
   EXPECT_NE(cells[18], "");
+  EXPECT_EQ(cells[19], "") << "no error";
   // Full precision: the correlation reads back beyond the report's four decimals.
   EXPECT_GT(cells[3].size(), 10u);
 }
@@ -83,7 +85,9 @@ TEST_F(CliTest, BadRowsAreReportedAndTheOthersStillRun) {
       WriteFile("bad_rows.csv", "case_x,case_y\n110,80\nabc,80\n110\n\"110,80\n110,80\n");
   const CliRun run = RunWith(With(kControlSample, {"--cases", path, "--format", "csv"}));
   EXPECT_EQ(run.status, kExitRejected);
-  EXPECT_EQ(SplitLines(run.out).size(), 3u) << "header and the two good rows";
+  const auto rows = SplitLines(run.out);
+  ASSERT_EQ(rows.size(), 6u) << "the header and every row, the bad ones in their places";
+  EXPECT_TRUE(rows[4].ends_with(",a quoted field is not closed properly")) << rows[4];
   const auto errors = SplitLines(run.err);
   const std::string where = path + " line ";
   ASSERT_GE(errors.size(), 3u) << run.err;
@@ -251,7 +255,7 @@ TEST_F(CliTest, CsvRowsEchoTheEntriesAsGiven) {
   ASSERT_EQ(run.status, kExitSuccess) << run.err;
   const auto lines = SplitLines(run.out);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(lines[1].starts_with(",110.034,80,")) << lines[1];
+  EXPECT_TRUE(lines[1].starts_with("2,110.034,80,")) << lines[1];
 }
 
 // The header may follow blank lines, a line of blanks is blank anywhere, and every message counts
@@ -260,7 +264,10 @@ TEST_F(CliTest, BlankLinesAreSkippedAndCounted) {
   const std::string good =
       WriteFile("blanks.csv", "\n  \ncase_x,case_y\n110,80\n \t \n110,80\nabc,1\n");
   const CliRun run = RunWith(With(kControlSample, {"--cases", good, "--format", "csv"}));
-  EXPECT_EQ(SplitLines(run.out).size(), 3u) << run.err;
+  const auto rows = SplitLines(run.out);
+  ASSERT_EQ(rows.size(), 4u) << run.err;
+  EXPECT_TRUE(rows[1].starts_with("4,")) << rows[1];
+  EXPECT_TRUE(rows[3].starts_with("7,abc,1,")) << rows[3];
   EXPECT_TRUE(run.err.starts_with(good + " line 7: INPUT ERROR")) << run.err;
 
   const std::string bad = WriteFile("no_header.csv", "\n\n110,80\n");
@@ -335,6 +342,109 @@ TEST_F(CliTest, ExecutableReturnsTheStatus) {
   EXPECT_EQ(WEXITSTATUS(status), kExitUsage);
 }
 
+// Every row of a cases file can be matched to what comes out for it: CSV keeps a rejected row in
+// its place with its message, a file without ids is named by line, and in a batch each report
+// and summary sentence names its row.
+TEST_F(CliTest, EveryInputRowCanBeMatchedToItsOutput) {
+  const std::string noIds =
+      WriteFile("match_lines.csv", "case_x,case_y\n110,80\n11O,70\n\n95,70\n");
+  const CliRun csv = RunWith(With(kControlSample, {"--cases", noIds, "--format", "csv"}));
+  EXPECT_EQ(csv.status, kExitRejected);
+  auto lines = SplitLines(csv.out);
+  ASSERT_EQ(lines.size(), 4u) << csv.out;
+  EXPECT_TRUE(lines[0].starts_with("line,case_x,case_y,r,")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(",pct_upper,error")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("2,110,80,0.762")) << lines[1];
+  EXPECT_TRUE(lines[1].ends_with(",")) << "no error";
+  EXPECT_EQ(lines[2],
+            "3,11O,70" + std::string(16, ',') +
+                ",INPUT ERROR (  Case's score on the predictor (X) variable :  11O  ) Enter "
+                "numeric data only.");
+  EXPECT_TRUE(lines[3].starts_with("5,95,70,")) << lines[3];
+
+  const std::string ids =
+      WriteFile("match_ids.csv", "id,case_x,case_y\nA,110,80\nB\n,95,70\n=cmd,100,90\n");
+  const CliRun idCsv = RunWith(With(kControlSample, {"--cases", ids, "--format", "csv"}));
+  lines = SplitLines(idCsv.out);
+  ASSERT_EQ(lines.size(), 5u) << idCsv.out;
+  EXPECT_EQ(lines[2], ",," + std::string(16, ',') + ",\"expected 3 fields, found 1\"");
+  EXPECT_TRUE(lines[3].starts_with(",95,70,0.762")) << lines[3];
+  EXPECT_TRUE(lines[4].starts_with("'=cmd,100,90,")) << "a spreadsheet does not run it";
+
+  const CliRun reports = RunWith(With(kControlSample, {"--cases", ids}));
+  const auto all = SplitLines(reports.out);
+  const std::vector<std::string> named = {"Case A (line 2)", "Case on line 4",
+                                          "Case =cmd (line 5)"};
+  std::vector<std::string> found;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (!all[k].starts_with("Case ")) continue;
+    found.push_back(all[k]);
+    EXPECT_TRUE(k == 0 || all[k - 1] == std::string(36, '-')) << "each opens its report";
+  }
+  EXPECT_EQ(found, named);
+
+  const CliRun summary = RunWith(With(kControlSample, {"--cases", noIds, "--format", "summary"}));
+  lines = SplitLines(summary.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("line 2: The case's obtained score")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("line 5: The case's obtained score")) << lines[1];
+}
+
+// Bytes from a file that would command a terminal are shown escaped wherever they are echoed.
+TEST_F(CliTest, IdsReachTheTerminalAsText) {
+  const std::string path = WriteFile("escape_ids.csv",
+                                     "id,case_x,case_y\n\"\x1B[2J\xE2\x80\xAE"
+                                     "A\",110,80\n");
+  for (const char* format : {"report", "summary"}) {
+    SCOPED_TRACE(format);
+    const CliRun run = RunWith(With(kControlSample, {"--cases", path, "--format", format}));
+    ASSERT_EQ(run.status, kExitSuccess) << run.err;
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
+    EXPECT_NE(run.out.find("\\x1B[2J\\u202EA"), std::string::npos) << run.out;
+  }
+}
+
+// A huge bad entry is echoed in its first 80 characters, not whole.
+TEST_F(CliTest, AHugeBadEntryIsEchoedCutShort) {
+  const std::string path =
+      WriteFile("huge_entry.csv", "case_x,case_y\n" + std::string(1'000'000, 'x') + ",80\n");
+  const CliRun run = RunWith(With(kControlSample, {"--cases", path}));
+  EXPECT_EQ(run.status, kExitRejected);
+  EXPECT_NE(run.err.find(":  " + std::string(80, 'x') + "...  )"), std::string::npos);
+  EXPECT_LT(run.err.size(), 1000u);
+}
+
+// The percentage is a t-based estimate and its limits normal-based, so at n = 4 the point can lie
+// outside them; the report then says so in one line after the notes, and keeps its figures.
+TEST_F(CliTest, APercentageOutsideItsLimitsIsPointedOut) {
+  const std::string note =
+      " Note: the percentage below lies outside its 95% limits; the manual's section on accuracy "
+      "explains why.";
+  struct Row {
+    std::vector<std::string> args;
+    bool noted;
+    const char* why;
+  };
+  const Row rows[] = {
+      {{"--case-x", "110", "--case-y", "80"}, false, "the worked example"},
+      {{"--n", "4", "--case-x", "100", "--case-y", "104"},
+       true,
+       "n = 4: 0.177804% against limits of 0.0000% and 0.1667%"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const CliRun run = RunWith(With(With(kControlSample, row.args), {"--notes", "first"}));
+    ASSERT_EQ(run.status, kExitSuccess) << run.err;
+    const auto lines = SplitLines(run.out);
+    const auto notes = std::find(lines.begin(), lines.end(), " User's Notes: first");
+    ASSERT_NE(notes, lines.end());
+    EXPECT_EQ(*(notes + 2) == note, row.noted);
+    if (!row.noted) continue;
+    EXPECT_NE(run.out.find("more extreme than case = 0.177804%"), std::string::npos);
+    EXPECT_NE(run.out.find("limits on the percentage = 0.0000% to 0.1667%"), std::string::npos);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -359,8 +469,8 @@ TEST_F(CliTest, ExactModeSaysSoInEveryFormat) {
   ASSERT_EQ(csv.status, kExitSuccess) << csv.err;
   lines = SplitLines(csv.out);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(lines[0].ends_with(",pct_upper,probabilities")) << lines[0];
-  EXPECT_TRUE(lines[1].ends_with(",exact")) << lines[1];
+  EXPECT_TRUE(lines[0].ends_with(",pct_upper,probabilities,error")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with(",exact,")) << lines[1];
 
   const CliRun json =
       RunWith(With(kControlSample, {"--cases", path, "--format", "json", "--exact"}));

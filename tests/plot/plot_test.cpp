@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QValueAxis>
 
 #include "plot/case_charts.h"
@@ -45,20 +46,33 @@ QPointF OnlyPoint(QChart& chart, const char* seriesName) {
   return series->at(0);
 }
 
+// Chart and axis titles are drawn as HTML: what they show.
+QString Shown(const QString& title) {
+  QTextDocument document;
+  document.setHtml(title);
+  return document.toPlainText();
+}
+
+// The labels are plain text: one that looks like markup shows whole.
 TEST(CaseCharts, AxesCarryTheSamplesLabelsOrXAndY) {
   struct Row {
     VariableLabels labels;
     const char* xTitle;
     const char* yTitle;
   };
-  const Row rows[] = {{{}, "X", "Y"}, {{"Vocabulary", "Reading"}, "Vocabulary", "Reading"}};
+  const Row rows[] = {
+      {{}, "X", "Y"},
+      {{"Vocabulary", "Reading"}, "Vocabulary", "Reading"},
+      {{"Age<65 group", "Naming & <b>reading</b>"}, "Age<65 group", "Naming & <b>reading</b>"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.xTitle);
     const auto chart = NewRegressionChart(WorkedExample(row.labels));
     ASSERT_NE(Axis(*chart, Qt::Horizontal), nullptr);
     ASSERT_NE(Axis(*chart, Qt::Vertical), nullptr);
-    EXPECT_EQ(Axis(*chart, Qt::Horizontal)->titleText(), row.xTitle);
-    EXPECT_EQ(Axis(*chart, Qt::Vertical)->titleText(), row.yTitle);
+    EXPECT_EQ(Shown(Axis(*chart, Qt::Horizontal)->titleText()), row.xTitle);
+    EXPECT_EQ(Shown(Axis(*chart, Qt::Vertical)->titleText()), row.yTitle);
+    EXPECT_EQ(Shown(chart->title()),
+              QStringLiteral("%1 predicted from %2").arg(row.yTitle, row.xTitle));
   }
 }
 

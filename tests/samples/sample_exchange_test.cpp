@@ -133,4 +133,78 @@ TEST(SampleExchange, TheFileNameChoosesTheFormat) {
   EXPECT_EQ(FormatForFileName("csv"), ExchangeFormat::Json);
 }
 
+// What a file gives, record by record: the typed form of each statistic kept, or the record
+// refused with the field named.
+TEST(SampleExchange, EachRecordIsTakenAsWrittenOrRefusedWithItsField) {
+  const std::string stats = R"("mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", )";
+  const auto json = [&](const std::string& fields) {
+    return R"({"format": "quenlock-samples", "version": 1, "samples": [{)" + fields + "}]}";
+  };
+  const std::string csvHeader = "name,mean_x,sd_x,mean_y,sd_y,t,n,notes,created\n";
+  struct Row {
+    std::string text;
+    std::string reason;  // empty: taken
+    std::string t = {};  // the t stored, when taken
+  };
+  const Row rows[] = {
+      // A JSON number keeps the text it is written with, not the double it reads as.
+      {json(R"("name": "A", )" + stats + R"("t": 6.50, "n": 40)"), "", "6.50"},
+      {json(R"("name": "A", "mean_x": 100.0, "sd_x": "15", "mean_y": "90", "sd_y": "12", )"
+            R"("t": "6.5", "n": 40)"),
+       "", "6.5"},
+      // Its exponent stays too, and the field check refuses it as it would refuse it typed.
+      {json(R"("name": "A", )" + stats + R"("t": 6.5e0, "n": 40)"),
+       "INPUT ERROR\r(  t value from a paired samples t-test comparing the X and Y means:  6.5e0  )"
+       "\r\rEnter numeric data only."},
+      {json(R"("name": "A", "name": "B", )" + stats + R"("t": "6.5", "n": "40")"),
+       "'name' appears twice"},
+      {json(R"("name": "A", )" + stats + R"("t": "6.5", "n": "40", "source": null)"),
+       "'source' must be a text"},
+      {json(R"("name": "A", )" + stats + R"("t": "6.5", "n": "40", "notes": {"a": [1]})"),
+       "'notes' must be a text"},
+      {json(R"("name": "A", )" + stats + R"("t": "6.5", "n": "40", "created": "not-a-date")"),
+       "'created' is not a time such as 2026-12-17T03:53:20Z."},
+      {json(R"("name": "A", )" + stats +
+            R"("t": "6.5", "n": "40", "updated": "2026-02-29T00:00:00Z")"),
+       "'updated' is not a time such as 2026-12-17T03:53:20Z."},
+      {json(R"("name": "A", )" + stats + R"("t": "6.5", "n": "40", "notes": "one\u001b[2Jtwo")"),
+       "'notes' may not hold the control character U+001B."},
+      {json(R"("name": "A", )" + stats +
+            R"("t": "6.5", "n": "40", "notes": "two\nlines\tand a tab")"),
+       "", "6.5"},
+      {json(R"("name": "A", )" + stats + R"("t": "6.5", "n": "40", "source": "two\nlines")"),
+       "'source' may not hold the control character U+000A."},
+      // A byte order mark before the header, as spreadsheets write it, is not part of it.
+      {"\xEF\xBB\xBF" + csvHeader + "A,100,15,90,12,6.50,40,,2024-02-29T23:59:60Z\n", "", "6.50"},
+      {csvHeader + "caf\xE9,100,15,90,12,6.5,40,,\n", "'name' is not UTF-8 text."},
+      {csvHeader + "A,100,15,90,12,6.5,40,\"\xC2\x9B"
+                   "31m\",\n",
+       "'notes' may not hold the control character U+009B."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const ReadSamples read = ReadSamplesText(row.text);
+    if (row.reason.empty()) {
+      ASSERT_TRUE(read.rejected.empty()) << read.rejected.front().reason;
+      ASSERT_EQ(read.samples.size(), 1U);
+      EXPECT_EQ(read.samples[0].stats[4], row.t);
+    } else {
+      ASSERT_EQ(read.rejected.size(), 1U);
+      EXPECT_EQ(read.rejected[0].reason, row.reason);
+    }
+  }
+}
+
+// Two records of one file with the same name, spaces and case aside, cannot both be imported.
+TEST(SampleExchange, ANameGivenTwiceInOneFileIsRefused) {
+  const ReadSamples read = ReadSamplesText(
+      "name,mean_x,sd_x,mean_y,sd_y,t,n\n"
+      "Older adults,100,15,90,12,6.5,40\n"
+      "Other,100,15,90,12,6.5,40\n"
+      "  OLDER ADULTS ,100,15,90,12,6.5,40\n");
+  ASSERT_EQ(read.rejected.size(), 1U);
+  EXPECT_EQ(read.rejected[0].number, 3);
+  EXPECT_EQ(read.rejected[0].reason, "the name 'OLDER ADULTS' is also that of record 1");
+}
+
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(SampleStoreTest, RefusesWhatComputeWouldRefuseWithComputesMessage) {
        "INPUT ERROR\r(  Standard deviation for predictor variable (X) in sample:  1.2.3  )\r\r"
        "Enter numeric data only."},
       {empty, "INPUT ERROR\r\r(  Sample size:  )\r\rData has not been entered in this field."},
-      {ExampleSample("TAKEN"), "A sample named 'TAKEN' is already in the library."},
+      // The clash names the sample as the library holds it.
+      {ExampleSample("TAKEN"), "A sample named 'Taken' is already in the library."},
       {ExampleSample(""), "A sample needs a name."},
       {ExampleSample("   "), "A sample needs a name."},
       {ExampleSample(std::string(81, 'x')), "A sample's name may have at most 80 characters."},
@@ -187,13 +188,13 @@ TEST_F(SampleStoreTest, ClashesAreSkippedReplacedOrRenamed) {
     std::string keptMeanX;
     const char* what;
   };
-  // The library holds A, b and b (2); the file brings a, Fresh, a again and B. A replaced name
-  // takes the case the file gives it.
+  // The library holds A, b and b (2); the file brings a, Fresh and B. A replaced name takes the
+  // case the file gives it.
   const std::vector<Row> rows = {
       {ClashPolicy::Skip, {"A", "b", "b (2)", "Fresh"}, "100", "skip"},
       {ClashPolicy::Replace, {"a", "B", "b (2)", "Fresh"}, "95", "replace"},
       {ClashPolicy::Rename,
-       {"A", "a (2)", "a (3)", "b", "b (2)", "B (3)", "Fresh"},
+       {"A", "a (2)", "b", "b (2)", "B (3)", "Fresh"},
        "100",
        "rename"},
   };
@@ -210,12 +211,12 @@ TEST_F(SampleStoreTest, ClashesAreSkippedReplacedOrRenamed) {
     clash.stats[0] = "95";
     clash.created = "2021-05-05T00:00:00Z";
     const ImportSummary summary =
-        store.Import({clash, ExampleSample("Fresh"), clash, ExampleSample("B")}, row.policy);
+        store.Import({clash, ExampleSample("Fresh"), ExampleSample("B")}, row.policy);
     EXPECT_EQ(Names(store), row.names);
     EXPECT_EQ(store.Find("A")->stats[0], row.keptMeanX);
     EXPECT_EQ(summary.added, 1);
     if (row.policy == ClashPolicy::Rename) {
-      EXPECT_EQ(summary.renamed, (std::vector<std::string>{"a (2)", "a (3)", "B (3)"}));
+      EXPECT_EQ(summary.renamed, (std::vector<std::string>{"a (2)", "B (3)"}));
       EXPECT_EQ(store.Find("a (2)")->created, "2021-05-05T00:00:00Z");
     }
   }
@@ -292,7 +293,7 @@ TEST_F(SampleStoreTest, ALockedFileIsReadButAChangeWaitsThenGivesUp) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   constexpr std::chrono::milliseconds kShortWait{50};  // the test need not wait five seconds
-  SampleStore store(path, kShortWait);
+  SampleStore store(path, LibraryAccess::Change, kShortWait);
   EXPECT_EQ(Names(store), std::vector<std::string>{"Kept"});
   try {
     store.Add(ExampleSample("New"));
@@ -345,6 +346,44 @@ TEST_F(SampleStoreTest, DamagedForeignAndNewerFilesAreLeftAlone) {
     EXPECT_EQ(ErrorOpening(row.file), expected);
     EXPECT_EQ(FileBytes(row.file), before);
   }
+}
+
+// Renaming at import gives each clash the next name that neither the library nor the file holds,
+// and the count of each name carries on, so many clashes of one name cost one look-up each.
+TEST(SampleStore, RenamingReservesEveryIncomingName) {
+  TempFolder folder;
+  SampleStore store(folder.File("s.sqlite"));
+  store.Add(ExampleSample("Older adults"));
+  store.Add(ExampleSample("Older adults (3)"));
+  const ImportSummary summary =
+      store.Import({ExampleSample("Older adults"), ExampleSample("Older adults (2)"),
+                    ExampleSample("older adults (3)")},
+                   ClashPolicy::Rename);
+  EXPECT_EQ(summary.added, 1);
+  EXPECT_EQ(summary.renamed,
+            (std::vector<std::string>{"Older adults (4)", "older adults (3) (2)"}));
+  EXPECT_EQ(Names(store),
+            (std::vector<std::string>{"Older adults", "Older adults (2)", "Older adults (3)",
+                                      "older adults (3) (2)", "Older adults (4)"}));
+  EXPECT_THROW(store.Import({ExampleSample("Twin"), ExampleSample(" twin ")}, ClashPolicy::Skip),
+               SampleRejected);
+  EXPECT_EQ(Names(store).size(), 5U) << "a refused import stores nothing";
+}
+
+// Reading a library that is not there gives an empty one and makes neither it nor its folder; an
+// old layout is read as it stands, without being brought up to date.
+TEST(SampleStore, ReadingChangesNothing) {
+  TempFolder folder;
+  const std::string missing = folder.File("not-yet/samples.sqlite");
+  EXPECT_TRUE(SampleStore(missing, LibraryAccess::Read).List().empty());
+  EXPECT_FALSE(std::filesystem::exists(folder.File("not-yet")));
+
+  const std::string old = folder.File("v1.sqlite");
+  RunSql(old, kVersionOneFile);
+  SampleStore reader(old, LibraryAccess::Read);
+  ASSERT_EQ(Names(reader), std::vector<std::string>{"Old one"});
+  EXPECT_EQ(reader.Find(" old ONE ")->source, "Table 1");
+  EXPECT_EQ(PragmaOf(old, "user_version"), "1");
 }
 
 }  // namespace

@@ -68,8 +68,7 @@ function noteLines() {
   return text === '' ? [] : text.split(/\r?\n/);
 }
 
-function showFieldMessage(fieldNumber, text) {
-  const id = fieldIds[fieldNumber - 1];
+function showMessageBeside(id, text) {
   const input = byId(id);
   byId(`${id}-message`).textContent = text;
   input.classList.toggle('invalid', text !== '');
@@ -77,7 +76,7 @@ function showFieldMessage(fieldNumber, text) {
 }
 
 function clearMessages() {
-  fieldIds.forEach((id, index) => showFieldMessage(index + 1, ''));
+  for (const field of document.querySelectorAll('.field[data-key]')) showMessageBeside(idOfKey(field.dataset.key), '');
   byId('general-message').textContent = '';
   byId('warnings').replaceChildren();
 }
@@ -96,12 +95,23 @@ function setBusy(busy) {
   byId('status').textContent = busy ? 'Computing…' : '';
 }
 
+const reportButtons = ['copy-report', 'copy-summary', 'save-report'];
+
+// No report on show, as when the question changes: the last one answered another.
+function showNoReport() {
+  page.lastReply = null;
+  byId('report').textContent = '';
+  showPlot(null);
+  for (const id of reportButtons) byId(id).disabled = true;
+}
+
 function showReply(reply) {
   showWarnings(reply.warnings);
   if (reply.error !== '') {
-    if (reply.errorField > 0) {
-      showFieldMessage(reply.errorField, reply.error);
-      const input = byId(fieldIds[reply.errorField - 1]);
+    const id = errorFieldId(reply);
+    if (id !== null) {
+      showMessageBeside(id, reply.error);
+      const input = byId(id);
       input.focus();
       input.select();
     } else {
@@ -111,22 +121,26 @@ function showReply(reply) {
   }
   page.lastReply = reply;
   byId('report').textContent = reply.report;
-  showPlot(reply.plot);
-  for (const id of ['copy-report', 'copy-summary', 'save-report']) byId(id).disabled = false;
+  showPlot(reply.plot ?? null);
+  for (const id of reportButtons) byId(id).disabled = false;
 }
 
-async function compute() {
-  clearMessages();
-  const request = {
+function worksheetRequest() {
+  return {
     fields: fieldTexts(),
     limits: byId('limits').value,
     exact: byId('exact').checked,
     notes: noteLines(),
     sample: sampleInFields(),
   };
+}
+
+async function compute() {
+  clearMessages();
+  const [kind, request] = isWorksheet() ? ['analyse', worksheetRequest()] : ['analyseCase', caseRequest()];
   setBusy(true);
   try {
-    showReply(await page.worker.run('analyse', request));
+    showReply(await page.worker.run(kind, request));
   } catch (error) {
     if (!(error instanceof Cancelled)) byId('general-message').textContent = error.message;
   } finally {
@@ -170,7 +184,6 @@ function wireWorksheet() {
     compute();
   });
   byId('cancel').addEventListener('click', () => page.worker.stop(new Cancelled()));
-  fieldIds.forEach((id, index) => byId(id).addEventListener('input', () => showFieldMessage(index + 1, '')));
   byId('copy-report').addEventListener('click', () =>
     withStatus(() => copyText(page.lastReply.report), 'Report copied.'));
   byId('copy-summary').addEventListener('click', () =>
@@ -181,12 +194,9 @@ function wireWorksheet() {
 
 async function start() {
   page.core = await QuenlockCore();
-  const prompts = page.core.fieldPrompts();
-  fieldIds.forEach((id, index) => {
-    document.querySelector(`label[for="${id}"]`).textContent = prompts[index];
-  });
   byId('version').textContent = page.core.version();
   wireWorksheet();
+  startAnalyses(page.core.fieldPrompts());
   wireSeries();
   wirePlot();
   await startSamples();

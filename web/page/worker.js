@@ -13,6 +13,7 @@ function endSeries(runId) {
 
 const handlers = {
   analyse: (core, request) => core.analyse(request),
+  analyseCase: (core, request) => core.analyseCase(request),
   seriesPlan: (core, request) => {
     endSeries(request.runId);
     const held = new core.PageSeries(request);

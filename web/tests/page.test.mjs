@@ -127,3 +127,37 @@ test('the keyboard alone computes, and the report and its summary copy to the cl
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+// The other questions, each with only its own fields on show, against quenlock-cli --analysis.
+test('each other question shows its own fields and reports what quenlock-cli --analysis prints', async () => {
+  const pairs = { mean_x: '100', sd_x: '15', mean_y: '90', sd_y: '12', r: '0.762', n: '40', case_x: '110', case_y: '80' };
+  const rows = [
+    ['score', { mean: '12.78', sd: '3.45', n: '16', case: '4' }, 'two-sided', 'upper'],
+    ['difference', pairs, 'lower', 'lower'],
+    ['standardized-difference', { ...pairs, mean_y: '50', sd_y: '10', r: '0.6', n: '20', case_y: '55' }, 'two-sided', 'lower'],
+    ['regression', pairs, 'upper', 'lower'],
+  ];
+  const { page, problems, context } = await openPage(browser);
+  for (const [analysis, fields, limits, tail] of rows) {
+    await page.selectOption('#analysis', analysis);
+    const shown = await page.$$eval('.field[data-key]:not([hidden])', (divs) => divs.map((div) => div.dataset.key));
+    assert.deepEqual(shown.sort(), Object.keys(fields).sort(), analysis);
+    for (const [key, text] of Object.entries(fields)) await page.fill(`#${key.replaceAll('_', '-')}`, text);
+    await page.selectOption('#limits', limits);
+    if (analysis === 'score') await page.selectOption('#tail', tail);
+    await computeAndWait(page);
+    const args = Object.entries(fields).flatMap(([key, text]) => [`--${key.replaceAll('_', '-')}`, text]);
+    const cli = runCli(['--analysis', analysis, ...args, '--limits', limits, ...(analysis === 'score' ? ['--tail', tail] : [])]);
+    assert.equal(await page.textContent('#report'), cli.stdout, analysis);
+  }
+  // A refusal beside its field, in the command line's words.
+  await page.selectOption('#analysis', 'difference');
+  await page.fill('#r', '1.2');
+  await computeAndWait(page);
+  const args = Object.entries({ ...pairs, r: '1.2' }).flatMap(([key, text]) => [`--${key.replaceAll('_', '-')}`, text]);
+  assert.equal((await page.textContent('#r-message')).trim(), runCli(['--analysis', 'difference', ...args]).stderr.trim());
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'r');
+  assert.equal(await page.textContent('#report'), '');
+  assert.deepEqual(problems, []);
+  await context.close();
+});

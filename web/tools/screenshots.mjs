@@ -16,6 +16,7 @@ try {
     // The report's start in view beside (or, on a tablet, below) the fields, no focus ring.
     await page.evaluate(() => document.activeElement.blur());
     if (viewport.width < 960) await page.evaluate(() => document.getElementById('results').scrollIntoView());
+    else await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: join(out, `${name}.png`) });
     await context.close();
   }

@@ -1,0 +1,90 @@
+#include "samples/exchange_csv.h"
+
+#include <set>
+#include <sstream>
+
+#include "samples/exchange_fields.h"
+#include "text_io/csv_reader.h"
+#include "text_io/csv_writer.h"
+#include "text_io/utf8.h"
+
+namespace {
+
+std::string Quoted(std::string_view name) { return "'" + Excerpt(name) + "'"; }
+
+void CheckHeader(const std::vector<std::string>& header) {
+  ControlSample probe;
+  std::set<std::string_view> seen;
+  for (const auto& column : header) {
+    if (FieldSlot(probe, column) == nullptr)
+      throw ExchangeError("unknown column " + Quoted(column));
+    if (!seen.insert(column).second)
+      throw ExchangeError("column " + Quoted(column) + " appears twice");
+  }
+  for (const auto key : ExchangeKeys()) {
+    if (IsRequiredKey(key) && !seen.contains(key))
+      throw ExchangeError("the header has no " + Quoted(key) + " column");
+  }
+}
+
+std::string FaultText(const CsvRecord& record) {
+  const std::string where = "line " + std::to_string(record.lineNumber);
+  switch (record.fault) {
+    case CsvFault::None:
+      break;
+    case CsvFault::UnclosedQuote:
+      return where + ": a quote is not closed";
+    case CsvFault::TextAfterQuote:
+      return where + ": a quoted field is not closed properly";
+    case CsvFault::TooLong:
+      return where + " is longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes";
+  }
+  return {};
+}
+
+// The record's fields in the sample, or why they cannot be taken.
+std::string FillSample(const CsvRecord& record, const std::vector<std::string>& header,
+                       ControlSample& sample) {
+  if (record.fault != CsvFault::None) return FaultText(record);
+  if (record.fields.size() != header.size()) {
+    return "line " + std::to_string(record.lineNumber) + " has " +
+           std::to_string(record.fields.size()) + " fields, the header " +
+           std::to_string(header.size());
+  }
+  for (std::size_t i = 0; i < header.size(); ++i)
+    *FieldSlot(sample, header[i]) = WithoutFormulaGuard(record.fields[i]);
+  return {};
+}
+
+}  // namespace
+
+ReadSamples ReadCsvSamples(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  CsvReader reader(in, true);
+  const std::optional<CsvRecord> header = reader.Next();
+  if (!header) throw ExchangeError("the file is empty");
+  if (header->fault != CsvFault::None) throw ExchangeError(FaultText(*header));
+  CheckHeader(header->fields);
+  RecordCollector collector;
+  while (std::optional<CsvRecord> record = reader.Next()) {
+    // A quote left open swallows the rest of the file: no record after it can be told apart.
+    if (record->fault == CsvFault::UnclosedQuote) throw ExchangeError(FaultText(*record));
+    ControlSample sample;
+    std::string fault = FillSample(*record, header->fields, sample);
+    collector.Admit(std::move(sample), std::move(fault));
+  }
+  return std::move(collector).Result();
+}
+
+std::string WriteCsvSamples(const std::vector<ControlSample>& samples) {
+  const auto& keys = ExchangeKeys();
+  std::string text;
+  for (std::size_t i = 0; i < keys.size(); ++i) text += (i ? "," : "") + std::string(keys[i]);
+  text += '\n';
+  for (ControlSample sample : samples) {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      text += (i ? "," : "") + CsvTextCell(*FieldSlot(sample, keys[i]));
+    text += '\n';
+  }
+  return text;
+}

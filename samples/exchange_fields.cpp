@@ -1,0 +1,68 @@
+#include "samples/exchange_fields.h"
+
+#include <algorithm>
+
+#include "samples/sample_rules.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kSampleStatCount> kStatKeys = {"mean_x", "sd_x", "mean_y",
+                                                                      "sd_y",   "t",    "n"};
+constexpr std::string_view kNameKey = "name";
+constexpr std::array<std::string_view, 6> kOptionalKeys = {"label_x", "label_y", "source",
+                                                           "notes",   "created", "updated"};
+
+std::string* OptionalSlot(ControlSample& sample, std::string_view key) {
+  if (key == "label_x") return &sample.labelX;
+  if (key == "label_y") return &sample.labelY;
+  if (key == "source") return &sample.source;
+  if (key == "notes") return &sample.notes;
+  if (key == "created") return &sample.created;
+  if (key == "updated") return &sample.updated;
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& ExchangeKeys() {
+  static const std::vector<std::string_view> keys = [] {
+    std::vector<std::string_view> all{kNameKey};
+    all.insert(all.end(), kStatKeys.begin(), kStatKeys.end());
+    all.insert(all.end(), kOptionalKeys.begin(), kOptionalKeys.end());
+    return all;
+  }();
+  return keys;
+}
+
+std::string* FieldSlot(ControlSample& sample, std::string_view key) {
+  if (key == kNameKey) return &sample.name;
+  const auto stat = std::find(kStatKeys.begin(), kStatKeys.end(), key);
+  if (stat != kStatKeys.end()) return &sample.stats[stat - kStatKeys.begin()];
+  return OptionalSlot(sample, key);
+}
+
+bool IsStatisticKey(std::string_view key) {
+  return std::find(kStatKeys.begin(), kStatKeys.end(), key) != kStatKeys.end();
+}
+
+bool IsRequiredKey(std::string_view key) { return key == kNameKey || IsStatisticKey(key); }
+
+void RecordCollector::Admit(ControlSample sample, std::string fault) {
+  const int number = ++number_;
+  const bool readable = fault.empty();
+  sample.name = TrimmedName(sample.name);
+  if (readable) fault = SampleFault(sample).value_or("");
+  if (readable && !sample.name.empty()) {
+    const auto [earlier, first] = numberOfName_.emplace(NameKey(sample.name), number);
+    if (!first && fault.empty())
+      fault = "the name '" + sample.name + "' is also that of record " +
+              std::to_string(earlier->second);
+  }
+  if (fault.empty()) {
+    read_.samples.push_back(std::move(sample));
+  } else {
+    read_.rejected.push_back({number, std::move(fault)});
+  }
+}
+
+ReadSamples RecordCollector::Result() && { return std::move(read_); }

@@ -1,7 +1,7 @@
 #pragma once
-// The program's own texts: its title, the name of its saved-inputs file, the prompts of the eight
-// worksheet fields (which double as the field names in messages) and the description shown at the
-// top of the worksheet.
+// The program's own texts: its title (the report's first line), the windows' title, the name of its
+// saved-inputs file, the prompts of the eight worksheet fields (which double as the field names in
+// messages) and the description shown at the top of the worksheet.
 
 #include <array>
 #include <string_view>
@@ -9,6 +9,10 @@
 inline constexpr std::string_view ProgramTitle =
     "Quenlock.exe: Builds a regression equation from summary data and applies it to a case's "
     "scores";
+// The title bars name the program as it runs here; the report keeps its first line as it always
+// was, since saved reports are compared and cited.
+inline constexpr std::string_view kWindowTitle =
+    "Quenlock: Builds a regression equation from summary data and applies it to a case's scores";
 inline constexpr std::string_view DataFileName = "quenlock.txt";
 
 // Fields 1-6 describe the control sample, 7 and 8 the case.
@@ -37,9 +41,9 @@ inline constexpr int kFieldCaseY = 8;
 
 inline constexpr std::string_view kNotesCaption = "User's Notes:";
 
-// One paragraph, no line breaks: the worksheet's memo wraps it.
+// One paragraph, no line breaks: the worksheet's memo wraps it and ends it with the version.
 inline constexpr std::string_view kDescription =
-    "This program (Quenlock.exe) accompanies the paper by the method's authors that sets out how "
+    "This program (Quenlock) accompanies the paper by the method's authors that sets out how "
     "a regression equation built from the summary statistics of a control sample can be used to "
     "compare a single case's obtained score with the score predicted for it. "
     "It is an upgraded version of an earlier program by the same authors that applied such "
@@ -47,8 +51,9 @@ inline constexpr std::string_view kDescription =
     "The program builds a (bivariate) regression equation from sample summary statistics (means "
     "and SDs of the predictor and criterion variables and t value from a paired samples t-test). "
     "The equation is then applied to an individual's data.  "
-    "(A companion program builds the equation when the correlation between the predictor and "
-    "criterion variable is known; the present program provides a fall back option when the "
+    "(The command line quenlock-cli builds the equation when the correlation between the "
+    "predictor and criterion variable is known; the present program provides a fall back option "
+    "when the "
     "correlation is not reported; the square root of F obtained from a repeated measures ANOVA "
     "can be entered in place of t).  "
     "The program, (a) reports the regression equation with its accompanying statistics "
@@ -60,5 +65,4 @@ inline constexpr std::string_view kDescription =
     "the percentage of the control population that would exhibit a larger discrepancy,  "
     "The summary statistics entered by the user are saved to file and read back in to the "
     "program for use with additional individuals.  "
-    "If you want to enter statistics to build a new equation then click on \"Clear Data\".  "
-    "(This version compiled on 24/06/2013).";
+    "If you want to enter statistics to build a new equation then click on \"Clear Data\".";

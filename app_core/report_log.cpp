@@ -51,6 +51,7 @@ void ReportLog::AppendReport(const std::vector<std::string>& lines,
   entry.units = Utf16Length(text);
   entry.report = true;
   entry.values = std::move(values);
+  unkept_ = true;
   appended_.Emit(text);
   changed_.Emit();
 }
@@ -68,11 +69,13 @@ void ReportLog::Replace(std::size_t position, std::size_t removed, std::string_v
   const auto [same, sameEnd] = CommonEnds(old, added);
   if (same == old.size() && same == added.size()) return;
   ReplaceBytes(begin + same, end - sameEnd, added.substr(same, added.size() - same - sameEnd));
+  unkept_ = true;
   changed_.Emit();
 }
 
 void ReportLog::Clear() {
   entries_.clear();
+  unkept_ = false;
   cleared_.Emit();
   changed_.Emit();
 }

@@ -42,6 +42,10 @@ class ReportLog {
   bool HasText() const { return !entries_.empty(); }
   // The values of the latest report still in the log; nullptr when there is none or it has none.
   const ReportedCase* LatestReport() const;
+  // True from a report's arrival or an edit until the text is saved or printed whole (KeptWhole)
+  // or cleared: what an Exit would lose.
+  bool HasUnkeptReports() const { return unkept_ && LatestReport() != nullptr; }
+  void KeptWhole() { unkept_ = false; }
   // Each report with its own text, and text that belongs to none on its own; the line break
   // that joins a part to the one before it is not part of it.
   std::vector<LogSection> Sections() const;
@@ -73,6 +77,7 @@ class ReportLog {
   std::pair<std::size_t, std::size_t> EntryHolding(std::size_t offset) const;
 
   std::vector<Entry> entries_;
+  bool unkept_ = false;
   Signal<const std::string&> appended_;
   Signal<> cleared_;
   Signal<> changed_;

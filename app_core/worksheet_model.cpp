@@ -134,6 +134,14 @@ void WorksheetModel::ClearData() {
   changed_.Emit();
 }
 
+bool WorksheetModel::HasData() const {
+  const auto filled = [](const std::string& text) { return !text.empty(); };
+  return std::any_of(fields_.begin(), fields_.end(), filled) || !notes_.empty() ||
+         std::any_of(cells_.begin(), cells_.end(), [&](const std::vector<std::string>& row) {
+           return std::any_of(row.begin(), row.end(), filled);
+         });
+}
+
 CheckedFields WorksheetModel::CheckFields() const {
   return ::CheckFields(fields_, DefaultFieldLabels(), config_.NumInputs);
 }

@@ -72,6 +72,8 @@ class WorksheetModel {
 
   // Empties the fields, the notes, the grid's cells and the matrix; the limits stay.
   void ClearData();
+  // Whether ClearData would empty anything the user typed: a field, the notes or a grid cell.
+  bool HasData() const;
 
   // Compute's checks of fields 1 to NumInputs, in order, stopping at the first that fails.
   CheckedFields CheckFields() const;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -137,6 +138,7 @@ QWidget* CaseSeriesWindow::BuildCasesPane() {
   cases->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   cases->setSelectionBehavior(QAbstractItemView::SelectItems);
+  cases->installEventFilter(this);
   layout->addWidget(cases, 1);
 
   auto* buttons = new QVBoxLayout;
@@ -412,4 +414,33 @@ void CaseSeriesWindow::closeEvent(QCloseEvent* event) {
   }
   series_->Cancel();
   event->accept();
+}
+
+void CaseSeriesWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool CaseSeriesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != cases || event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool control = key->modifiers().testFlag(Qt::ControlModifier);
+  const QModelIndex current = cases->currentIndex();
+  const QAbstractItemModel* model = cases->model();
+  const bool atLastCell = !current.isValid() || (current.row() == model->rowCount() - 1 &&
+                                                 current.column() == model->columnCount() - 1);
+  const bool atFirstCell = !current.isValid() || (current.row() == 0 && current.column() == 0);
+  if (key->key() == Qt::Key_Tab && (control || atLastCell)) {
+    focusNextChild();
+    return true;
+  }
+  if (key->key() == Qt::Key_Backtab && (control || atFirstCell)) {
+    focusPreviousChild();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }

@@ -60,6 +60,10 @@ class CaseSeriesWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes the window (asking first, as the close box does, when results would be lost).
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab at the cases table's last cell, and Ctrl+Tab anywhere in it, move on to the next control.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
   void cmdPasteClick();

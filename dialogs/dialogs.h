@@ -1,8 +1,8 @@
 #pragma once
 // The one door through which the windows reach modal message boxes, the save-file dialog, their
-// own modal dialogs, the default printer, the clipboard and the beep. Production passes QtDialogs;
-// tests pass a scripted fake that answers at once and records what was asked, so no test ever waits
-// on a person.
+// own modal dialogs, the print dialog, the clipboard, the beep and the desktop's viewer of
+// documents. Production passes QtDialogs; tests pass a scripted fake that answers at once and
+// records what was asked, so no test ever waits on a person.
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +46,9 @@ class Dialogs {
   virtual void ShowInformation(QWidget* parent, const QString& text) = 0;
   // Question icon, caption "Confirm", Yes and No; true for Yes.
   virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+  // As Confirm, with No as the default button, for a step that discards or replaces something:
+  // an Enter pressed out of habit keeps it.
+  virtual bool ConfirmDiscard(QWidget* parent, const QString& text) = 0;
   // The application's default error box: error icon, the application's title as caption and the
   // message followed by a period.
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
@@ -64,8 +67,9 @@ class Dialogs {
   // when the user cancels.
   virtual std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
                                              const std::vector<FormField>& fields) = 0;
-  // The default printer, ready for a job, or nullptr when the system has none.
-  virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
+  // The system's print dialog (printer, copies, pages), opened on the default printer: the
+  // printer as set up there, ready for a job, or nullptr when the user cancels.
+  virtual std::unique_ptr<QPrinter> AskPrinter(QWidget* parent) = 0;
   // Puts one text on the clipboard in two forms; a program pasting it takes the richer it can.
   virtual void CopyToClipboard(const QString& plainText, const QString& html) = 0;
   // The clipboard's plain text; empty when it holds none.
@@ -76,4 +80,9 @@ class Dialogs {
   // of Cancel calls onCancel from the event loop; the window stays until the handle goes.
   virtual std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
                                                        std::function<void()> onCancel) = 0;
+  // Opens a local file in the desktop's viewer for its kind (a browser for HTML); false when no
+  // viewer would take it.
+  virtual bool OpenDocument(const QString& path) = 0;
+  // The About box: the title as caption, the rich text, the program's icon, one OK button.
+  virtual void ShowAbout(QWidget* parent, const QString& title, const QString& richText) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -9,17 +10,21 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QUrl>
 #include <functional>
 
 namespace {
 
-QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                    const QString& text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton ShowBox(
+    QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+    QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
   QMessageBox box(icon, caption, DisplayText(text), buttons, parent);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -43,6 +48,11 @@ void QtDialogs::ShowInformation(QWidget* parent, const QString& text) {
 bool QtDialogs::Confirm(QWidget* parent, const QString& text) {
   return ShowBox(parent, QMessageBox::Question, QStringLiteral("Confirm"), text,
                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtDialogs::ConfirmDiscard(QWidget* parent, const QString& text) {
+  return ShowBox(parent, QMessageBox::Question, QStringLiteral("Confirm"), text,
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {
@@ -116,10 +126,14 @@ std::optional<QStringList> QtDialogs::AskForm(QWidget* parent, const QString& ti
   return texts;
 }
 
-std::unique_ptr<QPrinter> QtDialogs::DefaultPrinter() {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
-  return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+std::unique_ptr<QPrinter> QtDialogs::AskPrinter(QWidget* parent) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), parent);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                    QAbstractPrintDialog::PrintCollateCopies |
+                    QAbstractPrintDialog::PrintShowPageSize);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return printer;
 }
 
 void QtDialogs::CopyToClipboard(const QString& plainText, const QString& html) {
@@ -162,3 +176,11 @@ std::unique_ptr<ProgressWindow> QtDialogs::ShowProgress(QWidget* parent, const Q
 }
 
 QString QtDialogs::ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+bool QtDialogs::OpenDocument(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtDialogs::ShowAbout(QWidget* parent, const QString& title, const QString& richText) {
+  QMessageBox::about(parent, title, richText);
+}

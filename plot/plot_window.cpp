@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,4 +70,12 @@ QPushButton* PlotWindow::AddSaveButton(const char* name, const QString& caption,
     });
   });
   return button;
+}
+
+void PlotWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -16,6 +16,10 @@ class PlotWindow : public QWidget {
  public:
   PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* parent = nullptr);
 
+ protected:
+  // Escape closes the window, as it would a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   using Saver = void (*)(const ReportedCase&, const QString&);
   QPushButton* AddSaveButton(const char* name, const QString& caption, const QString& fileName,

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <stdexcept>
@@ -22,6 +23,8 @@
 #include "gui_files/atomic_file.h"
 #include "outputs/summary_sentence.h"
 #include "plot/plot_window.h"
+#include "program_help/program_help.h"
+#include "results/exit_question.h"
 #include "results/memo_text.h"
 #include "results/text_printer.h"
 #include "results/viewer_export.h"
@@ -46,9 +49,10 @@ const QRect kExitGeometry(603, 488, 161, 37);
 const QString kInitialCaption = QStringLiteral("Output");
 const QString kProposedFileName = QStringLiteral("results.txt");
 const QString kSaveFilter = QStringLiteral("*.txt");
-const QString kExitQuestion = QStringLiteral("Exit from program?");
+const QString kClearQuestion =
+    QStringLiteral("Clear all the text in the results viewer? This cannot be undone.");
 const QString kNoSelection = QStringLiteral("You have not selected any text.");
-const QString kReportMenuCaption = QStringLiteral("Report options...");
+const QString kReportMenuCaption = QStringLiteral("Report &options...");
 const QString kProposedPdfName = QStringLiteral("results.pdf");
 const QString kProposedHtmlName = QStringLiteral("results.html");
 
@@ -89,16 +93,37 @@ TfrmTemplateResults::TfrmTemplateResults(Dialogs& dialogs, ReportLog& reports,
 }
 
 void TfrmTemplateResults::BuildMenu() {
-  QMenu* file1 = menuBar()->addMenu(QStringLiteral("Printer options..."));
+  QMenu* file1 = menuBar()->addMenu(QStringLiteral("&Printer options..."));
   file1->setObjectName("File1");
-  mnuPrint = file1->addAction(QStringLiteral("Print All"));
+  mnuPrint = file1->addAction(QStringLiteral("Print &All"));
   mnuPrint->setObjectName("mnuPrint");
-  mnuPrintSelection = file1->addAction(QStringLiteral("Print Selection"));
+  mnuPrintSelection = file1->addAction(QStringLiteral("Print &Selection"));
   mnuPrintSelection->setObjectName("mnuPrintSelection");
   connect(mnuPrint, &QAction::triggered, this, &TfrmTemplateResults::mnuPrintClick);
   connect(mnuPrintSelection, &QAction::triggered, this,
           &TfrmTemplateResults::mnuPrintSelectionClick);
   BuildReportMenu();
+  BuildHelpMenu();
+  // F10 opens the menu bar, as in other desktop programs; Alt with a caption's letter opens a menu.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(menuBar()->actions().constFirst());
+  });
+}
+
+void TfrmTemplateResults::BuildHelpMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
+  menu->setObjectName("mnuHelp");
+  QAction* manual = menu->addAction(QStringLiteral("&Manual"));
+  manual->setObjectName("mnuManual");
+  manual->setShortcut(QKeySequence::HelpContents);
+  connect(manual, &QAction::triggered, this,
+          [this] { RunGuarded(dialogs_, this, [this] { OpenManual(dialogs_, this); }); });
+  QAction* about = menu->addAction(QStringLiteral("&About Quenlock"));
+  about->setObjectName("mnuAbout");
+  connect(about, &QAction::triggered, this,
+          [this] { RunGuarded(dialogs_, this, [this] { ShowAboutBox(dialogs_, this); }); });
 }
 
 // One line per item, so the menu grows by a line.
@@ -179,16 +204,18 @@ void TfrmTemplateResults::BuildControls() {
     button->setObjectName(name);
     button->setGeometry(place);
     button->setFont(buttonFont);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
   };
-  cmdSaveOutput = makeButton("cmdSaveOutput", QStringLiteral("Save Output"), kSaveOutputGeometry,
+  cmdSaveOutput = makeButton("cmdSaveOutput", QStringLiteral("&Save Output"), kSaveOutputGeometry,
                              &TfrmTemplateResults::cmdSaveOutputClick);
-  cmdClearResults = makeButton("cmdClearResults", QStringLiteral("Clear Results"),
+  cmdClearResults = makeButton("cmdClearResults", QStringLiteral("&Clear Results"),
                                kClearResultsGeometry, &TfrmTemplateResults::cmdClearResultsClick);
-  cmdReturn = makeButton("cmdReturn", QStringLiteral("Return to Worksheet"), kReturnGeometry,
+  cmdReturn = makeButton("cmdReturn", QStringLiteral("Return to &Worksheet"), kReturnGeometry,
                          &TfrmTemplateResults::cmdReturnClick);
-  cmdExit = makeButton("cmdExit", QStringLiteral("Exit"), kExitGeometry,
+  cmdExit = makeButton("cmdExit", QStringLiteral("E&xit"), kExitGeometry,
                        &TfrmTemplateResults::cmdExitClick);
 
   setTabOrder(memoResults, cmdSaveOutput);
@@ -271,10 +298,16 @@ void TfrmTemplateResults::cmdSaveOutputClick() {
     if (!path) return;
     lastSavePath_ = *path;
     WriteFileAtomically(*path, SavedFileText(QString::fromStdString(reports_.Text())).toUtf8());
+    reports_.KeptWhole();
   });
 }
 
-void TfrmTemplateResults::cmdClearResultsClick() { reports_.Clear(); }
+void TfrmTemplateResults::cmdClearResultsClick() {
+  RunGuarded(dialogs_, this, [this] {
+    if (reports_.HasText() && !dialogs_.ConfirmDiscard(this, kClearQuestion)) return;
+    reports_.Clear();
+  });
+}
 
 void TfrmTemplateResults::cmdReturnClick() {
   RunGuarded(dialogs_, this, [this] {
@@ -285,12 +318,14 @@ void TfrmTemplateResults::cmdReturnClick() {
 
 void TfrmTemplateResults::cmdExitClick() {
   RunGuarded(dialogs_, this, [this] {
-    if (dialogs_.Confirm(this, kExitQuestion)) emit exitConfirmed();
+    if (ConfirmExit(dialogs_, this, reports_)) emit exitConfirmed();
   });
 }
 
 void TfrmTemplateResults::mnuPrintClick() {
-  RunGuarded(dialogs_, this, [this] { PrintText(QString::fromStdString(reports_.Text())); });
+  RunGuarded(dialogs_, this, [this] {
+    if (PrintText(QString::fromStdString(reports_.Text()))) reports_.KeptWhole();
+  });
 }
 
 void TfrmTemplateResults::mnuPrintSelectionClick() {
@@ -304,10 +339,11 @@ void TfrmTemplateResults::mnuPrintSelectionClick() {
   });
 }
 
-void TfrmTemplateResults::PrintText(const QString& text) {
-  const std::unique_ptr<QPrinter> printer = dialogs_.DefaultPrinter();
-  if (!printer) throw PrinterError("No default printer is available");
+bool TfrmTemplateResults::PrintText(const QString& text) {
+  const std::unique_ptr<QPrinter> printer = dialogs_.AskPrinter(this);
+  if (!printer) return false;
   PrintPlainText(*printer, PrintFont(), text + QChar('\n'));
+  return true;
 }
 
 QFont TfrmTemplateResults::PrintFont() const {
@@ -343,15 +379,18 @@ void TfrmTemplateResults::mnuShowPlotClick() {
 void TfrmTemplateResults::mnuSaveAsPdfClick() {
   RunGuarded(dialogs_, this, [this] {
     const auto path = AskExportPath(kProposedPdfName);
-    if (path)
-      SaveViewerPdf(*path, PrintFont(), QString::fromStdString(reports_.Text()),
-                    reports_.Sections(), mnuPlotsInPdf->isChecked());
+    if (!path) return;
+    SaveViewerPdf(*path, PrintFont(), QString::fromStdString(reports_.Text()), reports_.Sections(),
+                  mnuPlotsInPdf->isChecked());
+    reports_.KeptWhole();
   });
 }
 
 void TfrmTemplateResults::mnuSaveAsHtmlClick() {
   RunGuarded(dialogs_, this, [this] {
     const auto path = AskExportPath(kProposedHtmlName);
-    if (path) SaveViewerHtml(*path, windowTitle(), reports_.Sections());
+    if (!path) return;
+    SaveViewerHtml(*path, windowTitle(), reports_.Sections());
+    reports_.KeptWhole();
   });
 }

@@ -57,6 +57,8 @@ class TfrmTemplateResults : public QMainWindow {
   void FormShow();
   void BuildMenu();
   void BuildReportMenu();
+  // The manual (F1) and the About box.
+  void BuildHelpMenu();
   QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                        void (TfrmTemplateResults::*handler)());
   void BuildControls();
@@ -66,7 +68,8 @@ class TfrmTemplateResults : public QMainWindow {
   void TakeEdit(int position, int removed, int added);
   // Items that act on the latest report are available only while the log holds one.
   void EnableReportItems();
-  void PrintText(const QString& text);
+  // False when the user cancelled the print dialog.
+  bool PrintText(const QString& text);
   QFont PrintFont() const;
   // The path the user chose for an export, or nothing when the dialog was cancelled.
   std::optional<QString> AskExportPath(const QString& proposedName);

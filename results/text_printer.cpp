@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -85,16 +86,11 @@ TextLayout LayOutText(const QString& text, const CharAdvance& advance, double pa
   return filler.Finish();
 }
 
-TextLayout PrintPlainText(QPrinter& printer, const QFont& font, const QString& text) {
-  QPainter painter;
-  if (!painter.begin(&printer)) throw PrinterError("The printer could not be used");
-  TextLayout layout = PaintPlainText(painter, printer, font, text);
-  if (!painter.end()) throw PrinterError("The printer could not finish the job");
-  return layout;
-}
+namespace {
 
-TextLayout PaintPlainText(QPainter& painter, QPagedPaintDevice& device, const QFont& font,
-                          const QString& text) {
+// Pages first to last (0-based, inclusive) of the text as laid out for the painter's device.
+TextLayout PaintPages(QPainter& painter, QPagedPaintDevice& device, const QFont& font,
+                      const QString& text, std::size_t first, std::size_t last) {
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QFontMetricsF metrics(painter.font(), painter.device());
@@ -104,8 +100,9 @@ TextLayout PaintPlainText(QPainter& painter, QPagedPaintDevice& device, const QF
       text, [&metrics](QChar ch) { return metrics.horizontalAdvance(ch); },
       painter.device()->width(), linesPerPage);
 
-  for (std::size_t page = 0; page < layout.pages.size(); ++page) {
-    if (page > 0) StartNewPage(device);
+  last = std::min(last, layout.pages.size() - 1);
+  for (std::size_t page = first; page <= last; ++page) {
+    if (page > first) StartNewPage(device);
     double baseline = metrics.ascent();
     for (const QString& line : layout.pages[page]) {
       painter.drawText(QPointF(0, baseline), line);
@@ -113,6 +110,27 @@ TextLayout PaintPlainText(QPainter& painter, QPagedPaintDevice& device, const QF
     }
   }
   return layout;
+}
+
+}  // namespace
+
+TextLayout PrintPlainText(QPrinter& printer, const QFont& font, const QString& text) {
+  // The print dialog's page range counts from 1; 0 stands for no bound.
+  const bool ranged = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+  const std::size_t first = ranged ? static_cast<std::size_t>(printer.fromPage() - 1) : 0;
+  const std::size_t last = ranged && printer.toPage() > 0
+                               ? static_cast<std::size_t>(printer.toPage() - 1)
+                               : std::numeric_limits<std::size_t>::max();
+  QPainter painter;
+  if (!painter.begin(&printer)) throw PrinterError("The printer could not be used");
+  TextLayout layout = PaintPages(painter, printer, font, text, first, last);
+  if (!painter.end()) throw PrinterError("The printer could not finish the job");
+  return layout;
+}
+
+TextLayout PaintPlainText(QPainter& painter, QPagedPaintDevice& device, const QFont& font,
+                          const QString& text) {
+  return PaintPages(painter, device, font, text, 0, std::numeric_limits<std::size_t>::max());
 }
 
 void StartNewPage(QPagedPaintDevice& device) {

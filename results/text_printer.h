@@ -40,8 +40,8 @@ using CharAdvance = std::function<double(QChar)>;
 TextLayout LayOutText(const QString& text, const CharAdvance& advance, double pageWidth,
                       int linesPerPage);
 
-// Prints the text in the font as one job and returns how it was laid out. Throws PrinterError
-// when the printer cannot be used.
+// Prints the text in the font as one job and returns how it was laid out; a page range chosen in
+// the print dialog prints only those pages. Throws PrinterError when the printer cannot be used.
 TextLayout PrintPlainText(QPrinter& printer, const QFont& font, const QString& text);
 
 // The same layout, painted from the top of the current page onwards by a painter already active

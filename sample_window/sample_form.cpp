@@ -1,6 +1,7 @@
 #include "sample_window/sample_form.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -41,4 +42,15 @@ ControlSample SampleFromForm(ControlSample sample, const QStringList& texts, boo
   // Spaces around a name are a slip, and would make two names that look the same.
   sample.name = QString::fromStdString(sample.name).trimmed().toStdString();
   return sample;
+}
+
+ControlSample KeepingDescriptions(const ControlSample& existing, ControlSample replacement) {
+  const std::pair<const std::string*, std::string*> descriptions[] = {
+      {&existing.labelX, &replacement.labelX},
+      {&existing.labelY, &replacement.labelY},
+      {&existing.source, &replacement.source},
+      {&existing.notes, &replacement.notes}};
+  for (const auto& [kept, entered] : descriptions)
+    if (entered->empty()) *entered = *kept;
+  return replacement;
 }

@@ -12,3 +12,8 @@ std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withSt
 
 // The form's texts laid over sample; texts come in SampleFormFields' order.
 ControlSample SampleFromForm(ControlSample sample, const QStringList& texts, bool withStatistics);
+
+// The sample that replaces `existing` under its name: replacement's statistics and texts, with
+// the labels, source and notes of existing wherever the form left them empty (the form for a new
+// sample offers them empty, so an empty entry is one the user did not change).
+ControlSample KeepingDescriptions(const ControlSample& existing, ControlSample replacement);

@@ -168,8 +168,8 @@ void SamplesDialog::SaveCurrentClick() {
                                    "A sample named '%1' is already in the library. "
                                    "Replace it?")
                                    .arg(Text(existing->name));
-      if (!dialogs_.Confirm(this, question)) return false;
-      store_->Replace(existing->name, s);
+      if (!dialogs_.ConfirmDiscard(this, question)) return false;
+      store_->Replace(existing->name, KeepingDescriptions(*existing, s));
     } else {
       store_->Add(s);
     }
@@ -194,7 +194,7 @@ void SamplesDialog::DeleteClick() {
   const QString question =
       QStringLiteral("Delete the sample '%1' from the library? This cannot be undone.")
           .arg(Text(current->name));
-  if (!dialogs_.Confirm(this, question)) return;
+  if (!dialogs_.ConfirmDiscard(this, question)) return;
   store_->Remove(current->name);
   Refresh();
 }

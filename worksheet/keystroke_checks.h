@@ -15,6 +15,18 @@ class QWidget;
 // otherwise beeps, warns and returns the null character, which drops the key.
 char FilterNumericKey(Dialogs& dialogs, QWidget* parent, char key);
 
+// The keys every text field answers (select all, copy, cut, paste, undo, redo, Escape): they edit
+// or leave the text rather than type into it, so the character filter never sees them. A paste is
+// checked on its own, by PasteIsAdmitted.
+bool IsEditingKey(const QKeyEvent& event);
+
+// Whether a pasted text may go into a field, checked as if typed: a character that typing would
+// refuse, or a field that would grow past kMaxInputLength, beeps, warns as typing would and
+// refuses the whole paste. One line break at the end, which copying a line or a cell adds, is not
+// part of what is pasted. The text to insert, or nothing when refused.
+std::optional<QString> AdmittedPaste(Dialogs& dialogs, QWidget* parent, QString pasted,
+                                     qsizetype lengthWithoutSelection);
+
 // Beeps, warns and returns the first kMaxInputLength characters of a text that is too long.
 QString LimitInputLength(Dialogs& dialogs, QWidget* parent, const QString& text);
 

@@ -1,14 +1,21 @@
 #include "worksheet/numeric_edit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <memory>
 
 #include "app_core/field_rules.h"
+#include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "worksheet/keystroke_checks.h"
 
 NumericEdit::NumericEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent), dialogs_(dialogs) {
   // Composed input (dead keys, input methods) would arrive without a key press to filter.
   setAttribute(Qt::WA_InputMethodEnabled, false);
+  // A drop would put text in past the checks.
+  setAcceptDrops(false);
 }
 
 bool NumericEdit::event(QEvent* event) {
@@ -28,12 +35,20 @@ void NumericEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    PasteChecked();
+    event->accept();
+    return;
+  }
+  if (IsEditingKey(*event)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
   bool dropped = false;
   RunGuarded(dialogs_, window(), [&] {
     const auto typed = TypedCharacter(*event);
     dropped = typed && FilterNumericKey(dialogs_, window(), *typed) == '\0';
   });
-  // A dropped key must not reach the edit, so Ctrl+V cannot paste either.
   if (dropped) {
     event->accept();
     return;
@@ -47,5 +62,23 @@ void NumericEdit::keyReleaseEvent(QKeyEvent* event) {
   RunGuarded(dialogs_, window(), [&] {
     setText(LimitInputLength(dialogs_, window(), text()));
     selectAll();
+  });
+}
+
+void NumericEdit::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  // Qt names its standard actions; the menu's Paste goes through the same check as Ctrl+V.
+  if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    disconnect(paste, &QAction::triggered, nullptr, nullptr);
+    connect(paste, &QAction::triggered, this, &NumericEdit::PasteChecked);
+  }
+  menu->exec(event->globalPos());
+}
+
+void NumericEdit::PasteChecked() {
+  RunGuarded(dialogs_, window(), [this] {
+    const qsizetype kept = text().size() - selectedText().size();
+    if (const auto pasted = AdmittedPaste(dialogs_, window(), dialogs_.ClipboardText(), kept))
+      insert(*pasted);
   });
 }

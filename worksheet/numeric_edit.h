@@ -1,7 +1,9 @@
 #pragma once
 // One of the worksheet's eight numeric fields: every typed character passes FilterNumericKey,
 // every key release cuts a text longer than six characters, and the field selects its whole text
-// whenever it receives the focus, so that a rejected entry is shown highlighted.
+// whenever it receives the focus, so that a rejected entry is shown highlighted. The editing keys
+// of any text field work as usual; a paste, by key or from the context menu, takes the clipboard
+// through Dialogs and is checked as typing would be.
 
 #include <QKeyCombination>
 #include <QLineEdit>
@@ -22,7 +24,10 @@ class NumericEdit : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void PasteChecked();
+
   Dialogs& dialogs_;
 };

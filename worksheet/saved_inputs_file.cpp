@@ -13,6 +13,7 @@
 #include "analysis/program_identity.h"
 #include "app_core/saved_inputs_format.h"
 #include "gui_files/atomic_file.h"
+#include "program_help/install_layout.h"
 #include "worksheet/latin1_text.h"
 
 namespace {
@@ -49,9 +50,13 @@ std::string FileErrorMessage(int errorNumber) {
 
 QString GetProgramPath() { return QCoreApplication::applicationDirPath(); }
 
-QString SavedInputsFolder() {
-  const QString programFolder = GetProgramPath();
-  if (QFileInfo(programFolder).isWritable()) return programFolder;
+QString SavedInputsFolder() { return SavedInputsFolderFor(GetProgramPath()); }
+
+QString SavedInputsFolderFor(const QString& programFolder) {
+  // An installed program's folder is the system's, whoever may write to it (root may write to
+  // /usr/bin): the inputs are the user's and go with the user's data.
+  if (!IsInstalledProgram(programFolder) && QFileInfo(programFolder).isWritable())
+    return programFolder;
   const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   // A folder that cannot be made shows up as a file error at the first save.
   QDir().mkpath(dataFolder);

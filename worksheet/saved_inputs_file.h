@@ -8,9 +8,11 @@
 // The folder of the running executable, without a trailing separator.
 QString GetProgramPath();
 
-// The folder of the executable when it may be written, otherwise the user's application data
-// folder (created if missing), so that a system-wide installation still keeps its inputs.
+// The folder of the executable when it may be written and the program is not an installed one
+// (see program_help/install_layout.h), otherwise the user's application data folder (created if
+// missing), so that an installation never writes into a system folder.
 QString SavedInputsFolder();
+QString SavedInputsFolderFor(const QString& programFolder);
 
 // The saved-inputs file's full path in SavedInputsFolder(); decided once at start.
 QString SavedInputsPath();

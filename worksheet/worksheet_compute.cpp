@@ -68,7 +68,7 @@ void TfrmTemplate::Compute() {
   if (viewer_) {
     viewer_->show();
     hide();
-    viewer_->setWindowTitle(QStringLiteral("Results viewer: ") + Latin1(ProgramTitle));
+    viewer_->setWindowTitle(QStringLiteral("Results viewer: ") + Latin1(kWindowTitle));
     shown = viewer_;
   }
   for (const auto& message : report.messages)

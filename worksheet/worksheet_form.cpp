@@ -16,6 +16,8 @@
 #include "app_core/worksheet_model.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "program_help/program_help.h"
+#include "results/exit_question.h"
 #include "results/results_viewer.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/numeric_edit.h"
@@ -75,6 +77,7 @@ void TfrmTemplate::ConnectHandlers() {
   connect(btnSamples, &QPushButton::clicked, this, &TfrmTemplate::btnSamplesClick);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);
+  AddManualKey(dialogs_, this);
 }
 
 // Every edit of a control goes to the model at once; every change of the model, whoever made
@@ -104,8 +107,8 @@ void TfrmTemplate::ShowModel() {
   const QString notes = FromStd(model_.Notes());
   if (memoComments->toPlainText() != notes) memoComments->setPlainText(notes);
   if (model_.Config().UseGrid) ShowGridCells();
-  cmdCompute->setText(model_.MatrixLoaded() ? QStringLiteral("Continue")
-                                            : QStringLiteral("Compute"));
+  cmdCompute->setText(model_.MatrixLoaded() ? QStringLiteral("&Continue")
+                                            : QStringLiteral("&Compute"));
   RadioGroup1->SetItemIndex(static_cast<int>(model_.Options().Limits()));
 }
 
@@ -115,8 +118,8 @@ void TfrmTemplate::FormCreate() {
   lblGridColumnsTitle->hide();
   lblItems->hide();
   for (QLabel* heading : lblCol) heading->hide();
-  setWindowTitle(Latin1(ProgramTitle));
-  DescripFld->setPlainText(Latin1(kDescription));
+  setWindowTitle(Latin1(kWindowTitle));
+  DescripFld->setPlainText(Latin1(kDescription) + QStringLiteral("  ") + VersionSentence());
   for (int k = 1; k <= NumFields; ++k) InputLabel(k)->setText(Latin1(kFieldPrompts[k - 1]));
   DescribeForScreenReaders();
   Label9->setText(QStringLiteral("Input 8 :"));
@@ -158,16 +161,32 @@ void TfrmTemplate::FormShow() {
 
 void TfrmTemplate::ExitBtnClick() {
   RunGuarded(dialogs_, this, [this] {
-    if (dialogs_.Confirm(this, QStringLiteral("Exit from program?"))) setup_.quitApplication();
+    if (ConfirmExit(dialogs_, this, reports_)) setup_.quitApplication();
   });
 }
 
 void TfrmTemplate::btnclearDataClick() {
   RunGuarded(dialogs_, this, [this] {
+    if (model_.HasData() &&
+        !dialogs_.ConfirmDiscard(this, QStringLiteral("Clear every field and the notes? The saved "
+                                                      "inputs are deleted too.")))
+      return;
     model_.ClearData();
     DeleteFileQuietly(setup_.savedInputsPath);
     InputField(1)->setFocus();
   });
+}
+
+void TfrmTemplate::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took (a numeric field, a choice of limits) computes, as a dialog's
+  // default button would.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier && cmdCompute->isVisible() &&
+      cmdCompute->isEnabled()) {
+    cmdCompute->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TfrmTemplate::DescripFldChange() {

@@ -114,6 +114,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, bool bold) {
   auto* button = Make<QPushButton>(parent, name);
   button->setText(QString::fromLatin1(caption));
+  // Enter presses the focused button, as Space does.
+  button->setAutoDefault(true);
   if (bold) button->setFont(BoldOf(button->font()));
   return button;
 }
@@ -141,8 +143,8 @@ void TfrmTemplate::BuildControls() {
   Panel1 = MakePanel(this, "Panel1", QFrame::Raised);
   Panel1->setGeometry(12, 143, 768, 346);
   RadioGroup1 = new RadioGroup(QStringLiteral("Required 95% limits..."),
-                               {QStringLiteral("two-sided"), QStringLiteral("one-sided lower"),
-                                QStringLiteral("one-sided upper ")},
+                               {QStringLiteral("&two-sided"), QStringLiteral("one-sided lo&wer"),
+                                QStringLiteral("one-sided &upper ")},
                                Panel1);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setGeometry(8, 32, 169, 137);
@@ -221,34 +223,30 @@ void TfrmTemplate::BuildGridControls() {
 void TfrmTemplate::BuildButtons() {
   pan1 = MakePanel(this, "pan1", QFrame::Sunken);
   pan1->setGeometry(12, 500, 768, 49);
-  cmdReturn = MakeButton(pan1, "cmdReturn", "Close Help", false);
+  cmdReturn = MakeButton(pan1, "cmdReturn", "Close &Help", false);
   cmdReturn->setGeometry(400, 6, 161, 37);
 
-  cmdCompute = MakeButton(this, "cmdCompute", "Compute", true);
+  cmdCompute = MakeButton(this, "cmdCompute", "&Compute", true);
   cmdCompute->setGeometry(28, 506, 165, 37);
-  btnclearData = MakeButton(this, "btnclearData", "Clear Data ", true);
+  btnclearData = MakeButton(this, "btnclearData", "Clear &Data ", true);
   btnclearData->setGeometry(220, 506, 161, 37);
-  ExitBtn = MakeButton(this, "ExitBtn", "Exit", true);
+  ExitBtn = MakeButton(this, "ExitBtn", "E&xit", true);
   ExitBtn->setGeometry(603, 506, 161, 37);
   // Samples..., Case series... and Other analyses... share the free space between Clear Data and
   // Exit, where Close Help stands while help is shown: two rows of half height.
-  btnSamples = MakeButton(this, "btnSamples", "Samples...", true);
+  btnSamples = MakeButton(this, "btnSamples", "&Samples...", true);
   btnSamples->setGeometry(386, 503, 94, 21);
   // A button's shortcut is taken before the focused field sees the key, so the numeric fields'
   // keystroke filter never meets Ctrl+L; a hidden button's shortcut does nothing.
   btnSamples->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  cmdCaseSeries = MakeButton(this, "cmdCaseSeries", "Case series...", true);
+  cmdCaseSeries = MakeButton(this, "cmdCaseSeries", "Case s&eries...", true);
   cmdCaseSeries->setGeometry(486, 503, 111, 21);
   // The numeric fields let Ctrl+K pass (see NumericEdit), so the shortcut works from any of them
   // without a warning from the keystroke filter.
   cmdCaseSeries->setShortcut(QKeySequence(kCaseSeriesKey));
-  // Out of the Tab order and never taking the focus, so the worksheet's own order and the checks
-  // that run when a field loses the focus stay as they were.
-  cmdCaseSeries->setFocusPolicy(Qt::NoFocus);
-  cmdOtherAnalyses = MakeButton(this, "cmdOtherAnalyses", "Other analyses...", true);
+  cmdOtherAnalyses = MakeButton(this, "cmdOtherAnalyses", "&Other analyses...", true);
   cmdOtherAnalyses->setGeometry(386, 526, 211, 21);
-  cmdOtherAnalyses->setFocusPolicy(Qt::NoFocus);
-  cmdHelp = MakeButton(this, "cmdHelp", "Help with matrix...", false);
+  cmdHelp = MakeButton(this, "cmdHelp", "Help with &matrix...", false);
   cmdHelp->setGeometry(16, 472, 177, 25);
   cmdHelp->setFont(PixelFont(font().family(), kHelpButtonFontPixels));
 }
@@ -302,7 +300,7 @@ void TfrmTemplate::SetTabOrder() {
   for (QWidget* widget : {static_cast<QWidget*>(memoComments), static_cast<QWidget*>(cmdReturn),
                           static_cast<QWidget*>(cmdCompute), static_cast<QWidget*>(btnclearData),
                           static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn),
-                          static_cast<QWidget*>(btnSamples)})
+                          static_cast<QWidget*>(btnSamples), static_cast<QWidget*>(cmdCaseSeries)})
     order.push_back(widget);
   for (std::size_t index = 1; index < order.size(); ++index)
     QWidget::setTabOrder(order[index - 1], order[index]);

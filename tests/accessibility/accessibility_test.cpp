@@ -114,7 +114,8 @@ TEST_F(Accessibility, TheEightFieldsAreNamedByTheirPromptsAndTheButtonsByTheirCa
   for (const char* caption : {"Compute", "Clear Data", "Exit", "Samples..."}) {
     QPushButton* button = nullptr;
     for (QPushButton* candidate : worksheet->findChildren<QPushButton*>())
-      if (candidate->text().trimmed() == QString::fromLatin1(caption)) button = candidate;
+      if (candidate->text().remove(QChar('&')).trimmed() == QString::fromLatin1(caption))
+        button = candidate;
     ASSERT_NE(button, nullptr) << caption;
     EXPECT_EQ(Spoken(button, QAccessible::Name).trimmed(), QString::fromLatin1(caption));
     EXPECT_FALSE(Spoken(button, QAccessible::Description).isEmpty()) << caption;

@@ -161,4 +161,22 @@ TEST(ReportLog, TellsItsViewWhatWasAddedAndWhenItWasCleared) {
   EXPECT_EQ(changes, 4);
 }
 
+TEST(ReportLog, KnowsWhetherAnExitWouldLoseReports) {
+  ReportLog log;
+  EXPECT_FALSE(log.HasUnkeptReports()) << "an empty log";
+  log.Replace(0, 0, "typed, no report");
+  EXPECT_FALSE(log.HasUnkeptReports()) << "text without a report";
+  AppendTwo(log);
+  EXPECT_TRUE(log.HasUnkeptReports()) << "reports just written";
+  log.KeptWhole();
+  EXPECT_FALSE(log.HasUnkeptReports()) << "saved or printed";
+  log.Replace(0, 0, "x");
+  EXPECT_TRUE(log.HasUnkeptReports()) << "edited after saving";
+  log.KeptWhole();
+  log.AppendReport({"third"}, Values(3));
+  EXPECT_TRUE(log.HasUnkeptReports()) << "a report after saving";
+  log.Clear();
+  EXPECT_FALSE(log.HasUnkeptReports()) << "cleared";
+}
+
 }  // namespace

@@ -180,6 +180,14 @@ TEST_F(WorksheetModelTest, ASampleIsNamedWhileItsSixTextsStayAsUseLeftThem) {
   EXPECT_FALSE(model.SampleInFields());
 }
 
+TemplateConfig GridConfig(int cols, int rows) {
+  TemplateConfig config;
+  config.UseGrid = true;
+  config.GridCols = cols;
+  config.GridRows = rows;
+  return config;
+}
+
 TEST_F(WorksheetModelTest, ClearDataEmptiesTheEntriesAndKeepsTheChoices) {
   TemplateConfig config;
   config.UseGrid = true;
@@ -199,6 +207,24 @@ TEST_F(WorksheetModelTest, ClearDataEmptiesTheEntriesAndKeepsTheChoices) {
   EXPECT_TRUE(model.PreviousDataLoaded()) << "decided once, at start";
 }
 
+TEST_F(WorksheetModelTest, HasDataWhileAnythingTypedIsThere) {
+  WorksheetModel model = Model(GridConfig(2, 2));
+  EXPECT_FALSE(model.HasData()) << "a fresh worksheet";
+  const std::vector<std::pair<const char*, std::function<void(WorksheetModel&)>>> entries = {
+      {"a field", [](WorksheetModel& m) { m.SetFieldText(8, "80"); }},
+      {"the notes", [](WorksheetModel& m) { m.SetNotes("n"); }},
+      {"a grid cell", [](WorksheetModel& m) { m.SetGridCell(1, 2, "3"); }},
+  };
+  for (const auto& [what, enter] : entries) {
+    SCOPED_TRACE(what);
+    WorksheetModel typed = Model(GridConfig(2, 2));
+    enter(typed);
+    EXPECT_TRUE(typed.HasData());
+    typed.ClearData();
+    EXPECT_FALSE(typed.HasData());
+  }
+}
+
 TEST_F(WorksheetModelTest, AnnouncesEachChangeOnce) {
   WorksheetModel model = Model();
   int changes = 0;
@@ -209,14 +235,6 @@ TEST_F(WorksheetModelTest, AnnouncesEachChangeOnce) {
   model.ClearData();
   model.LoadPreviousData(std::nullopt);
   EXPECT_EQ(changes, 4);
-}
-
-TemplateConfig GridConfig(int cols, int rows) {
-  TemplateConfig config;
-  config.UseGrid = true;
-  config.GridCols = cols;
-  config.GridRows = rows;
-  return config;
 }
 
 TEST_F(WorksheetModelTest, TheGridRoundTripsThroughTheSavedInputsFile) {

@@ -355,6 +355,39 @@ TEST_F(CaseSeriesTest, ClosingWithResultsNotExportedAsksFirst) {
   EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Confirm), 1) << "nothing left to lose";
 }
 
+TEST_F(CaseSeriesTest, EscapeClosesTheWindowAskingAsTheCloseBoxDoes) {
+  window->show();
+  Paste(QStringLiteral("A1\t110\t80\n"));
+  RunAndWait();
+  dialogs.AnswerNextConfirm(false);
+  QTest::keyClick(Find<QTableView>("resultsTable"), Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible()) << "No keeps it open";
+  EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Confirm), 1);
+  dialogs.AnswerNextConfirm(true);
+  QTest::keyClick(Find<QPushButton>("cmdRun"), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CaseSeriesTest, TabLeavesTheCasesTableFromItsLastCellAndCtrlTabFromAnyCell) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Paste(QStringLiteral("A1\t110\t80\n"));
+  QTableView* table = Find<QTableView>("cases");
+  const QAbstractItemModel& model = *table->model();
+  table->setFocus();
+  table->setCurrentIndex(model.index(0, 0));
+  QTest::keyClick(table, Qt::Key_Tab);
+  EXPECT_TRUE(table->hasFocus()) << "Tab moves between the cells";
+  EXPECT_EQ(table->currentIndex(), model.index(0, 1));
+  QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_FALSE(table->hasFocus()) << "Ctrl+Tab moves on";
+
+  table->setFocus();
+  table->setCurrentIndex(model.index(model.rowCount() - 1, model.columnCount() - 1));
+  QTest::keyClick(table, Qt::Key_Tab);
+  EXPECT_FALSE(table->hasFocus()) << "Tab at the last cell moves on";
+}
+
 TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {
   Paste(QStringLiteral("low\t110\t60\nhigh\t110\t80\nmid\t110\t70\n"));
   RunAndWait();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 namespace {
 
 TEST(DisplayText, TurnsCarriageReturnsIntoLineBreaks) {
@@ -25,6 +30,19 @@ TEST(DisplayText, TurnsCarriageReturnsIntoLineBreaks) {
 TEST(ErrorBoxText, EndsTheMessageWithAPeriod) {
   EXPECT_EQ(ErrorBoxText(QStringLiteral("Cannot open file")), QStringLiteral("Cannot open file."));
   EXPECT_EQ(ErrorBoxText(QString()), QStringLiteral("."));
+}
+
+TEST(QtDialogs, AQuestionThatDiscardsDefaultsToNo) {
+  QtDialogs dialogs;
+  QString shownDefault;
+  QTimer::singleShot(0, [&shownDefault] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+    box->reject();
+  });
+  EXPECT_FALSE(dialogs.ConfirmDiscard(nullptr, QStringLiteral("Clear everything?")));
+  EXPECT_EQ(shownDefault.remove(QChar('&')), QStringLiteral("No"));
 }
 
 }  // namespace

@@ -79,6 +79,12 @@ for picture in $pictures; do
   [ -f "$doc/$picture" ] || fail "the manual's $picture is not in the package"
 done
 
+# The licence, as Debian and the software centres read it.
+grep -qxF "License: GPL-3.0-or-later" "$doc/copyright" || fail "the copyright file names no GPL-3.0-or-later"
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" \
+  "$root/usr/share/metainfo/io.github.quenlock.Quenlock.metainfo.xml" ||
+  fail "the metainfo names no project licence"
+
 # The worked example, from the unpacked program, as the build tree's program prints it.
 example=(--mean-x 100 --sd-x 15 --mean-y 90 --sd-y 12 --t 6.5 --n 40 --case-x 110 --case-y 80)
 unpacked=$("$root/usr/bin/quenlock-cli" "${example[@]}") || fail "the unpacked quenlock-cli failed"

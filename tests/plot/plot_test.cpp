@@ -150,6 +150,12 @@ TEST_F(PlotWindowTest, AFolderThatCannotBeWrittenGivesTheErrorBox) {
   EXPECT_FALSE(QFile::exists(dir_.filePath("missing-folder/plot.png")));
 }
 
+TEST_F(PlotWindowTest, EscapeClosesIt) {
+  window_.show();
+  QTest::keyClick(&window_, Qt::Key_Escape);
+  EXPECT_FALSE(window_.isVisible());
+}
+
 TEST_F(PlotWindowTest, CancellingTheDialogWritesNothing) {
   dialogs_.AnswerNextSaveFile(std::nullopt);
   QTest::mouseClick(window_.findChild<QPushButton*>("cmdSaveSvg"), Qt::LeftButton);

@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <functional>
 
 #include "analysis/report.h"
 #include "app_core/analysis_options.h"
@@ -78,10 +81,10 @@ TEST_F(ResultsViewerTest, StartsEmptyWithItsCaptionAndLayout) {
       {"Panel1", {12, 2, 765, 468}, nullptr},
       {"memoResults", {8, 8, 749, 452}, nullptr},
       {"Panel2", {12, 482, 765, 49}, nullptr},
-      {"cmdSaveOutput", {28, 488, 161, 37}, "Save Output"},
-      {"cmdClearResults", {220, 488, 161, 37}, "Clear Results"},
-      {"cmdReturn", {411, 488, 161, 37}, "Return to Worksheet"},
-      {"cmdExit", {603, 488, 161, 37}, "Exit"},
+      {"cmdSaveOutput", {28, 488, 161, 37}, "&Save Output"},
+      {"cmdClearResults", {220, 488, 161, 37}, "&Clear Results"},
+      {"cmdReturn", {411, 488, 161, 37}, "Return to &Worksheet"},
+      {"cmdExit", {603, 488, 161, 37}, "E&xit"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -98,8 +101,8 @@ TEST_F(ResultsViewerTest, StartsEmptyWithItsCaptionAndLayout) {
   }
   EXPECT_EQ(Memo()->font().pixelSize(), 12);
   EXPECT_EQ(Memo()->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-  EXPECT_EQ(Find<QAction>("mnuPrint")->text(), QStringLiteral("Print All"));
-  EXPECT_EQ(Find<QAction>("mnuPrintSelection")->text(), QStringLiteral("Print Selection"));
+  EXPECT_EQ(Find<QAction>("mnuPrint")->text(), QStringLiteral("Print &All"));
+  EXPECT_EQ(Find<QAction>("mnuPrintSelection")->text(), QStringLiteral("Print &Selection"));
 }
 
 TEST_F(ResultsViewerTest, ShowingFocusesReturnAndTabsThroughTheButtons) {
@@ -115,6 +118,34 @@ TEST_F(ResultsViewerTest, ShowingFocusesReturnAndTabsThroughTheButtons) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(name));
   }
+}
+
+TEST_F(ResultsViewerTest, TheMenusOpenFromTheKeyboard) {
+  form_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  QTest::keyClick(&form_, Qt::Key_F10);
+  ASSERT_NE(form_.menuBar()->activeAction(), nullptr) << "F10";
+  EXPECT_EQ(form_.menuBar()->activeAction()->text(), QStringLiteral("&Printer options..."));
+  QTest::keyClick(form_.menuBar(), Qt::Key_Escape);
+  QTest::keyClick(form_.menuBar(), Qt::Key_Escape);
+
+  QTest::keyClick(&form_, Qt::Key_H, Qt::AltModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "Alt+H";
+  EXPECT_EQ(popup, Find<QMenu>("mnuHelp"));
+  popup->close();
+}
+
+TEST_F(ResultsViewerTest, HelpOpensTheManualAndTheAboutBoxNamesVersionLicenceAndLibraries) {
+  Trigger("mnuManual");
+  ASSERT_EQ(dialogs_.Count(Kind::OpenDocument), 1);
+  EXPECT_TRUE(dialogs_.Texts(Kind::OpenDocument)[0].endsWith(QStringLiteral("/manual.html")));
+  EXPECT_EQ(Find<QAction>("mnuManual")->shortcut(), QKeySequence(Qt::Key_F1));
+  Trigger("mnuAbout");
+  ASSERT_EQ(dialogs_.Count(Kind::About), 1);
+  const QString about = dialogs_.Texts(Kind::About)[0];
+  for (const char* part : {"Quenlock 1.", "GPL-3.0-or-later", "Qt 6", "SQLite", "nlohmann-json"})
+    EXPECT_TRUE(about.contains(QString::fromLatin1(part))) << part;
 }
 
 TEST_F(ResultsViewerTest, SelectionStaysVisibleWithoutFocus) {
@@ -244,12 +275,20 @@ TEST_F(ResultsViewerTest, FailedSaveShowsTheErrorAndKeepsTheMemo) {
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("kept"));
 }
 
-TEST_F(ResultsViewerTest, ClearResultsEmptiesTheMemoWithoutAsking) {
+TEST_F(ResultsViewerTest, ClearResultsAsksWithNoAsDefaultThenEmptiesTheMemo) {
   log_.AppendReport({"a", "b"}, ReportedCase{});
+  dialogs_.AnswerNextConfirm(false);
+  Click("cmdClearResults");
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("a\nb")) << "No keeps the reports";
+  dialogs_.AnswerNextConfirm(true);
   Click("cmdClearResults");
   EXPECT_TRUE(Memo()->toPlainText().isEmpty());
   EXPECT_FALSE(log_.HasText());
-  EXPECT_TRUE(dialogs_.Events().empty());
+  EXPECT_EQ(
+      dialogs_.Texts(Kind::ConfirmDiscard),
+      std::vector<QString>(2, "Clear all the text in the results viewer? This cannot be undone."));
+  Click("cmdClearResults");
+  EXPECT_EQ(dialogs_.Count(Kind::ConfirmDiscard), 2) << "nothing to clear, nothing asked";
   log_.AppendReport({"fresh"}, ReportedCase{});
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("fresh")) << "no separator before it";
 }
@@ -293,6 +332,46 @@ TEST_F(ResultsViewerTest, ExitAsksFirst) {
   }
 }
 
+TEST_F(ResultsViewerTest, ExitAsksWithNoAsDefaultUntilTheReportsAreSavedOrPrinted) {
+  struct Row {
+    const char* action;
+    std::function<void()> keep;
+  };
+  const std::vector<Row> rows = {
+      {"saved",
+       [this] {
+         dialogs_.AnswerNextSaveFile(TempPath("saved.txt"));
+         Click("cmdSaveOutput");
+       }},
+      {"printed",
+       [this] {
+         dialogs_.PrintToPdf(TempPath("printed.pdf"));
+         Trigger("mnuPrint");
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.action);
+    log_.Clear();
+    log_.AppendReport({"a report"}, ReportedCase{});
+    dialogs_.ClearEvents();
+    dialogs_.AnswerNextConfirm(false);
+    Click("cmdExit");
+    EXPECT_EQ(dialogs_.Count(Kind::ConfirmDiscard), 1) << "unsaved reports";
+    row.keep();
+    dialogs_.AnswerNextConfirm(false);
+    Click("cmdExit");
+    EXPECT_EQ(dialogs_.Texts(Kind::Confirm), std::vector<QString>{"Exit from program?"});
+  }
+}
+
+TEST_F(ResultsViewerTest, PrintingShowsThePrintDialogAndCancelPrintsNothing) {
+  log_.AppendReport({"a report"}, ReportedCase{});
+  Trigger("mnuPrint");  // no PDF file given: the user cancels the print dialog
+  EXPECT_EQ(dialogs_.Count(Kind::Print), 1);
+  EXPECT_EQ(dialogs_.Count(Kind::Error), 0);
+  EXPECT_TRUE(log_.HasUnkeptReports());
+}
+
 TEST_F(ResultsViewerTest, PrintSelectionWithoutSelectionWarns) {
   TypeText(QStringLiteral("text"));
   dialogs_.PrintToPdf(TempPath("out.pdf"));
@@ -334,17 +413,16 @@ TEST_F(ResultsViewerTest, PrintSelectionPrintsOnlyTheSelection) {
 
 TEST_F(ResultsViewerTest, PrinterProblemsShowAnErrorAndKeepTheMemo) {
   struct Row {
-    std::optional<const char*> pdf;
+    const char* pdf;
     const char* error;
   };
   const std::vector<Row> rows = {
-      {std::nullopt, "No default printer is available"},
       {"no-such-folder/out.pdf", "The printer could not be used"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.error);
     ScriptedDialogs dialogs;
-    if (row.pdf) dialogs.PrintToPdf(TempPath(*row.pdf));
+    dialogs.PrintToPdf(TempPath(row.pdf));
     ReportLog log;
     TfrmTemplateResults form(dialogs, log, options_);
     log.AppendReport({"kept"}, ReportedCase{});

@@ -65,7 +65,7 @@ TEST_F(ViewerOutputsTest, ExactProbabilitiesIsTheProgramsModeBothWays) {
 TEST_F(ViewerOutputsTest, ReportMenuFollowsPrinterOptionsAndNeedsAReport) {
   QStringList captions;
   for (const QAction* menu : form_.menuBar()->actions()) captions << menu->text();
-  EXPECT_EQ(captions, QStringList({"Printer options...", "Report options..."}));
+  EXPECT_EQ(captions, QStringList({"&Printer options...", "Report &options...", "&Help"}));
   QStringList items;
   for (const QAction* item : form_.menuBar()->actions()[1]->menu()->actions())
     if (!item->isSeparator()) items << item->text();
@@ -87,6 +87,7 @@ TEST_F(ViewerOutputsTest, ReportMenuFollowsPrinterOptionsAndNeedsAReport) {
   EXPECT_FALSE(enabled(forReports));
   AppendWorkedExample(LimitsChoice::TwoSided);
   EXPECT_TRUE(enabled(forReports));
+  dialogs_.AnswerNextConfirm(true);
   QTest::mouseClick(form_.findChild<QPushButton*>("cmdClearResults"), Qt::LeftButton);
   EXPECT_FALSE(enabled(forReports) || enabled(forText)) << "cleared with the text";
 }

@@ -12,6 +12,7 @@
 
 #include "analysis/case_analysis.h"
 #include "sample_window/desktop_library_path.h"
+#include "sample_window/sample_form.h"
 #include "sample_window/sample_picker.h"
 #include "samples/library_location.h"
 #include "samples/sample_store.h"
@@ -112,22 +113,42 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
   EXPECT_EQ(saved->notes, "a\nb");
   EXPECT_EQ(Picker(*dialog).Current()->name, "Clinic norms");
 
-  // A taken name asks before replacing; No asks for the details again.
+  // A taken name asks before replacing, No the default; No asks for the details again.
   dialogs.ClearEvents();
   fields[0] = "101";
   dialogs.AnswerNextForm(QStringList{"OLDER ADULTS", "", "", "", ""});
   dialogs.AnswerNextConfirm(false);
   dialogs.AnswerNextForm(std::nullopt);
   Click(*dialog, "btnSaveCurrent");
-  EXPECT_EQ(dialogs.Texts(Kind::Confirm),
+  EXPECT_EQ(dialogs.Texts(Kind::ConfirmDiscard),
             std::vector<QString>{"A sample named 'Older adults' is already in the library. "
                                  "Replace it?"});
   EXPECT_EQ(dialogs.Count(Kind::Form), 2);
   EXPECT_EQ(SampleStore(path.toStdString()).Find("Older adults")->stats[0], "100");
-  dialogs.AnswerNextForm(QStringList{"Older adults", "", "", "", ""});
+  // What the form left empty is kept from the sample replaced; what was typed replaces it.
+  dialogs.AnswerNextForm(QStringList{"Older adults", "", "Naming", "", ""});
   dialogs.AnswerNextConfirm(true);
   Click(*dialog, "btnSaveCurrent");
-  EXPECT_EQ(SampleStore(path.toStdString()).Find("Older adults")->stats[0], "101");
+  const auto replaced = SampleStore(path.toStdString()).Find("Older adults");
+  EXPECT_EQ(replaced->stats[0], "101");
+  EXPECT_EQ(replaced->labelX, "Vocabulary");
+  EXPECT_EQ(replaced->labelY, "Naming");
+}
+
+TEST(KeepingDescriptions, KeepsWhatTheFormLeftEmpty) {
+  ControlSample existing = Sample("Norms", "Vocabulary");
+  existing.labelY = "Naming";
+  existing.source = "Table 2";
+  existing.notes = "checked";
+  ControlSample replacement = Sample("Norms");
+  replacement.stats[0] = "101";
+  replacement.source = "Table 3";
+  const ControlSample kept = KeepingDescriptions(existing, replacement);
+  EXPECT_EQ(kept.stats[0], "101");
+  EXPECT_EQ(kept.labelX, "Vocabulary");
+  EXPECT_EQ(kept.labelY, "Naming");
+  EXPECT_EQ(kept.source, "Table 3");
+  EXPECT_EQ(kept.notes, "checked");
 }
 
 TEST_F(SamplesDialogTest, SaveRefusesWhatComputeRefusesWithComputesMessage) {
@@ -168,8 +189,9 @@ TEST_F(SamplesDialogTest, DeleteAsksFirst) {
   dialogs.AnswerNextConfirm(true);
   Click(*dialog, "btnDelete");
   EXPECT_EQ(Names(), std::vector<std::string>{"Older adults"});
-  EXPECT_EQ(dialogs.Texts(Kind::Confirm).back(),
+  EXPECT_EQ(dialogs.Texts(Kind::ConfirmDiscard).back(),
             "Delete the sample 'Young adults' from the library? This cannot be undone.");
+  EXPECT_EQ(dialogs.Count(Kind::Confirm), 0) << "asked with No as the default";
   EXPECT_EQ(List(*dialog).topLevelItemCount(), 1);
 }
 

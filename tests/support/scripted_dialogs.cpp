@@ -16,6 +16,15 @@ void ScriptedDialogs::ShowInformation(QWidget*, const QString& text) {
 
 bool ScriptedDialogs::Confirm(QWidget*, const QString& text) {
   events_.push_back({DialogEvent::Kind::Confirm, text});
+  return NextConfirmAnswer(text);
+}
+
+bool ScriptedDialogs::ConfirmDiscard(QWidget*, const QString& text) {
+  events_.push_back({DialogEvent::Kind::ConfirmDiscard, text});
+  return NextConfirmAnswer(text);
+}
+
+bool ScriptedDialogs::NextConfirmAnswer(const QString& text) {
   if (confirmAnswers_.empty()) {
     ADD_FAILURE() << "Unexpected confirmation: " << text.toStdString();
     return false;
@@ -81,7 +90,7 @@ std::optional<QStringList> ScriptedDialogs::AskForm(QWidget*, const QString& tit
   return NextAnswer(formAnswers_, "form");
 }
 
-std::unique_ptr<QPrinter> ScriptedDialogs::DefaultPrinter() {
+std::unique_ptr<QPrinter> ScriptedDialogs::AskPrinter(QWidget*) {
   events_.push_back({DialogEvent::Kind::Print, pdfPath_.value_or(QString())});
   if (!pdfPath_) return nullptr;
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -138,4 +147,13 @@ std::unique_ptr<ProgressWindow> ScriptedDialogs::ShowProgress(QWidget*, const QS
   return std::make_unique<ScriptedProgress>([this] {
     events_.push_back({DialogEvent::Kind::ProgressClosed, QString()});
   });
+}
+
+bool ScriptedDialogs::OpenDocument(const QString& path) {
+  events_.push_back({DialogEvent::Kind::OpenDocument, path});
+  return true;
+}
+
+void ScriptedDialogs::ShowAbout(QWidget*, const QString&, const QString& richText) {
+  events_.push_back({DialogEvent::Kind::About, richText});
 }

@@ -16,6 +16,7 @@ struct DialogEvent {
     Warning,
     Information,
     Confirm,
+    ConfirmDiscard,
     Error,
     Beep,
     SaveFile,
@@ -26,7 +27,9 @@ struct DialogEvent {
     Form,
     Progress,
     ProgressClosed,
-    Dialog
+    Dialog,
+    OpenDocument,
+    About
   };
   Kind kind;
   QString text;
@@ -34,6 +37,7 @@ struct DialogEvent {
 
 class ScriptedDialogs : public Dialogs {
  public:
+  // Answers Confirm and ConfirmDiscard alike, in the order they are asked.
   void AnswerNextConfirm(bool yes) { confirmAnswers_.push_back(yes); }
   // nullopt answers the next save-file dialog with Cancel.
   void AnswerNextSaveFile(std::optional<QString> path) {
@@ -55,12 +59,13 @@ class ScriptedDialogs : public Dialogs {
   void AnswerNextDialog(std::function<void(QDialog&)> actions) {
     dialogAnswers_.push_back(std::move(actions));
   }
-  // Printing goes to this PDF file; without it the system has no default printer.
+  // The print dialog chooses this PDF file; without it the user cancels the print dialog.
   void PrintToPdf(const QString& path) { pdfPath_ = path; }
 
   void ShowWarning(QWidget* parent, const QString& text) override;
   void ShowInformation(QWidget* parent, const QString& text) override;
   bool Confirm(QWidget* parent, const QString& text) override;
+  bool ConfirmDiscard(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& message) override;
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
@@ -69,7 +74,8 @@ class ScriptedDialogs : public Dialogs {
                                const QStringList& choices) override;
   std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
                                      const std::vector<FormField>& fields) override;
-  std::unique_ptr<QPrinter> DefaultPrinter() override;
+  // Recorded as a Print event with the PDF file's path.
+  std::unique_ptr<QPrinter> AskPrinter(QWidget* parent) override;
   // Recorded as a Clipboard event with the plain text; the HTML form is kept beside it.
   void CopyToClipboard(const QString& plainText, const QString& html) override;
   const QString& ClipboardHtml() const { return clipboardHtml_; }
@@ -83,6 +89,10 @@ class ScriptedDialogs : public Dialogs {
   std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
                                                std::function<void()> onCancel) override;
   void PressCancelOnProgress() { pressCancel_ = true; }
+  // Recorded as an OpenDocument event with the path; the desktop takes every document.
+  bool OpenDocument(const QString& path) override;
+  // Recorded as an About event with the rich text.
+  void ShowAbout(QWidget* parent, const QString& title, const QString& richText) override;
 
   const std::vector<DialogEvent>& Events() const { return events_; }
   // The texts shown of one kind, in order.
@@ -97,6 +107,7 @@ class ScriptedDialogs : public Dialogs {
   const QStringList& LastChoices() const { return lastChoices_; }
 
  private:
+  bool NextConfirmAnswer(const QString& text);
   // Held as a flag and a value, not as optionals, which g++ misreads when copied.
   template <class Value>
   struct Answer {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app_core/saved_inputs_format.h"
@@ -111,6 +112,23 @@ TEST(SavedInputsFile, LivesBesideAWritableExecutable) {
   // The test executable's own folder is writable, as a build folder is.
   EXPECT_EQ(SavedInputsFolder(), GetProgramPath());
   EXPECT_EQ(SavedInputsPath(), GetProgramPath() + QDir::separator() + "quenlock.txt");
+}
+
+TEST(SavedInputsFile, AnInstalledProgramKeepsItInTheUsersDataFolder) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("share/doc/quenlock"));
+  const QString bin = prefix.filePath("bin");
+  const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  EXPECT_EQ(SavedInputsFolderFor(bin), bin) << "a writable bin without the package's files";
+
+  QFile copyright(prefix.filePath("share/doc/quenlock/copyright"));
+  ASSERT_TRUE(copyright.open(QIODevice::WriteOnly));
+  copyright.close();
+  EXPECT_EQ(SavedInputsFolderFor(bin), dataFolder) << "installed, though its folder is writable";
+
+  const QString unpacked = prefix.filePath("share/doc/quenlock");
+  EXPECT_EQ(SavedInputsFolderFor(unpacked), unpacked) << "a copy outside a bin folder";
 }
 
 TEST(SavedInputsFile, DeletingAMissingFileIsHarmless) {

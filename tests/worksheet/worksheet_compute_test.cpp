@@ -54,7 +54,7 @@ TEST_F(WorksheetComputeTest, WorkedExampleSavesReportsAndSwitchesWindows) {
   EXPECT_TRUE(harness.Viewer().isVisible());
   EXPECT_FALSE(harness.Worksheet().isVisible());
   EXPECT_EQ(harness.Viewer().windowTitle().toStdString(),
-            "Results viewer: " + std::string(ProgramTitle));
+            "Results viewer: " + std::string(kWindowTitle));
   const QStringList lines = harness.ReportLines();
   ExpectSameLines(lines, WorkedExampleReport());
   // Spot checks of figures taken from the worked example itself.

@@ -192,6 +192,7 @@ TEST_F(WorksheetGridTest, ClearDataEmptiesTheDataCellsAndKeepsTheRowNumbers) {
   QTableWidget& grid = *harness.Find<QTableWidget>("grdData");
   SetCell(grid, 0, 1, "4");
   SetCell(grid, 1, 2, "5");
+  harness.dialogs.AnswerNextConfirm(true);
   harness.Click("btnclearData");
   for (int r = 0; r < 2; ++r) {
     EXPECT_EQ(CellText(grid, r, 0), QString::number(r + 1));

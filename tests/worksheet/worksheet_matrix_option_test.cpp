@@ -45,7 +45,7 @@ TEST_F(WorksheetMatrixOptionTest, HelpReplacesTheThreeButtonsAndCloseHelpRestore
   harness.Show();
   auto* help = harness.Find<QPushButton>("cmdHelp");
   ASSERT_TRUE(help->isVisible());
-  EXPECT_EQ(help->text(), QStringLiteral("Help with matrix..."));
+  EXPECT_EQ(help->text(), QStringLiteral("Help with &matrix..."));
   auto* guidance = harness.Find<QGroupBox>("pnlHelp");
   auto* closeHelp = harness.Find<QPushButton>("cmdReturn");
   std::vector<QWidget*> mainButtons;
@@ -131,7 +131,7 @@ TEST_F(WorksheetMatrixOptionTest, ASavedMatrixIsReadIntoTheUpperTriangleAndOffer
                            MatrixConfig(8));
   harness.Show();
   EXPECT_TRUE(harness.dialogs.Events().empty());
-  EXPECT_EQ(harness.Find<QPushButton>("cmdCompute")->text(), QStringLiteral("Continue"));
+  EXPECT_EQ(harness.Find<QPushButton>("cmdCompute")->text(), QStringLiteral("&Continue"));
 
   ComputeThroughMatrixForm(harness, [](QDialog& matrixForm) {
     EXPECT_EQ(FindCell(matrixForm, "mat1x2")->text(), QStringLiteral("0.500"));
@@ -174,7 +174,7 @@ TEST_F(WorksheetMatrixOptionTest, DamagedTemplateSectionsAreReportedAndTheWorksh
     harness.Show();
     EXPECT_EQ(harness.dialogs.Texts(Kind::Error),
               std::vector<QString>{QString::fromLatin1(row.error)});
-    EXPECT_EQ(harness.Find<QPushButton>("cmdCompute")->text(), QStringLiteral("Compute"));
+    EXPECT_EQ(harness.Find<QPushButton>("cmdCompute")->text(), QStringLiteral("&Compute"));
     if (row.config->UseGrid) {
       // The grid has its cells, numbered and ready for data.
       const auto* grid = harness.Find<QTableWidget>("grdData");
@@ -186,6 +186,7 @@ TEST_F(WorksheetMatrixOptionTest, DamagedTemplateSectionsAreReportedAndTheWorksh
       harness.PressCompute();
       EXPECT_TRUE(harness.Viewer().isVisible());
     }
+    harness.dialogs.AnswerNextConfirm(true);
     harness.Click("btnclearData");
     EXPECT_EQ(harness.SavedContent(), std::nullopt);
     EXPECT_EQ(harness.dialogs.Count(Kind::Error), 1);

@@ -54,7 +54,7 @@ class WorksheetSamplesTest : public ::testing::Test {
 TEST_F(WorksheetSamplesTest, TheButtonStandsInTheFreeSpaceOfTheButtonStrip) {
   const auto* samples = harness.Find<QPushButton>("btnSamples");
   const auto* series = harness.Find<QPushButton>("cmdCaseSeries");
-  EXPECT_EQ(samples->text(), "Samples...");
+  EXPECT_EQ(samples->text(), "&Samples...");
   EXPECT_EQ(samples->geometry(), QRect(386, 506, 94, 37));
   EXPECT_TRUE(samples->font().bold());
   EXPECT_GT(samples->x(), harness.Find<QPushButton>("btnclearData")->geometry().right());

@@ -1,0 +1,20 @@
+#include "results/exit_question.h"
+
+#include <QString>
+
+#include "app_core/report_log.h"
+#include "dialogs/dialogs.h"
+
+namespace {
+
+const QString kExitQuestion = QStringLiteral("Exit from program?");
+const QString kUnkeptReports = QStringLiteral(
+    "\r\rThe reports in the results viewer have not been saved or printed; they are lost on exit.");
+
+}  // namespace
+
+bool ConfirmExit(Dialogs& dialogs, QWidget* parent, const ReportLog& reports) {
+  if (reports.HasUnkeptReports())
+    return dialogs.ConfirmDiscard(parent, kExitQuestion + kUnkeptReports);
+  return dialogs.Confirm(parent, kExitQuestion);
+}

@@ -300,7 +300,8 @@ void TfrmTemplate::SetTabOrder() {
   for (QWidget* widget : {static_cast<QWidget*>(memoComments), static_cast<QWidget*>(cmdReturn),
                           static_cast<QWidget*>(cmdCompute), static_cast<QWidget*>(btnclearData),
                           static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn),
-                          static_cast<QWidget*>(btnSamples), static_cast<QWidget*>(cmdCaseSeries)})
+                          static_cast<QWidget*>(btnSamples), static_cast<QWidget*>(cmdCaseSeries),
+                          static_cast<QWidget*>(cmdOtherAnalyses)})
     order.push_back(widget);
   for (std::size_t index = 1; index < order.size(); ++index)
     QWidget::setTabOrder(order[index - 1], order[index]);

@@ -124,8 +124,8 @@ TEST_F(WorksheetFormTest, TabVisitsFieldsRadioGroupNotesAndEveryButtonInOrder) {
   std::vector<QWidget*> expected;
   for (int k = 2; k <= NumFields; ++k) expected.push_back(harness.Field(k));
   expected.push_back(LimitItems(harness).value(0));
-  for (const char* name :
-       {"memoComments", "cmdCompute", "btnclearData", "ExitBtn", "btnSamples", "cmdCaseSeries"})
+  for (const char* name : {"memoComments", "cmdCompute", "btnclearData", "ExitBtn", "btnSamples",
+                           "cmdCaseSeries", "cmdOtherAnalyses"})
     expected.push_back(harness.Find<QWidget>(name));
   expected.push_back(harness.Field(1));  // and round again
   for (QWidget* next : expected) {

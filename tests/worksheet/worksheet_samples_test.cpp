@@ -54,8 +54,10 @@ class WorksheetSamplesTest : public ::testing::Test {
 TEST_F(WorksheetSamplesTest, TheButtonStandsInTheFreeSpaceOfTheButtonStrip) {
   const auto* samples = harness.Find<QPushButton>("btnSamples");
   const auto* series = harness.Find<QPushButton>("cmdCaseSeries");
+  const auto* others = harness.Find<QPushButton>("cmdOtherAnalyses");
   EXPECT_EQ(samples->text(), "&Samples...");
-  EXPECT_EQ(samples->geometry(), QRect(386, 506, 94, 37));
+  EXPECT_EQ(samples->geometry(), QRect(386, 503, 94, 21));
+  EXPECT_EQ(others->geometry(), QRect(386, 526, 211, 21));
   EXPECT_TRUE(samples->font().bold());
   EXPECT_GT(samples->x(), harness.Find<QPushButton>("btnclearData")->geometry().right());
   EXPECT_LT(samples->geometry().right(), series->x());
@@ -66,9 +68,11 @@ TEST_F(WorksheetSamplesTest, TheButtonStandsInTheFreeSpaceOfTheButtonStrip) {
   harness.Click("cmdHelp");
   EXPECT_FALSE(samples->isVisible());
   EXPECT_FALSE(series->isVisible());
+  EXPECT_FALSE(others->isVisible());
   harness.Click("cmdReturn");
   EXPECT_TRUE(samples->isVisible());
   EXPECT_TRUE(series->isVisible());
+  EXPECT_TRUE(others->isVisible());
 }
 
 TEST_F(WorksheetSamplesTest, CtrlLInANumericFieldOpensTheDialogWithoutAWarning) {

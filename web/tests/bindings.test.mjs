@@ -78,9 +78,11 @@ for (const [limits, exact] of modes) {
 
   test(`reports and summary sentences are the command line's (${mode})`, () => {
     const cli = runCli(['--cases', casesFile, '--summary', '--limits', limits, ...exactArgs]);
+    // The command line heads each report of a batch with its row's id and its line in the file.
     const page = replies
-      .filter((reply) => reply.report !== '')
-      .map((reply) => `${reply.report}${reply.summary}\n\n`)
+      .map((reply, index) => ({ reply, heading: `Case c${index + 1} (line ${index + 2})\n` }))
+      .filter(({ reply }) => reply.report !== '')
+      .map(({ reply, heading }) => `${heading}${reply.report}${reply.summary}\n\n`)
       .join(`${separator}\n`);
     assertSameLines(page, cli.stdout, 'reports');
   });

@@ -35,6 +35,8 @@ struct Top {
   std::string repeatedKey;  // the first of the three keys given twice
 };
 
+std::string Quoted(std::string_view key) { return "'" + Excerpt(key) + "'"; }
+
 // Where the events stand: the top object, the "samples" list, a record in it, or a value being
 // passed over.
 class SamplesHandler : public nlohmann::json_sax<json> {
@@ -68,14 +70,25 @@ class SamplesHandler : public nlohmann::json_sax<json> {
   bool key(string_t& name) override {
     if (skipping_ == 0 && depth_ == kTopDepth) TopKey(name);
     key_ = std::move(name);
+    valueDue_ = true;
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+  // The parser stops at a malformed string, so the record and field it stood in are told here.
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    const bool inRecord = skipping_ == 0 && depth_ == kRecordDepth;
+    if (inRecord && std::string_view(error.what()).find("UTF-8") != std::string_view::npos) {
+      const std::string field = valueDue_ ? Quoted(key_) : "a field's name";
+      malformedText_ =
+          "record " + std::to_string(records_.size()) + ": " + field + " is not UTF-8 text";
+    }
     return false;
   }
 
   const Top& TopLevel() const { return top_; }
+  // Where the parse stopped on text that is not UTF-8, when it stood inside a record.
+  const std::string& MalformedText() const { return malformedText_; }
   std::vector<RawRecord>& Records() { return records_; }
 
  private:
@@ -100,6 +113,7 @@ class SamplesHandler : public nlohmann::json_sax<json> {
   // A value with nothing inside it: a record's field, a record that is not an object, or a top
   // level value.
   bool Scalar(FieldValue::Kind kind, std::string text) {
+    valueDue_ = false;
     if (skipping_ > 0) return true;
     if (depth_ == kRecordDepth) {
       records_.back().fields.emplace_back(std::move(key_), FieldValue{kind, std::move(text)});
@@ -110,6 +124,7 @@ class SamplesHandler : public nlohmann::json_sax<json> {
   }
 
   bool Open(bool list) {
+    valueDue_ = false;
     if (skipping_ > 0) {
       ++skipping_;
     } else if (depth_ == 0 && !list) {
@@ -144,11 +159,11 @@ class SamplesHandler : public nlohmann::json_sax<json> {
   Top top_;
   std::vector<RawRecord> records_;
   std::string key_;
-  int depth_ = 0;     // 1 in the top object, 2 in the list, 3 in a record
-  int skipping_ = 0;  // how deep inside a value being passed over
+  int depth_ = 0;          // 1 in the top object, 2 in the list, 3 in a record
+  int skipping_ = 0;       // how deep inside a value being passed over
+  bool valueDue_ = false;  // a key has come and its value not yet
+  std::string malformedText_;
 };
-
-std::string Quoted(std::string_view key) { return "'" + Excerpt(key) + "'"; }
 
 // Why the record cannot be taken, checked in the order a reader would fix them; the sample is
 // filled from its fields as it goes.
@@ -196,7 +211,11 @@ constexpr int kJsonIndent = 2;
 ReadSamples ReadJsonSamples(std::string_view text) {
   SamplesHandler handler;
   // Strings are taken as UTF-8 without checking them first; a malformed one fails the parse.
-  if (!json::sax_parse(text, &handler)) throw ExchangeError("the file is not valid JSON");
+  if (!json::sax_parse(text, &handler)) {
+    const std::string& malformed = handler.MalformedText();
+    throw ExchangeError(malformed.empty() ? "the file is not valid JSON"
+                                          : "the file is not valid JSON: " + malformed);
+  }
   CheckTopLevel(handler.TopLevel());
   RecordCollector collector;
   for (RawRecord& raw : handler.Records()) {

@@ -38,7 +38,6 @@ struct RoundingInterval {
   // The interval reaches below 0 or up to 1: the figures may not belong together.
   bool MayBeInconsistent() const { return lower < 0 || upper >= 1; }
   bool Wide() const { return upper - lower > kWideRoundingInterval; }
-  bool Flagged() const { return MayBeInconsistent() || Wide(); }
 };
 
 // stats must pass StatisticsFault. lower is minus infinity when the rounding of t reaches 0.

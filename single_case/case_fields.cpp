@@ -43,12 +43,6 @@ std::optional<SingleCaseAnalysis> AnalysisNamed(std::string_view name) {
 
 const CaseFieldInfo& InfoOf(CaseField field) { return kFieldInfo[static_cast<std::size_t>(field)]; }
 
-std::string OptionOf(CaseField field) {
-  std::string option = "--" + std::string(InfoOf(field).key);
-  std::replace(option.begin(), option.end(), '_', '-');
-  return option;
-}
-
 std::span<const CaseField> FieldsOf(SingleCaseAnalysis analysis) {
   if (analysis == SingleCaseAnalysis::Score) return kScoreFields;
   return kPairFields;

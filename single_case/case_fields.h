@@ -37,9 +37,6 @@ struct CaseFieldInfo {
 
 const CaseFieldInfo& InfoOf(CaseField field);
 
-// The command line's option for the field, "--mean-x" for mean_x.
-std::string OptionOf(CaseField field);
-
 // The fields the analysis reads, in the order it checks them.
 std::span<const CaseField> FieldsOf(SingleCaseAnalysis analysis);
 

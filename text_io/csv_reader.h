@@ -41,9 +41,6 @@ class CsvReader {
   // The next record that is not blank, or nothing at the end of the text.
   std::optional<CsvRecord> Next();
 
-  // Whether reading failed for a reason other than the end of the text.
-  bool ReadFailed() const { return in_.bad(); }
-
  private:
   // The next line without its line end, or nothing at the end of the text; sets tooLong_ and
   // keeps only the first maxRecordBytes of a longer line.

@@ -104,6 +104,12 @@ TEST(SampleExchange, EveryBadRecordIsListedByNumberWithItsReason) {
 TEST(SampleExchange, AFileThatIsNotASamplesFileIsRefusedWhole) {
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"{\"format\": \"quenlock-samples\", ", "the file is not valid JSON"},
+      // The parser stops at text that is not UTF-8, and the message says where.
+      {"{\"format\": \"quenlock-samples\", \"version\": 1, \"samples\": [{\"name\": \"A\"}, "
+       "{\"name\": \"caf\xE9\"}]}",
+       "the file is not valid JSON: record 2: 'name' is not UTF-8 text"},
+      {"{\"format\": \"quenlock-samples\", \"version\": 1, \"samples\": [{\"na\xE9\": \"A\"}]}",
+       "the file is not valid JSON: record 1: a field's name is not UTF-8 text"},
       {R"({"format": "other", "version": 1, "samples": []})",
        "the file is not a samples file (its \"format\" is not \"quenlock-samples\")"},
       {R"({"format": "quenlock-samples", "version": 2, "samples": []})",

@@ -226,10 +226,15 @@ AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, Lim
   auto& [res, geometry] = std::get<PointResults>(point);
   const auto& [sqrtTheta, cdivtheta, c] = geometry;
   // Within the sample sizes accepted, the searches fail only where the non-centrality they need
-  // lies beyond the non-central t's reach: the case is too far out for this sample.
+  // lies beyond the non-central t's reach: the case is too far out for this sample. Exact mode
+  // runs them only where they could fail, so that it rejects just what the default mode rejects.
   try {
-    PercentageLimits(res, limits, sqrtTheta, cdivtheta, context);
-    EffectSizeLimits(res, limits, sqrtTheta, c, context);
+    if (mode == ProbabilityMode::Exact) {
+      ComputeExactly(res, limits, {sqrtTheta, cdivtheta, c}, context);
+    } else {
+      PercentageLimits(res, limits, sqrtTheta, cdivtheta, context);
+      EffectSizeLimits(res, limits, sqrtTheta, c, context);
+    }
   } catch (const EArgumentError&) {
     return Rejection(kFieldCaseY, std::string(kCaseTooFarMessage));
   } catch (const EMathError&) {
@@ -238,10 +243,6 @@ AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, Lim
   if (!AllFinite(
           {res.zop, res.zLower, res.zUpper, res.pctLower.value_or(0), res.pctUpper.value_or(0)})) {
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
-  }
-  // Computed after the default values, so that exact mode rejects just what they reject.
-  if (mode == ProbabilityMode::Exact) {
-    ComputeExactly(res, limits, {sqrtTheta, cdivtheta, c}, context);
   }
   return res;
 }

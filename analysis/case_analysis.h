@@ -103,7 +103,8 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
 // "Too many steps" and like warnings go to the context as they arise and the analysis goes on;
 // a cancellation requested through it ends the analysis with ERunCancelled. Everything the
 // analysis changes is its own, so analyses may run on several threads at once. Exact mode
-// rejects exactly what the default mode rejects, with the same messages.
+// rejects what the default mode rejects, with the same messages; it runs the default searches
+// only where its own roots cannot tell whether they succeed (NoncentralitySearchReturns).
 AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
                             const RunContext& context,
                             ProbabilityMode mode = ProbabilityMode::Default);

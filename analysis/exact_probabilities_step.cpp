@@ -5,22 +5,22 @@
 #include <vector>
 
 #include "analysis/limit_levels.h"
+#include "distrib/argument_error.h"
 #include "distrib/math_error.h"
 #include "probability/bounded_arithmetic.h"
 #include "probability/exact_probabilities.h"
+#include "probability/noncentrality.h"
 
 namespace {
 
 constexpr ExtendedReal kPercent = 100;
-// The default search returns a midpoint within 2^-20 of its bracket's root, and its normal
-// integral is good to a relative 1e-6: what a value falling back on them can be off by.
+// The default search returns a midpoint within 2^-20 of its bracket's root: what a limit falling
+// back on it can be off by.
 const ExtendedReal kDefaultDeltaError = std::ldexp(1.0L, -20);
-constexpr ExtendedReal kDefaultPercentError = 1.0e-6L * kPercent;
 
-// The roots behind the limits, solved once per observed value and level. The default limits,
-// already within 1e-6, are the starting points, and the distribution functions of the two
-// observed values (one and the same when the discrepancy is negative) keep their tables from one
-// level to the next.
+// The roots behind the limits, solved once per observed value and level from the normal
+// approximation. The distribution functions of the two observed values (one and the same when
+// the discrepancy is negative) keep their tables from one level to the next.
 class ExactRoots {
  public:
   ExactRoots(ExtendedReal df, const ObservedValues& observed, const RunContext& context)
@@ -30,20 +30,25 @@ class ExactRoots {
         EffectCdf(df, observed.c),
         PercentCdf(df, observed.cdivtheta) {}
 
-  // The root for the Z-OP limit at level, from the default limit.
-  std::optional<BoundedValue> Effect(ExtendedReal level, ExtendedReal defaultLimit) {
-    return Solve(EffectCdf, Observed.c, level, defaultLimit / Observed.sqrtTheta);
+  // The root for the Z-OP limit at level.
+  std::optional<BoundedValue> Effect(ExtendedReal level) {
+    return Solve(EffectCdf, Observed.c, level,
+                 ApproximateNoncentrality(Df, Observed.c, level).delta);
   }
 
   // The root for a percentage limit at level. Its observed value is -|c|: with a negative
   // discrepancy the Z-OP root of the nearest level starts it, otherwise the mirror image of the
   // opposite one, as F(t; delta) = 1 - F(-t; -delta).
-  std::optional<BoundedValue> Percentage(ExtendedReal level, ExtendedReal effectRootAtLevel,
-                                         ExtendedReal effectRootOpposite) {
-    const ExtendedReal start =
-        Observed.c == Observed.cdivtheta ? effectRootAtLevel : -effectRootOpposite;
-    return Solve(Observed.c == Observed.cdivtheta ? EffectCdf : PercentCdf, Observed.cdivtheta,
-                 level, start);
+  std::optional<BoundedValue> Percentage(ExtendedReal level,
+                                         const std::optional<BoundedValue>& effectRootAtLevel,
+                                         const std::optional<BoundedValue>& effectRootOpposite) {
+    const bool shared = Observed.c == Observed.cdivtheta;
+    const std::optional<BoundedValue>& nearby = shared ? effectRootAtLevel : effectRootOpposite;
+    const ExtendedReal start = !nearby
+                                   ? ApproximateNoncentrality(Df, Observed.cdivtheta, level).delta
+                               : shared ? nearby->value
+                                        : -nearby->value;
+    return Solve(shared ? EffectCdf : PercentCdf, Observed.cdivtheta, level, start);
   }
 
  private:
@@ -65,6 +70,8 @@ class ExactRoots {
       return root;
     } catch (const EMathError&) {
       return std::nullopt;
+    } catch (const EArgumentError&) {
+      return std::nullopt;
     }
   }
 
@@ -76,18 +83,15 @@ class ExactRoots {
   std::vector<Solved> Done;
 };
 
-// 100 Phi(sqrt(theta) delta) and its error; without a root, the default value and its error.
-BoundedValue PercentageBelow(const std::optional<BoundedValue>& delta, ExtendedReal sqrtTheta,
-                             ExtendedReal defaultValue) {
-  if (!delta) return {defaultValue, kDefaultPercentError + kPercent * kDefaultDeltaError};
-  return PercentBelow(ScaledBound(*delta, sqrtTheta));
-}
-
-// sqrt(theta) delta and its error; without a root, the default value and its error.
-BoundedValue EffectSize(const std::optional<BoundedValue>& delta, ExtendedReal sqrtTheta,
-                        ExtendedReal defaultValue) {
-  if (!delta) return {defaultValue, sqrtTheta * kDefaultDeltaError};
-  return ScaledBound(*delta, sqrtTheta);
+// A limit's root, after the default search wherever only running it can tell whether the default
+// mode would reject the case (it raises then, and so does this); where no exact root was found
+// its result stands in.
+BoundedValue CheckedRoot(const std::optional<BoundedValue>& exact, ExtendedReal df, ExtendedReal t,
+                         ExtendedReal level, const RunContext& context) {
+  if (exact && NoncentralitySearchReturns(df, exact->value)) return *exact;
+  const ExtendedReal delta = FindNoncentrality(df, t, level, context);
+  if (exact) return *exact;
+  return {delta, kDefaultDeltaError};
 }
 
 }  // namespace
@@ -106,27 +110,32 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
 
   ExactRoots roots(res.df, observed, context);
   const ExtendedReal sqrtTheta = observed.sqrtTheta;
+  const ExtendedReal df = res.df;
   const LimitLevels effectLevels = EffectSizeLevels(limits);
-  const std::optional<BoundedValue> effectLower = roots.Effect(effectLevels.lower, res.zLower);
-  const std::optional<BoundedValue> effectUpper = roots.Effect(effectLevels.upper, res.zUpper);
-  const ExtendedReal rootLower = effectLower ? effectLower->value : res.zLower / sqrtTheta;
-  const ExtendedReal rootUpper = effectUpper ? effectUpper->value : res.zUpper / sqrtTheta;
+  const std::optional<BoundedValue> effectLower = roots.Effect(effectLevels.lower);
+  const std::optional<BoundedValue> effectUpper = roots.Effect(effectLevels.upper);
 
   const LimitLevels percentLevels = PercentageLevels(limits);
-  if (res.pctLower) {
-    const BoundedValue lower = PercentageBelow(
-        roots.Percentage(percentLevels.lower, rootLower, rootUpper), sqrtTheta, *res.pctLower);
+  const auto percentage = [&](ExtendedReal level, const std::optional<BoundedValue>& atLevel,
+                              const std::optional<BoundedValue>& opposite) {
+    return PercentBelow(ScaledBound(CheckedRoot(roots.Percentage(level, atLevel, opposite), df,
+                                                observed.cdivtheta, level, context),
+                                    sqrtTheta));
+  };
+  if (limits != LimitsChoice::OneSidedUpper) {
+    const BoundedValue lower = percentage(percentLevels.lower, effectLower, effectUpper);
     res.pctLower = lower.value;
     errors.pctLower = lower.error;
   }
-  if (res.pctUpper) {
-    const BoundedValue upper = PercentageBelow(
-        roots.Percentage(percentLevels.upper, rootUpper, rootLower), sqrtTheta, *res.pctUpper);
+  if (limits != LimitsChoice::OneSidedLower) {
+    const BoundedValue upper = percentage(percentLevels.upper, effectUpper, effectLower);
     res.pctUpper = upper.value;
     errors.pctUpper = upper.error;
   }
-  const BoundedValue zLower = EffectSize(effectLower, sqrtTheta, res.zLower);
-  const BoundedValue zUpper = EffectSize(effectUpper, sqrtTheta, res.zUpper);
+  const BoundedValue zLower =
+      ScaledBound(CheckedRoot(effectLower, df, observed.c, effectLevels.lower, context), sqrtTheta);
+  const BoundedValue zUpper =
+      ScaledBound(CheckedRoot(effectUpper, df, observed.c, effectLevels.upper, context), sqrtTheta);
   res.zLower = zLower.value;
   res.zUpper = zUpper.value;
   errors.zLower = zLower.error;

@@ -1,6 +1,6 @@
 #pragma once
 // The exact mode's part of the case analysis: the probabilities, percentages and limits computed
-// again to long double accuracy, each with a bound on its error.
+// to long double accuracy, each with a bound on its error.
 
 #include "analysis/case_analysis.h"
 #include "distrib/extended_real.h"
@@ -14,8 +14,10 @@ struct ObservedValues {
   ExtendedReal c;
 };
 
-// Replaces the default p values, percentage and limits of results with exact ones and sets
-// results.exact. Where a limit's root cannot be enclosed (which the default search's success
-// makes all but impossible) the default value stays, with the bisection's width as its error.
+// Replaces the default p values and percentage of results with exact ones, sets the limits the
+// choice asks for and results.exact. Where a limit's root cannot be enclosed, or lies where only
+// the default search can tell whether the default mode would reject the case, that search runs
+// (raising as it does in the default mode); in the first case its value stands, with the
+// bisection's width as its error.
 void ComputeExactly(CaseResults& results, LimitsChoice limits, const ObservedValues& observed,
                     const RunContext& context);

@@ -26,6 +26,14 @@ ExtendedReal tContinuous_distribution::SearchStep(ExtendedReal x) {
 }
 
 ExtendedReal tContinuous_distribution::Quantile(const ExtendedReal& p) {
+  return Search(p, nullptr);
+}
+
+ExtendedReal tContinuous_distribution::QuantileSeenFrom(const ExtendedReal& p, ExtendedReal probe) {
+  return Search(p, &probe);
+}
+
+ExtendedReal tContinuous_distribution::Search(const ExtendedReal& p, const ExtendedReal* probe) {
   CheckLimit(kAtLeastLower, p, 0.0L);
   if (NearlyEqual(0.0L, p)) return SupportLower;
   CheckLimit(kAtMostUpper, p, 1.0L);
@@ -62,16 +70,22 @@ ExtendedReal tContinuous_distribution::Quantile(const ExtendedReal& p) {
     }
   }
 
+  // Every iterate lies in [lo, hi] (a Newton step is taken only when it moves less than half the
+  // bracket from an end) and each pass moves an end to it, so the result lies in every bracket.
+  const auto probeOutside = [&] { return probe && (*probe < lo || *probe > hi); };
+  const auto endNearProbe = [&] { return *probe < lo ? lo : hi; };
+  if (probeOutside()) return endNearProbe();
   ExtendedReal x = (lo + hi) / 2.0L;
   ExtendedReal prev;
   int passes = 0;
   do {
     if (++passes > kMaxSearchPasses) throw EMathError("The quantile search did not converge");
     const ExtendedReal f = SearchStep(x) - p;
-    const ExtendedReal d = Density(x);
     prev = x;
     if (f <= 0.0L) lo = x;
     if (f >= 0.0L) hi = x;
+    if (probeOutside()) return endNearProbe();
+    const ExtendedReal d = Density(x);
     if ((hi - lo) * d > std::fabs(2.0L * f)) {
       x = x - f / d;
     } else {

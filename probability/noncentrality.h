@@ -23,3 +23,13 @@
 // step it raises ERunCancelled once the context's cancellation is requested.
 ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
                                const RunContext& context = {});
+
+// Whether FindNoncentrality(df, t, q) is sure to return rather than raise, told from the root
+// delta* of P(T <= t | df, delta) = q without running it. Up to 1e7 degrees of freedom the search
+// raises where its bracketing reaches a delta beyond the distribution's range, which it does
+// exactly when |delta*| passes the largest power of two within that range; so |delta*| clearly
+// below that power answers yes. Near it, and beyond 1e7 degrees of freedom (where the
+// distribution's variance can fail at any step), only running the search can tell. What this
+// cannot foresee is a failure of the distribution's own quantile search in one of the rare steps
+// near the root that still consult it.
+bool NoncentralitySearchReturns(ExtendedReal df, ExtendedReal root);

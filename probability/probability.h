@@ -11,7 +11,9 @@
 //   observed t, by bracketing and bisection. Each decision is answered by QuantileComparison
 //   (quantile_comparison.h) as the distrib library's quantile would answer it: from a root
 //   enclosure, the exact distribution function, the library's distribution function, or, where
-//   those leave it in doubt, the quantile itself.
+//   those leave it in doubt, the quantile's own search, stopped once it shows on which side the
+//   quantile lies. NoncentralitySearchReturns tells from a root where the search cannot fail,
+//   so that the exact mode need not run it.
 //
 // The exact mode, where every value carries a bound on its error:
 // - exact_probabilities.h: Student's t upper tail, Φ from erfc and each limit's non-centrality as

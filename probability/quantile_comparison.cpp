@@ -13,11 +13,6 @@ namespace {
 // Where the shortcuts apply. Below 2 degrees of freedom, or with q near 0 or 1, the library's
 // quantile can meet the ends of its support and raise.
 constexpr ExtendedReal kSmallestDf = 2.0L;
-// Beyond this many degrees of freedom the library's variance is a difference of two terms of the
-// order of delta^2 each good to about 1e-10 relative. On a grid of the degrees of freedom and
-// non-centralities accepted it stays at 1 or more, but where it rounded below zero the quantile
-// would raise before evaluating anything: each decision is then left to it.
-constexpr ExtendedReal kVarianceInDoubtFrom = 1.0e7L;
 constexpr ExtendedReal kSmallestTail = 1.0e-6L;
 // Near 0 the library's distribution function is not the non-central t's: below 5e-12 it is the
 // central t, which for more than 1000 degrees of freedom is a normal approximation, and below
@@ -113,7 +108,7 @@ bool QuantileComparison::LibraryHasSpread(ExtendedReal delta) {
 
 ExtendedReal QuantileComparison::LibraryQuantile(ExtendedReal delta) {
   Context.StopIfCancelled();
-  return Library(delta).Quantile(Q);
+  return Library(delta).QuantileSeenFrom(Q, T);
 }
 
 tNon_central_t_distribution& QuantileComparison::Library(ExtendedReal delta) {

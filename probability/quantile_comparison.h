@@ -20,7 +20,8 @@
 //   distribution library's own distribution function can be from it (kClearOfLibrary);
 // - the library's distribution function, which is what its quantile search inverts, when it
 //   is further from q than that search's stopping rule leaves in doubt (kClearOfQuantile);
-// - and otherwise the library's quantile, as the search always did.
+// - and otherwise the library's quantile, as the search always did; its own search, stopped as
+//   soon as its bracket leaves t outside, which tells the side without the steps that follow.
 // The first two rest on measured bounds that leave a wide margin; where they do not apply (df
 // below 2, a q within 1e-6 of 0 or 1, |t| or |delta| beyond what the library accepts, beyond 1e7
 // degrees of freedom a delta whose variance the library cannot take, delta nearly 0) every answer
@@ -41,6 +42,11 @@ class QuantileComparison {
   // most 1/2) or the forward sum one more term (2.5e-12): 9.5e-12 in all. Twice that; the largest
   // measured, by the same test, are 2.1e-12 for the jumps and 2.7e-13 for F(Q) - q.
   static constexpr ExtendedReal kClearOfQuantile = 2.0e-11L;
+  // Beyond this many degrees of freedom the library's variance is a difference of two terms of
+  // the order of delta^2 each good to about 1e-10 relative. On a grid of the degrees of freedom
+  // and non-centralities accepted it stays at 1 or more, but where it rounded below zero the
+  // quantile would raise before evaluating anything: each decision is then left to it.
+  static constexpr ExtendedReal kVarianceInDoubtFrom = 1.0e7L;
 
   // Every evaluation first asks context whether the run is to stop (ERunCancelled).
   QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q, const RunContext& context);

@@ -22,17 +22,19 @@ constexpr ExtendedReal kMinGrowth = 2.0L;
 constexpr int kMaxBracketSteps = 60;
 constexpr int kStepsPerHalving = 2;
 constexpr int kMaxBrentSteps = 120;
-// Certifying probes start twice as far from the root as the margin needs and double.
+// Certifying probes start twice as far from the root as the margin needs and double. A slope
+// taken between values within the margin can be steeper than g by many orders of magnitude;
+// 24 doublings cover a factor of 1.6e7.
 constexpr ExtendedReal kCertifyingFactor = 2.0L;
-constexpr int kMaxCertifyingProbes = 4;
+constexpr int kMaxCertifyingProbes = 24;
 
 bool Positive(ExtendedReal value) { return value > 0.0L; }
 
 class Narrowing {
  public:
   Narrowing(const std::function<ExtendedReal(ExtendedReal)>& g, ExtendedReal width,
-            RootEnclosure& enclosure)
-      : G(g), Width(width), Enclosure(enclosure) {}
+            ExtendedReal startSlope, RootEnclosure& enclosure)
+      : G(g), Width(width), StartSlope(startSlope), Enclosure(enclosure) {}
 
   ExtendedReal Evaluate(ExtendedReal x) {
     const ExtendedReal value = G(x);
@@ -98,8 +100,10 @@ class Narrowing {
  private:
   // Brent's bracket has closed on the root at x, but values within the margin of 0 certify
   // nothing: probe either side where the slope says g clears the margin, further out each time
-  // it does not.
+  // it does not. Between values within the margin the secant's slope is noise, and may even
+  // rise (a start right on the root does that); the caller's estimate stands in for it then.
   void Certify(ExtendedReal x, ExtendedReal slope) {
+    if (!(slope < 0.0L)) slope = StartSlope;
     if (!(slope < 0.0L)) return;
     // At least a rounding of x away, or a probe would land on x itself.
     ExtendedReal offset =
@@ -143,6 +147,7 @@ class Narrowing {
 
   const std::function<ExtendedReal(ExtendedReal)>& G;
   ExtendedReal Width;
+  ExtendedReal StartSlope;
   RootEnclosure& Enclosure;
 };
 
@@ -155,7 +160,7 @@ void RootEnclosure::Note(ExtendedReal x, ExtendedReal value) {
 
 void NarrowEnclosure(const std::function<ExtendedReal(ExtendedReal)>& g, ExtendedReal start,
                      ExtendedReal slope, ExtendedReal width, RootEnclosure& enclosure) {
-  Narrowing narrowing(g, width, enclosure);
+  Narrowing narrowing(g, width, slope, enclosure);
   ExtendedReal x0 = start;
   ExtendedReal g0 = narrowing.Evaluate(x0);
   ExtendedReal step = -kOvershoot * g0 / slope;

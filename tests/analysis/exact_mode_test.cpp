@@ -128,4 +128,24 @@ TEST(ExactMode, RejectsAndReportsAsTheDefaultMode) {
   EXPECT_EQ(exact, byDefault);  // the worked example's digits agree in both modes
 }
 
+// Exact mode does not run the default searches where their roots tell that they succeed; near
+// the edge of the non-central t's range only they can tell. On the worked example a case score
+// of 40315 needs a non-centrality just inside that edge, 40315.5 one just beyond it: both modes
+// must agree on either side. (Some 2 s: the default searches near the edge each consult the
+// distribution's quantile several times, at non-centralities near 32768.)
+TEST(ExactMode, AcceptsAndRejectsAsTheDefaultModeAtTheEdgeOfTheRange) {
+  for (const long double caseY : {40315.0L, 40315.5L}) {
+    SCOPED_TRACE("case Y " + std::to_string(caseY));
+    CaseInputs in = WorkedExampleInputs();
+    in.caseY = caseY;
+    const AnalysisOutcome exact =
+        AnalyseCase(in, LimitsChoice::TwoSided, {}, ProbabilityMode::Exact);
+    const AnalysisOutcome byDefault = AnalyseCase(in, LimitsChoice::TwoSided, {});
+    ASSERT_EQ(exact.index(), byDefault.index());
+    if (const auto* rejection = std::get_if<FieldRejection>(&byDefault)) {
+      EXPECT_EQ(std::get<FieldRejection>(exact).message, rejection->message);
+    }
+  }
+}
+
 }  // namespace

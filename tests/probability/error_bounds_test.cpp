@@ -352,6 +352,27 @@ TEST(ErrorBounds, NarrowEnclosureCertifiesEndsAroundKnownRoots) {
   }
 }
 
+// Started within the margin's reach of the root, and asked for a width far below what values
+// within the margin can tell apart, the search has only noise to step by: its secants may point
+// the wrong way or be far too steep. Both ends must still be certified, near the root.
+TEST(ErrorBounds, NarrowEnclosureCertifiesEndsFromAStartOnTheRoot) {
+  constexpr long double kRoot = 0.5L;
+  constexpr long double kMargin = 1e-12L;
+  const auto g = [](long double x) { return kRoot - x + 0.99L * kMargin * std::sin(1e14L * x); };
+  constexpr int kStarts = 20;
+  for (int k = -kStarts; k <= kStarts; ++k) {
+    const long double start = kRoot + k * kMargin / (2 * kStarts);
+    SCOPED_TRACE("start " + Scientific(start - kRoot) + " from the root");
+    RootEnclosure enclosure;
+    enclosure.margin = kMargin;
+    NarrowEnclosure(g, start, -1, 1e-15L, enclosure);
+    EXPECT_LT(enclosure.above, kRoot);
+    EXPECT_GT(enclosure.below, kRoot);
+    // Where g clears the margin for certain, with room for the probes' doubling.
+    EXPECT_LT(enclosure.Width(), 8 * 2 * kMargin);
+  }
+}
+
 // The root that ExactNoncentrality reports lies within the error it reports of the 50-digit
 // root, and the Student t tail within its bound.
 TEST(ErrorBounds, TheExactProbabilitiesHoldTheirBounds) {

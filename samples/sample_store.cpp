@@ -206,7 +206,11 @@ void CheckKind(SqliteDb& db, const std::string& path, LibraryAccess access) {
 std::string CurrentUtcTime() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &now);  // Windows' reentrant gmtime, its arguments the other way round
+#else
   gmtime_r(&now, &utc);
+#endif
   char text[sizeof "2000-01-01T00:00:00Z"];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
   return text;

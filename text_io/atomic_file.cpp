@@ -8,6 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
@@ -49,6 +54,22 @@ mode_t ModeFor(const std::string& target) {
   return kNewFileMode & ~CurrentUmask();
 }
 
+#ifdef _WIN32
+// Windows keeps no mode bits but read-only, which a new file lacks; _commit is its fsync; and
+// rename refuses an existing target there, which only MoveFileEx replaces in one step.
+int SetMode(int, mode_t) { return 0; }
+int FlushToDisk(int fd) { return _commit(fd); }
+int Replace(const char* from, const char* to) {
+  if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+  return -1;
+}
+#else
+int SetMode(int fd, mode_t mode) { return fchmod(fd, mode); }
+int FlushToDisk(int fd) { return fsync(fd); }
+int Replace(const char* from, const char* to) { return rename(from, to); }
+#endif
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -70,14 +91,15 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   std::string temporary = target + std::string(kTemporarySuffix);
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return Reason(errno);
-  const bool written = fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  const bool written =
+      SetMode(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && FlushToDisk(fd) == 0;
   const int writeError = errno;
   if (close(fd) != 0 || !written) {
     const int failure = written ? errno : writeError;
     unlink(temporary.c_str());
     return Reason(failure);
   }
-  if (rename(temporary.c_str(), target.c_str()) != 0) {
+  if (Replace(temporary.c_str(), target.c_str()) != 0) {
     const int failure = errno;
     unlink(temporary.c_str());
     return Reason(failure);

@@ -23,6 +23,7 @@
 #include "app_core/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "gui_files/atomic_file.h"
 #include "outputs/summary_sentence.h"
 #include "plot/plot_window.h"
@@ -118,6 +119,7 @@ TfrmTemplateResults::TfrmTemplateResults(Dialogs& dialogs, ReportLog& reports,
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
+  FitToScreen(*this);
 }
 
 void TfrmTemplateResults::BuildMenu() {

@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
@@ -21,6 +23,19 @@ QChartView* NewView(std::unique_ptr<QChart> chart, QWidget* parent) {
   auto* view = new QChartView(chart.release(), parent);
   view->setRenderHint(QPainter::Antialiasing);
   return view;
+}
+
+// Where a window of the size goes to be centred on the parent's window; never above or left of
+// the parent's screen, so its title bar stays within reach.
+QPoint CentredOn(const QWidget& parent, const QSize& size) {
+  const QWidget& owner = *parent.window();
+  QPoint place = owner.geometry().center() - QRect(QPoint(), size).center();
+  if (const QScreen* screen = owner.screen()) {
+    const QRect available = screen->availableGeometry();
+    place.setX(std::max(place.x(), available.left()));
+    place.setY(std::max(place.y(), available.top()));
+  }
+  return place;
 }
 
 }  // namespace
@@ -56,6 +71,7 @@ PlotWindow::PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* 
   layout->addLayout(charts, 1);
   layout->addLayout(buttons);
   resize(kInitialSize);
+  if (parent != nullptr) move(CentredOn(*parent, size()));
 }
 
 QPushButton* PlotWindow::AddSaveButton(const char* name, const QString& caption,
@@ -65,7 +81,7 @@ QPushButton* PlotWindow::AddSaveButton(const char* name, const QString& caption,
   connect(button, &QPushButton::clicked, this, [this, fileName, save] {
     RunGuarded(dialogs_, this, [&] {
       const QString filter = QStringLiteral("*.") + QFileInfo(fileName).suffix();
-      const auto path = dialogs_.AskSaveFileName(this, {fileName, filter});
+      const auto path = dialogs_.AskSaveFile(this, FileKind::PlotImage, {fileName, filter});
       if (path) save(reported_, *path);
     });
   });

@@ -139,6 +139,8 @@ TEST_F(PlotWindowTest, EachSaveWritesAFileThatReadsBack) {
   EXPECT_EQ(PdfPageCount(pdf), 1);
 
   EXPECT_EQ(dialogs_.LastSaveRequest()->filter, QStringLiteral("*.pdf"));
+  EXPECT_EQ(dialogs_.LastSaveRequest()->proposedPath, dir_.filePath(QStringLiteral("plot.pdf")))
+      << "offered in the folder of the plots saved before";
   EXPECT_EQ(dialogs_.Count(Kind::Error), 0);
 }
 
@@ -154,6 +156,15 @@ TEST_F(PlotWindowTest, EscapeClosesIt) {
   window_.show();
   QTest::keyClick(&window_, Qt::Key_Escape);
   EXPECT_FALSE(window_.isVisible());
+}
+
+TEST(PlotWindowPlace, OpensCentredOnTheWindowThatAsksForIt) {
+  ScriptedDialogs dialogs;
+  QWidget parent;
+  parent.setGeometry(300, 200, 1200, 800);
+  auto* window = new PlotWindow(dialogs, WorkedExample(), &parent);
+  const QPoint offset = window->geometry().center() - parent.geometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
 }
 
 TEST_F(PlotWindowTest, CancellingTheDialogWritesNothing) {

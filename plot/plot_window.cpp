@@ -11,6 +11,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "plot/case_charts.h"
 #include "plot/case_plot_picture.h"
 
@@ -25,17 +26,19 @@ QChartView* NewView(std::unique_ptr<QChart> chart, QWidget* parent) {
   return view;
 }
 
-// Where a window of the size goes to be centred on the parent's window; never above or left of
-// the parent's screen, so its title bar stays within reach.
+// The nearest place to wanted within [low, high]; low when the range is empty, so that a title
+// bar stays within reach.
+int Within(int wanted, int low, int high) { return std::max(low, std::min(wanted, high)); }
+
+// Where a window of the size goes to be centred on the parent's window, kept on its screen.
 QPoint CentredOn(const QWidget& parent, const QSize& size) {
   const QWidget& owner = *parent.window();
-  QPoint place = owner.geometry().center() - QRect(QPoint(), size).center();
-  if (const QScreen* screen = owner.screen()) {
-    const QRect available = screen->availableGeometry();
-    place.setX(std::max(place.x(), available.left()));
-    place.setY(std::max(place.y(), available.top()));
-  }
-  return place;
+  const QPoint centred = owner.geometry().center() - QRect(QPoint(), size).center();
+  const QScreen* screen = owner.screen();
+  if (screen == nullptr) return centred;
+  const QRect available = screen->availableGeometry();
+  return {Within(centred.x(), available.left(), available.right() + 1 - size.width()),
+          Within(centred.y(), available.top(), available.bottom() + 1 - size.height())};
 }
 
 }  // namespace
@@ -71,6 +74,7 @@ PlotWindow::PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* 
   layout->addLayout(charts, 1);
   layout->addLayout(buttons);
   resize(kInitialSize);
+  FitToScreen(*this);
   if (parent != nullptr) move(CentredOn(*parent, size()));
 }
 

@@ -6,9 +6,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,7 +163,8 @@ TEST_F(PlotWindowTest, EscapeClosesIt) {
 TEST(PlotWindowPlace, OpensCentredOnTheWindowThatAsksForIt) {
   ScriptedDialogs dialogs;
   QWidget parent;
-  parent.setGeometry(300, 200, 1200, 800);
+  // A parent whose centre leaves room for the window on any screen the tests run on.
+  parent.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   auto* window = new PlotWindow(dialogs, WorkedExample(), &parent);
   const QPoint offset = window->geometry().center() - parent.geometry().center();
   EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();

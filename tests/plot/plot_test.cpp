@@ -163,8 +163,9 @@ TEST_F(PlotWindowTest, EscapeClosesIt) {
 TEST(PlotWindowPlace, OpensCentredOnTheWindowThatAsksForIt) {
   ScriptedDialogs dialogs;
   QWidget parent;
-  // A parent whose centre leaves room for the window on any screen the tests run on.
-  parent.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  // Lower than the screen's centre, by less than the room the window leaves on the small screen
+  // of the tests, so that centring on the screen would be seen.
+  parent.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 20, 0, 0));
   auto* window = new PlotWindow(dialogs, WorkedExample(), &parent);
   const QPoint offset = window->geometry().center() - parent.geometry().center();
   EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();

@@ -25,6 +25,7 @@
 #include "cases/batch_threads.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "gui_files/atomic_file.h"
 
 namespace {
@@ -83,6 +84,7 @@ CaseSeriesWindow::CaseSeriesWindow(Dialogs& dialogs, const CaseSeriesSetup& setu
   ShowState();
   seriesWatch_ = series_->OnChange([this] { ShowState(); });
   resize(kInitialWidth, kInitialHeight);
+  FitToScreen(*this);
 }
 
 // The table of cases edits the controller's cases: it goes first, while the controller is still
@@ -287,8 +289,8 @@ void CaseSeriesWindow::cmdPasteClick() {
 
 void CaseSeriesWindow::cmdImportClick() {
   RunGuarded(dialogs_, this, [this] {
-    const auto path =
-        dialogs_.AskOpenFileName(this, QStringLiteral("Case files (*.csv);;All files (*)"));
+    const auto path = dialogs_.AskOpenFile(this, FileKind::CaseList,
+                                           QStringLiteral("Case files (*.csv);;All files (*)"));
     if (!path) return;
     const auto read = CasesFromFile(path->toStdString());
     if (const auto* refusal = std::get_if<std::string>(&read)) {
@@ -374,8 +376,9 @@ void CaseSeriesWindow::UpdateMarked() {
 void CaseSeriesWindow::cmdExportClick() {
   RunGuarded(dialogs_, this, [this] {
     if (!series_->Run() || !MayTakeResults(QStringLiteral("Export"))) return;
-    const auto path = dialogs_.AskSaveFileName(
-        this, SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
+    const auto path = dialogs_.AskSaveFile(
+        this, FileKind::CaseResults,
+        SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
     if (!path) return;
     WriteFileAtomically(*path, QByteArray::fromStdString(series_->ExportCsv()));
     series_->MarkSaved();

@@ -155,6 +155,6 @@ std::string UsageText() {
 std::optional<SingleCaseAnalysis> SingleCaseAnalysisOf(const CliOptions& options) {
   const auto& single = options.single;
   const bool regression = !single.analysis || single.analysis == SingleCaseAnalysis::Regression;
-  if (regression && single.r.empty()) return std::nullopt;
+  if (regression && single.r.empty() && !single.rPerRow) return std::nullopt;
   return single.analysis.value_or(SingleCaseAnalysis::Regression);
 }

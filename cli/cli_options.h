@@ -27,6 +27,7 @@ struct SingleCaseOptions {
   std::string score;                           // --case
   std::string r;                               // --r
   std::optional<Tail> tail;                    // --tail
+  bool rPerRow = false;  // the file of cases has an r column, which counts as --r on every row
 };
 
 struct CliOptions {

@@ -98,8 +98,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitSuccess;
   }
   if (options.samples.command) return RunSampleCommand(options, out, err);
-  if (SingleCaseAnalysisOf(options)) return RunSingleCaseAnalysis(options, out, err);
   CliOptions resolved = options;
+  resolved.single.rPerRow = CasesFileGivesR(options);
+  if (SingleCaseAnalysisOf(resolved)) return RunSingleCaseAnalysis(resolved, out, err);
   if (!UseLibrarySample(resolved, err)) return kExitRejected;
   if (resolved.casesFile) return RunCases(resolved, out, err);
   if (resolved.samples.rounding && !HasCaseScores(resolved))

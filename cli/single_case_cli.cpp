@@ -1,11 +1,14 @@
 #include "cli/single_case_cli.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "cli/cli_run.h"
 #include "cli/ordered_batch.h"
 #include "cli/single_case_writer.h"
 #include "single_case/single_case_file.h"
+#include "text_io/csv_reader.h"
 #include "text_io/file_reading.h"
 
 namespace {
@@ -76,6 +79,21 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
+
+bool CasesFileGivesR(const CliOptions& options) {
+  const auto analysis = options.single.analysis.value_or(SingleCaseAnalysis::Regression);
+  if (!options.casesFile || analysis != SingleCaseAnalysis::Regression ||
+      !options.fields[kFieldT - 1].empty())
+    return false;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(*options.casesFile, error)) return false;
+  std::ifstream stream;
+  if (OpenForReading(*options.casesFile, stream)) return false;  // the run says why
+  const auto header = CsvReader(stream, false).Next();
+  const std::string_view rKey = InfoOf(CaseField::R).key;
+  return header && header->fault == CsvFault::None &&
+         std::find(header->fields.begin(), header->fields.end(), rKey) != header->fields.end();
+}
 
 int RunSingleCaseAnalysis(const CliOptions& options, std::ostream& out, std::ostream& err) {
   return options.casesFile ? RunCases(options, out, err) : RunOneCase(options, out, err);

@@ -9,9 +9,11 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <optional>
 
+#include "app_core/folder_memory.h"
 #include "app_core/signal.h"
 
 class AnalysisOptions;
@@ -35,6 +37,8 @@ class TfrmTemplateResults : public QMainWindow {
   void returnToWorksheet();
   // Exit was confirmed; the program's entry quits the application on it.
   void exitConfirmed();
+  // The user ticked or cleared Exact probabilities; the options hold the new mode.
+  void probabilityModeChosen();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -62,6 +66,8 @@ class TfrmTemplateResults : public QMainWindow {
   QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                        void (TfrmTemplateResults::*handler)());
   void BuildControls();
+  // Lays the controls out over a client area of the given size.
+  void PlaceControls(QSize client);
   // The memo shows the log, and hands the user's edits to it.
   void FollowLog();
   void ShowAppended(const std::string& text);
@@ -72,7 +78,7 @@ class TfrmTemplateResults : public QMainWindow {
   bool PrintText(const QString& text);
   QFont PrintFont() const;
   // The path the user chose for an export, or nothing when the dialog was cancelled.
-  std::optional<QString> AskExportPath(const QString& proposedName);
+  std::optional<QString> AskExportPath(FileKind kind, const QString& proposedName);
 
   Dialogs& dialogs_;
   ReportLog& reports_;

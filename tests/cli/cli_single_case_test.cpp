@@ -148,6 +148,39 @@ TEST_F(CliSingleCaseTest, FilesOfCasesKeepEveryRow) {
             reportLines.end());
 }
 
+// Every field an analysis reads may come from the file alone, with no option for it: the
+// regression with an r column needs neither --r nor --analysis to be told r is given.
+TEST_F(CliSingleCaseTest, FilesOfCasesMayGiveEveryField) {
+  struct Row {
+    std::vector<std::string> analysis;
+    SingleCaseAnalysis expected;
+    std::string file;
+    FieldTexts texts;
+  };
+  const std::string pairs =
+      "mean_x,sd_x,mean_y,sd_y,r,n,case_x,case_y\n100,15,90,12,0.762,40,110,80\n";
+  const Row rows[] = {
+      {{"--analysis", "score"},
+       SingleCaseAnalysis::Score,
+       "mean,sd,n,case\n12.78,3.45,16,4\n",
+       kScoreTexts},
+      {{"--analysis", "difference"}, SingleCaseAnalysis::Difference, pairs, kPairTexts},
+      {{"--analysis", "standardized-difference"},
+       SingleCaseAnalysis::StandardizedDifference,
+       pairs,
+       kPairTexts},
+      {{"--analysis", "regression"}, SingleCaseAnalysis::Regression, pairs, kPairTexts},
+      {{}, SingleCaseAnalysis::Regression, pairs, kPairTexts},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.analysis.empty() ? "no --analysis" : row.analysis[1]);
+    const std::string path = WriteFile("every_field.csv", row.file);
+    const CliRun run = RunWith(With(row.analysis, {"--cases", path}));
+    ASSERT_EQ(run.status, kExitSuccess) << run.err;
+    EXPECT_EQ(run.out, "Case on line 2\n" + Joined(CoreReport(row.expected, row.texts)));
+  }
+}
+
 // A fault in a value every row shares is told once, before any row; a header the analysis
 // cannot read is refused.
 TEST_F(CliSingleCaseTest, FilesOfCasesRefusedWhole) {

@@ -56,3 +56,12 @@ function(quenlock_check_layers)
     list(APPEND earlier ${target})
   endforeach()
 endfunction()
+
+# The builds of part of the project (the web edition, the Windows command line, the fuzz targets):
+# only the folders named, in that order, their layering checked as in the whole build.
+macro(quenlock_add_only_folders)
+  foreach(folder ${ARGN})
+    add_subdirectory(${folder})
+  endforeach()
+  quenlock_check_layers()
+endmacro()

@@ -52,14 +52,25 @@ ExtendedReal BetaContinuedFraction(ExtendedReal x, ExtendedReal xComplement, Ext
   throw EMathError("The incomplete beta continued fraction did not converge");
 }
 
+// The relative error of the power term y^a (1 - y)^b / B(a, b): its logarithm carries the
+// roundings of its largest parts, y b and (1 - y) a, and of its two logarithms times a and b,
+// a ln(y (a + b) / a) and b ln((1 - y)(a + b) / b), which far from the mean (y small against
+// a / (a + b), as for a t of 331 on 998 df) are the larger.
+ExtendedReal PowerTermError(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
+                            ExtendedReal b) {
+  const ExtendedReal sum = a + b;
+  const ExtendedReal logarithms =
+      a * std::fabs(ExtendedLog(y * sum / a)) + b * std::fabs(ExtendedLog(yComplement * sum / b));
+  return kEpsilon * (kRoundings + 4.0L * (y * b + yComplement * a) + 4.0L * logarithms);
+}
+
 // I_y(a, b) from the continued fraction on whichever side of the switch-over point converges,
-// with a bound on its error. The power term's logarithm carries the roundings of its two largest
-// parts, y b and (1 - y) a; and each of the fraction's denominators, of the order of 1 - x for its
+// with a bound on its error. Each of the fraction's denominators, of the order of 1 - x for its
 // argument x, is formed from parts of order 1, so the fraction carries roundings magnified by
 // 1 / (1 - x): some 1e-12 at a = 5e7, x = 1 - 1e-7.
 BetaWithStep ByContinuedFraction(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
                                  ExtendedReal b, ExtendedReal power) {
-  const ExtendedReal powerError = kEpsilon * (kRoundings + 4.0L * (y * b + yComplement * a));
+  const ExtendedReal powerError = PowerTermError(y, yComplement, a, b);
   if (y < (a + 1.0L) / (a + b + 2.0L)) {
     const ExtendedReal value = power / a * BetaContinuedFraction(y, yComplement, a, b);
     return {value, power / a, value * (powerError + 4.0L * kEpsilon / yComplement)};
@@ -104,7 +115,7 @@ BetaWithStep IncompleteBetaWithStep(ExtendedReal y, ExtendedReal yComplement, Ex
     steps += term;
   }
   // Each step adds a rounding or two of the sum, which far and steps nearly cancel.
-  const ExtendedReal relative = kEpsilon * (kRoundings + 4.0L * (y * b + yComplement * a));
+  const ExtendedReal relative = PowerTermError(y, yComplement, a, b);
   return {far.value - steps, power / a,
           far.error + relative * steps + 2.0L * (shift + 2.0L) * kEpsilon * (far.value + steps)};
 }

@@ -26,8 +26,14 @@ BoundedValue StudentTUpperTail(ExtendedReal df, ExtendedReal t) {
   const ExtendedReal xComplement = t * t / spread;
   const ExtendedReal a = df / 2.0L;
   if (a >= kAsymptoticShapeFrom) {
-    const BetaHalfShape beta = IncompleteBetaHalfShapeLargeA(x, xComplement, a);
-    return {0.5L * beta.value, 0.5L * beta.error};
+    // The series is for x near 1, where the continued fraction loses digits.
+    try {
+      const BetaHalfShape beta = IncompleteBetaHalfShapeLargeA(x, xComplement, a);
+      return {0.5L * beta.value, 0.5L * beta.error};
+    } catch (const EMathError&) {
+      // Its terms shrink only while ln x is small; for t large against sqrt(df) (df 998 and
+      // t 332, say) they grow. There x lies far below the mean, where the fraction converges.
+    }
   }
   const BetaWithStep beta = IncompleteBetaWithStep(x, xComplement, a, 0.5L);
   return {0.5L * beta.value, 0.5L * beta.error};

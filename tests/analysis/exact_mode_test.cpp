@@ -131,13 +131,21 @@ TEST(ExactMode, RejectsAndReportsAsTheDefaultMode) {
 // Exact mode does not run the default searches where their roots tell that they succeed; near
 // the edge of the non-central t's range only they can tell. On the worked example a case score
 // of 40315 needs a non-centrality just inside that edge, 40315.5 one just beyond it: both modes
-// must agree on either side. (Some 2 s: the default searches near the edge each consult the
-// distribution's quantile several times, at non-centralities near 32768.)
-TEST(ExactMode, AcceptsAndRejectsAsTheDefaultModeAtTheEdgeOfTheRange) {
-  for (const long double caseY : {40315.0L, 40315.5L}) {
-    SCOPED_TRACE("case Y " + std::to_string(caseY));
+// must agree on either side. And a t of 331 on 998 df, far beyond where the exact t tail's
+// large-shape series converges, is analysed in both. (Some 2 s: the default searches near the
+// edge each consult the distribution's quantile several times, at non-centralities near 32768.)
+TEST(ExactMode, AcceptsAndRejectsAsTheDefaultMode) {
+  struct Row {
+    std::int32_t n;
+    long double t;
+    long double caseY;
+  };
+  for (const Row& row : {Row{40, 6.5L, 40315}, Row{40, 6.5L, 40315.5L}, Row{1000, 30, 3000}}) {
+    SCOPED_TRACE("n " + std::to_string(row.n) + ", case Y " + std::to_string(row.caseY));
     CaseInputs in = WorkedExampleInputs();
-    in.caseY = caseY;
+    in.n = row.n;
+    in.t = row.t;
+    in.caseY = row.caseY;
     const AnalysisOutcome exact =
         AnalyseCase(in, LimitsChoice::TwoSided, {}, ProbabilityMode::Exact);
     const AnalysisOutcome byDefault = AnalyseCase(in, LimitsChoice::TwoSided, {});

@@ -373,6 +373,20 @@ TEST(ErrorBounds, NarrowEnclosureCertifiesEndsFromAStartOnTheRoot) {
   }
 }
 
+// Far out in the tail with many degrees of freedom the large-shape series diverges; the tail
+// must still come, within its bound of the 50-digit value.
+TEST(ErrorBounds, TheStudentTTailHoldsItsBoundWhereTIsLargeAgainstDf) {
+  for (const auto& [df, t] :
+       {std::pair{200.0L, 200.0L}, {998.0L, 331.484L}, {998.0L, 1000.0L}, {5000.0L, 331.484L}}) {
+    SCOPED_TRACE("df " + Scientific(df) + ", t " + Scientific(t));
+    const BoundedValue tail = StudentTUpperTail(df, t);
+    const Real50 reference =
+        bm::cdf(bm::complement(bm::students_t_distribution<Real50>(Real50(df)), Real50(t)));
+    EXPECT_GT(tail.value, 0);
+    EXPECT_LE(Difference(tail.value, reference), tail.error);
+  }
+}
+
 // The root that ExactNoncentrality reports lies within the error it reports of the 50-digit
 // root, and the Student t tail within its bound.
 TEST(ErrorBounds, TheExactProbabilitiesHoldTheirBounds) {

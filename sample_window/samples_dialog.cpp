@@ -122,7 +122,7 @@ void SamplesDialog::ShowRounding() {
   const auto current = picker->Current();
   for (QPushButton* button : {btnUse, btnEdit, btnDelete}) button->setEnabled(current.has_value());
   lblSelectedRounding->setText(current ? QStringLiteral("Selected sample: ") +
-                                             Text(DescribeRounding(current->stats))
+                                             Text(DescribeRounding(*current))
                                        : QStringLiteral("Selected sample: none."));
   lblCurrentRounding->setText(QStringLiteral("Current fields: ") +
                               Text(DescribeRounding(currentFields_())));

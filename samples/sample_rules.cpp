@@ -7,6 +7,7 @@
 
 #include "analysis/case_analysis.h"
 #include "analysis/input_checks.h"
+#include "single_case/field_checks.h"
 #include "text_io/utf8.h"
 
 namespace {
@@ -127,10 +128,31 @@ std::optional<std::string> StatisticsFault(const std::array<std::string, kSample
   return std::nullopt;
 }
 
+std::optional<std::string> SampleStatisticsFault(const ControlSample& sample) {
+  constexpr std::size_t kT = 4;
+  if (!sample.HoldsR()) return StatisticsFault(sample.stats);
+  if (!sample.stats[kT].empty())
+    return std::string("A sample holds its paired t or its r, not both: leave 't' or 'r' empty.");
+  FieldTexts texts;
+  const CaseField statFields[kSampleStatCount] = {CaseField::MeanX, CaseField::SdX,
+                                                  CaseField::MeanY, CaseField::SdY,
+                                                  CaseField::R,     CaseField::N};
+  for (std::size_t k = 0; k < kSampleStatCount; ++k)
+    TextOf(texts, statFields[k]) = k == kT ? sample.r : sample.stats[k];
+  for (const CaseField field : FieldsOf(SingleCaseAnalysis::Regression)) {
+    if (field == CaseField::CaseX || field == CaseField::CaseY) continue;
+    const auto checked =
+        CheckCaseField(SingleCaseAnalysis::Regression, field, TextOf(texts, field));
+    if (const auto* rejection = std::get_if<CaseFieldRejection>(&checked))
+      return rejection->message;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> SampleFault(const ControlSample& sample) {
   if (auto fault = NameFault(sample.name)) return fault;
   if (auto fault = TextFault(sample)) return fault;
-  return StatisticsFault(sample.stats);
+  return SampleStatisticsFault(sample);
 }
 
 std::string NameKey(std::string_view name) {

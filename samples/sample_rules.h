@@ -37,7 +37,11 @@ std::optional<FieldRejection> StatisticsRejection(
 // The message of StatisticsRejection alone.
 std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats);
 
-// NameFault, then TextFault, then StatisticsFault.
+// The sample's statistics: its paired t or its r, never both, then the checks that a Compute on
+// the paired t or the regression with r given would make.
+std::optional<std::string> SampleStatisticsFault(const ControlSample& sample);
+
+// NameFault, then TextFault, then SampleStatisticsFault.
 std::optional<std::string> SampleFault(const ControlSample& sample);
 
 // Names are compared without regard to case (ASCII letters, as the database compares them).

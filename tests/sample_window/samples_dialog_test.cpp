@@ -259,6 +259,34 @@ TEST_F(SamplesDialogTest, ShowsTheRoundingIntervalOfTheSelectionAndOfTheFields) 
             "Current fields: no r: these statistics would not pass Compute.");
 }
 
+// New... takes a whole sample, r in place of the paired t if wanted (both is refused with the
+// store's message and asked again); a sample holding r is shown with it, and Use leaves it to
+// Other analyses, since the worksheet needs a paired t.
+TEST_F(SamplesDialogTest, NewTakesASampleWithRWhichTheWorksheetCannotUse) {
+  auto dialog = Open();
+  const QStringList withBoth = {"Norms with r", "",   "",   "",    "",      "100",
+                                "15",           "90", "12", "6.5", "0.762", "40"};
+  QStringList withR = withBoth;
+  withR[9] = "";
+  dialogs.AnswerNextForm(withBoth);
+  dialogs.AnswerNextForm(withR);
+  Click(*dialog, "btnNew");
+  EXPECT_EQ(dialogs.Texts(Kind::Warning),
+            std::vector<QString>{
+                "A sample holds its paired t or its r, not both: leave 't' or 'r' empty."});
+  const auto stored = SampleStore(path.toStdString()).Find("Norms with r");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->r, "0.762");
+  EXPECT_EQ(stored->stats[4], "");
+  EXPECT_EQ(Picker(*dialog).Current()->name, "Norms with r");
+  EXPECT_EQ(Find<QLabel>(*dialog, "lblSelectedRounding")->text(),
+            "Selected sample: r = 0.762, given in place of the paired t.");
+  Click(*dialog, "btnUse");
+  EXPECT_FALSE(dialog->ChosenSample());
+  EXPECT_TRUE(
+      dialogs.Texts(Kind::Information).back().startsWith("The sample 'Norms with r' holds r"));
+}
+
 TEST_F(SamplesDialogTest, AnUnusableLibraryIsExplainedAndNotOpened) {
   const QString notLibrary = WriteFile(QStringLiteral("notes.sqlite"), "plain notes, no database");
   EXPECT_EQ(SamplesDialog::Create(

@@ -25,6 +25,7 @@
 #include "cases/batch_threads.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "gui_files/atomic_file.h"
 
 namespace {
@@ -83,6 +84,7 @@ CaseSeriesWindow::CaseSeriesWindow(Dialogs& dialogs, const CaseSeriesSetup& setu
   ShowState();
   seriesWatch_ = series_->OnChange([this] { ShowState(); });
   resize(kInitialWidth, kInitialHeight);
+  FitToScreen(*this);
 }
 
 // The table of cases edits the controller's cases: it goes first, while the controller is still

@@ -9,6 +9,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "plot/case_charts.h"
 #include "plot/case_plot_picture.h"
 
@@ -56,6 +57,7 @@ PlotWindow::PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* 
   layout->addLayout(charts, 1);
   layout->addLayout(buttons);
   resize(kInitialSize);
+  FitToScreen(*this);
 }
 
 QPushButton* PlotWindow::AddSaveButton(const char* name, const QString& caption,

@@ -9,17 +9,21 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "app_core/analysis_options.h"
 #include "app_core/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "gui_files/atomic_file.h"
 #include "outputs/summary_sentence.h"
 #include "plot/plot_window.h"
@@ -31,8 +35,10 @@
 
 namespace {
 
-constexpr int kClientWidth = 792;
-constexpr int kClientHeight = 554;
+// The client area's size when the window opens; the user may make it larger, or smaller down to
+// the size that still shows the four buttons side by side.
+const QSize kClientSize(792, 554);
+const QSize kSmallestClientSize(700, 300);
 constexpr int kFormFontPixels = 11;
 constexpr int kMemoFontPixels = 12;
 constexpr int kButtonFontPixels = 13;
@@ -62,6 +68,30 @@ QFont PixelFont(const QString& family, int pixels) {
   return font;
 }
 
+// The client area tells the window when its size changes, so that the controls follow it.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(QWidget* parent, std::function<void(QSize)> resized)
+      : QWidget(parent), resized_(std::move(resized)) {}
+  QSize sizeHint() const override { return kClientSize; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    resized_(event->size());
+  }
+
+ private:
+  std::function<void(QSize)> resized_;
+};
+
+// A button of the row keeps its centre at the same fraction of the window's width.
+QRect ButtonPlace(const QRect& place, QSize client) {
+  const int centre = (2 * place.center().x() + 1) * client.width() / (2 * kClientSize.width());
+  const int drop = client.height() - kClientSize.height();
+  return {centre - place.width() / 2, place.y() + drop, place.width(), place.height()};
+}
+
 QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow, const QRect& place) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
@@ -84,12 +114,12 @@ TfrmTemplateResults::TfrmTemplateResults(Dialogs& dialogs, ReportLog& reports,
   setFont(PixelFont(QApplication::font().family(), kFormFontPixels));
   BuildMenu();
   BuildControls();
-  // The client area is fixed; the window fits it and the menu bar above it.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  layout()->activate();
+  // The window opens with its client area at the default size, below the menu bar.
+  resize(sizeHint());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
+  FitToScreen(*this);
 }
 
 void TfrmTemplateResults::BuildMenu() {
@@ -171,9 +201,8 @@ void TfrmTemplateResults::EnableReportItems() {
 }
 
 void TfrmTemplateResults::BuildControls() {
-  auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client);
+  auto* client = new ClientArea(this, [this](QSize size) { PlaceControls(size); });
+  client->setMinimumSize(kSmallestClientSize);
 
   Panel1 = MakePanel(client, "Panel1", QFrame::Raised, kPanel1Geometry);
   memoResults = new QPlainTextEdit(Panel1);
@@ -181,8 +210,11 @@ void TfrmTemplateResults::BuildControls() {
   memoResults->setAccessibleName(QStringLiteral("Reports"));
   memoResults->setAccessibleDescription(QStringLiteral("The reports of this session, newest last"));
   memoResults->setGeometry(kMemoGeometry);
-  memoResults->setFont(
-      PixelFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), kMemoFontPixels));
+  QFont memoFont =
+      PixelFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), kMemoFontPixels);
+  // Whole-pixel character widths: the report's longest lines then fit the memo's default width.
+  memoFont.setHintingPreference(QFont::PreferFullHinting);
+  memoResults->setFont(memoFont);
   memoResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memoResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memoResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -223,6 +255,23 @@ void TfrmTemplateResults::BuildControls() {
   setTabOrder(cmdClearResults, cmdReturn);
   setTabOrder(cmdReturn, cmdExit);
   cmdReturn->setFocus();
+  setCentralWidget(client);  // only now: its first resize places the controls made above
+}
+
+// The memo takes all that the client area grows or shrinks by; the button row keeps to the bottom.
+void TfrmTemplateResults::PlaceControls(QSize client) {
+  const QSize growth = client - kClientSize;
+  const auto grown = [&growth](const QRect& place) {
+    return place.adjusted(0, 0, growth.width(), growth.height());
+  };
+  Panel1->setGeometry(grown(kPanel1Geometry));
+  memoResults->setGeometry(grown(kMemoGeometry));
+  Panel2->setGeometry(
+      kPanel2Geometry.translated(0, growth.height()).adjusted(0, 0, growth.width(), 0));
+  cmdSaveOutput->setGeometry(ButtonPlace(kSaveOutputGeometry, client));
+  cmdClearResults->setGeometry(ButtonPlace(kClearResultsGeometry, client));
+  cmdReturn->setGeometry(ButtonPlace(kReturnGeometry, client));
+  cmdExit->setGeometry(ButtonPlace(kExitGeometry, client));
 }
 
 void TfrmTemplateResults::FollowLog() {

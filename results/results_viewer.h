@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -62,6 +63,8 @@ class TfrmTemplateResults : public QMainWindow {
   QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                        void (TfrmTemplateResults::*handler)());
   void BuildControls();
+  // Lays the controls out over a client area of the given size.
+  void PlaceControls(QSize client);
   // The memo shows the log, and hands the user's edits to it.
   void FollowLog();
   void ShowAppended(const std::string& text);

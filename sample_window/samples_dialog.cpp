@@ -9,6 +9,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "sample_window/sample_form.h"
 #include "sample_window/sample_picker.h"
 #include "samples/rounding_text.h"
@@ -58,6 +59,7 @@ SamplesDialog::SamplesDialog(Dialogs& dialogs, std::unique_ptr<SampleStore> stor
   setWindowTitle(QStringLiteral("Control samples"));
   resize(kDialogWidth, kDialogHeight);
   BuildControls();
+  FitToScreen(*this);
   Refresh();
   picker->setFocus();
 }

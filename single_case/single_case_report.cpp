@@ -130,8 +130,8 @@ void AddScoreResults(Lines& lines, const SingleCaseResults& res, LimitsChoice li
   constexpr std::array<std::string_view, 1> heading = {
       " Significance test (t) on the difference between the case's score and the control mean:"};
   const bool lower = tail == Tail::Lower;
-  AddEffectSizeLines(lines, "Z-CC", "the difference between the case's score and the control mean",
-                     res.effectSize, LimitOf(res.effectLower), LimitOf(res.effectUpper), limits);
+  AddEffectSizeLines(lines, "Z-CC", "the case's difference from the control mean", res.effectSize,
+                     LimitOf(res.effectLower), LimitOf(res.effectUpper), limits);
   AddSignificanceLines(lines, heading, res.df, res.t, res.pOneTailed.value, res.pTwoTailed.value,
                        lower ? " (lower tail)" : " (upper tail)");
   AddPercentageLines(lines,
@@ -153,9 +153,8 @@ void AddDifferenceResults(Lines& lines, const SingleCaseResults& res, LimitsChoi
   AddEffectSizeLines(lines, "Z-D", "the difference between the case's scores on X and Y",
                      res.effectSize, LimitOf(res.effectLower), LimitOf(res.effectUpper), limits);
   AddSignificanceLines(lines, heading, res.df, res.t, res.pOneTailed.value, res.pTwoTailed.value);
-  AddPercentageLines(lines,
-                     "the control population obtaining a difference more extreme than the case",
-                     res.pct.value, LimitOf(res.pctLower), LimitOf(res.pctUpper), limits);
+  AddPercentageLines(lines, "controls with a difference more extreme than the case", res.pct.value,
+                     LimitOf(res.pctLower), LimitOf(res.pctUpper), limits);
 }
 
 void AddStandardizedResults(Lines& lines, const SingleCaseResults& res) {
@@ -173,10 +172,10 @@ void AddStandardizedResults(Lines& lines, const SingleCaseResults& res) {
       " (a point estimate: no exact confidence interval is known for this effect size)");
   lines.emplace_back();
   AddSignificanceLines(lines, heading, res.df, res.t, res.pOneTailed.value, res.pTwoTailed.value);
-  lines.push_back(FormatLine(
-      " Estimated percentage of the control population obtaining a standardized difference more "
-      "extreme than the case = %1.6f%%",
-      {res.pct.value}));
+  // A heading and the value, as for the effect size: one line would not fit the viewer's width.
+  lines.emplace_back(
+      " Percentage of controls with a standardized difference more extreme than the case's:");
+  lines.push_back(FormatLine(" Estimated percentage = %1.6f%%", {res.pct.value}));
   lines.emplace_back();
 }
 

@@ -21,6 +21,7 @@
 #include "app_core/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "samples/sample_store.h"
 #include "single_case_window/distribution_chart.h"
 
@@ -86,6 +87,7 @@ OtherAnalysesWindow::OtherAnalysesWindow(Dialogs& dialogs, OtherAnalysesSetup se
   ReloadSamples();
   ShowAnalysisFields();
   resize(kInitialWidth, kInitialHeight);
+  FitToScreen(*this);
 }
 
 void OtherAnalysesWindow::BuildControls() {

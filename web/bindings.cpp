@@ -3,7 +3,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/program_identity.h"
@@ -184,10 +186,21 @@ val CaseFileOfPaste(const std::string& pasted) {
   return result;
 }
 
-val FieldPrompts() {
-  val array = val::array();
-  for (const auto prompt : kFieldPrompts) array.call<void>("push", std::string(prompt));
-  return array;
+// The page's keys for the worksheet's fields, in the worksheet's order; the other analyses' fields
+// are keyed as in a file of cases.
+constexpr std::array<std::string_view, NumFields> kWorksheetKeys = {
+    "mean_x", "sd_x", "mean_y", "sd_y", "t", "n", "case_x", "case_y"};
+
+// The worksheet's fields in its order, as the other analyses' are listed: [{key, label}].
+val WorksheetFields() {
+  val fields = val::array();
+  for (int k = 0; k < NumFields; ++k) {
+    val entry = val::object();
+    entry.set("key", std::string(kWorksheetKeys[k]));
+    entry.set("label", std::string(kFieldPrompts[k]));
+    fields.call<void>("push", entry);
+  }
+  return fields;
 }
 
 std::string Version() { return QUENLOCK_VERSION; }
@@ -196,7 +209,7 @@ std::string Version() { return QUENLOCK_VERSION; }
 
 EMSCRIPTEN_BINDINGS(quenlock) {
   emscripten::function("analyse", &Analyse);
-  emscripten::function("fieldPrompts", &FieldPrompts);
+  emscripten::function("worksheetFields", &WorksheetFields);
   emscripten::function("version", &Version);
   emscripten::function("pastedCases", &CaseFileOfPaste);
   emscripten::class_<PageSeries>("PageSeries")

@@ -16,6 +16,7 @@
 #include "app_core/worksheet_model.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
 #include "program_help/program_help.h"
 #include "results/exit_question.h"
 #include "results/results_viewer.h"
@@ -56,6 +57,7 @@ TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetModel& model, ReportLog& r
   ConnectHandlers();
   FollowModel();
   FormCreate();
+  FitToScreen(*this);
 }
 
 TfrmTemplate::~TfrmTemplate() { disconnect(focusWatch_); }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,11 +16,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <algorithm>
 #include <functional>
 
+#include "analysis/case_pipeline.h"
 #include "analysis/report.h"
 #include "app_core/analysis_options.h"
 #include "app_core/report_log.h"
+#include "cases/case_source.h"
+#include "single_case/single_case_run.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -70,7 +75,6 @@ TEST_F(ResultsViewerTest, StartsEmptyWithItsCaptionAndLayout) {
   const QRect client = form_.centralWidget()->geometry();
   EXPECT_EQ(client.size(), QSize(792, 554));
   EXPECT_EQ(form_.size(), QSize(client.width(), client.bottom() + 1)) << "menu bar plus client";
-  EXPECT_EQ(form_.minimumSize(), form_.maximumSize());
 
   struct Row {
     const char* name;
@@ -103,6 +107,74 @@ TEST_F(ResultsViewerTest, StartsEmptyWithItsCaptionAndLayout) {
   EXPECT_EQ(Memo()->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
   EXPECT_EQ(Find<QAction>("mnuPrint")->text(), QStringLiteral("Print &All"));
   EXPECT_EQ(Find<QAction>("mnuPrintSelection")->text(), QStringLiteral("Print &Selection"));
+}
+
+TEST_F(ResultsViewerTest, ResizingGivesTheMemoTheRoomAndKeepsTheButtonsAlongTheBottom) {
+  form_.show();
+  const QSize growth(208, 100);
+  form_.resize(form_.size() + growth);
+  QApplication::processEvents();
+  EXPECT_EQ(form_.centralWidget()->size(), QSize(1000, 654));
+  EXPECT_EQ(Find<QWidget>("Panel1")->geometry(), QRect(12, 2, 973, 568));
+  EXPECT_EQ(Memo()->geometry(), QRect(8, 8, 957, 552));
+  EXPECT_EQ(Find<QWidget>("Panel2")->geometry(), QRect(12, 582, 973, 49));
+  // Each button's centre stays at its fraction of the width (to a pixel).
+  const std::vector<std::pair<const char*, double>> defaultCentres = {{"cmdSaveOutput", 108.5},
+                                                                      {"cmdClearResults", 300.5},
+                                                                      {"cmdReturn", 491.5},
+                                                                      {"cmdExit", 683.5}};
+  for (const auto& [name, centre] : defaultCentres) {
+    SCOPED_TRACE(name);
+    const QRect button = Find<QWidget>(name)->geometry();
+    EXPECT_NEAR(button.x() + button.width() / 2.0, centre * 1000 / 792, 1.0);
+    EXPECT_EQ(button.y(), 588);
+    EXPECT_EQ(button.size(), QSize(161, 37));
+  }
+
+  form_.resize(1, 1);
+  QApplication::processEvents();
+  const QRect exit = Find<QWidget>("cmdExit")->geometry();
+  EXPECT_LE(exit.right(), form_.centralWidget()->width()) << "the smallest size still shows Exit";
+  EXPECT_LT(Find<QWidget>("cmdReturn")->geometry().right(), exit.left());
+}
+
+// Every analysis's report lines, a batch's heading among them, fit the memo at the default size:
+// none is wrapped in the middle.
+TEST_F(ResultsViewerTest, TheLongestReportLinesFitTheMemoAtTheDefaultSize) {
+  std::vector<std::string> lines;
+  for (const LimitsChoice limits :
+       {LimitsChoice::TwoSided, LimitsChoice::OneSidedLower, LimitsChoice::OneSidedUpper}) {
+    CaseRequest worksheet;
+    worksheet.texts = {"100", "15", "90", "12", "6.5", "40", "110", "80"};
+    worksheet.limits = limits;
+    worksheet.report.emplace();
+    const auto report = RunCase(worksheet, {}).report.lines;
+    lines.insert(lines.end(), report.begin(), report.end());
+    for (const SingleCaseAnalysis analysis : kSingleCaseAnalyses) {
+      for (const Tail tail : {Tail::Lower, Tail::Upper}) {
+        SingleCaseRequest single;
+        single.analysis = analysis;
+        single.texts = {"100", "15", "100", "15", "90", "12", "0.6", "40", "70", "110", "80"};
+        single.limits = limits;
+        single.tail = tail;
+        single.report.emplace();
+        const auto outcome = RunSingleCase(single, {});
+        ASSERT_FALSE(outcome.report.empty()) << AnalysisName(analysis);
+        lines.insert(lines.end(), outcome.report.begin(), outcome.report.end());
+      }
+    }
+  }
+  lines.push_back(CaseHeading("C0123456789", "line 1000"));
+
+  form_.show();
+  const QFontMetricsF metrics(Memo()->font());
+  const qreal room = Memo()->viewport()->width() - 2 * Memo()->document()->documentMargin();
+  const auto widest =
+      std::max_element(lines.begin(), lines.end(), [&](const auto& a, const auto& b) {
+        return metrics.horizontalAdvance(QString::fromStdString(a)) <
+               metrics.horizontalAdvance(QString::fromStdString(b));
+      });
+  EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(*widest)), room) << *widest;
 }
 
 TEST_F(ResultsViewerTest, ShowingFocusesReturnAndTabsThroughTheButtons) {

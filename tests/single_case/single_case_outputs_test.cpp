@@ -68,8 +68,7 @@ TEST_F(SingleCaseOutputs, TheReportOfOneScore) {
       " Case's score =                                                          4.000",
       "",
       " OUTPUTS:",
-      " Effect size (Z-CC) for the difference between the case's score and the control mean "
-      "(plus 95% CI): ",
+      " Effect size (Z-CC) for the case's difference from the control mean (plus 95% CI): ",
       " Effect size (Z-CC) = -2.545 (95% CI = -3.561  to  -1.509)",
       "",
       " Significance test (t) on the difference between the case's score and the control mean:",

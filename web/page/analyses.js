@@ -56,12 +56,8 @@ function errorFieldId(reply) {
   return reply.errorField === null ? null : idOfKey(reply.errorField);
 }
 
-function startAnalyses(prompts) {
-  const worksheetKeys = ['mean_x', 'sd_x', 'mean_y', 'sd_y', 't', 'n', 'case_x', 'case_y'];
-  analyses.fields = {
-    worksheet: worksheetKeys.map((key, k) => ({ key, label: prompts[k] })),
-    ...page.core.analysisFields(),
-  };
+function startAnalyses() {
+  analyses.fields = { worksheet: page.core.worksheetFields(), ...page.core.analysisFields() };
   byId('analysis').addEventListener('change', showAnalysis);
   for (const field of document.querySelectorAll('.field[data-key]')) {
     const id = idOfKey(field.dataset.key);

@@ -196,7 +196,7 @@ async function start() {
   page.core = await QuenlockCore();
   byId('version').textContent = page.core.version();
   wireWorksheet();
-  startAnalyses(page.core.fieldPrompts());
+  startAnalyses();
   wireSeries();
   wirePlot();
   await startSamples();

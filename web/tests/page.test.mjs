@@ -3,7 +3,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launchBrowser, openPage, typeFields } from './browser.mjs';
+import { launchBrowser, openPage, pageUrl, typeFields } from './browser.mjs';
 import { readFileSync } from 'node:fs';
 
 import { runCli } from './support.mjs';
@@ -43,6 +43,26 @@ test('exact mode reports what quenlock-cli --exact prints', async () => {
   const args = workedExample.flatMap((text, k) => [cliOptions[k], text]);
   assert.equal(await page.textContent('#report'), runCli([...args, '--exact']).stdout);
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// The labels are written into the page: a slow start, or a browser with scripts off, still shows
+// what each field asks for.
+test('the worksheet fields are labelled before any script runs', async () => {
+  const context = await browser.newContext({ javaScriptEnabled: false });
+  const page = await context.newPage();
+  await page.goto(pageUrl);
+  const labels = await page.$$eval('.field:not([hidden]) label', (all) => all.map((label) => label.textContent));
+  assert.deepEqual(labels, [
+    'Mean for predictor variable (X) in sample used to build the equation:',
+    'Standard deviation for predictor variable (X) in sample:',
+    'Mean for the criterion variable (Y) in sample:',
+    'Standard deviation for the criterion variable (Y) in sample:',
+    't value from a paired samples t-test comparing the X and Y means:',
+    'Sample size:',
+    "Case's score on the predictor (X) variable :",
+    "Case's OBTAINED score on Y :",
+  ]);
   await context.close();
 });
 

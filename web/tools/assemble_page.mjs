@@ -1,8 +1,11 @@
 // Puts the page together as one file: the style sheet, the core (the WebAssembly already inside
-// it as base64), the worker's code and the page's script go where the template marks them.
+// it as base64), the worker's code and the page's script go where the template marks them, and each
+// field's label is written in, as the core words it, so that the form reads right before the
+// script has run.
 // Usage: node assemble_page.mjs PAGE_DIR CORE_JS OUTPUT_HTML
 import { readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
 
 const [pageDir, corePath, outputPath] = process.argv.slice(2);
 const read = (path) => readFileSync(path, 'utf8');
@@ -22,7 +25,29 @@ const parts = {
   '/*WORKER*/': scriptText(read(join(pageDir, 'worker.js')), 'worker.js'),
   '/*SCRIPT*/': scriptText(scripts.map((name) => read(join(pageDir, name))).join('\n'), 'the page\'s scripts'),
 };
-let html = read(join(pageDir, 'quenlock.html'));
+const escapeHtml = (text) =>
+  text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;');
+
+// Each field key's label: the worksheet's prompt, the analysis the page opens on, or else the first
+// other analysis that reads the field.
+async function fieldLabels() {
+  const core = await createRequire(import.meta.url)(resolve(corePath))();
+  const labels = new Map();
+  for (const fields of [core.worksheetFields(), ...Object.values(core.analysisFields())]) {
+    for (const { key, label } of fields) if (!labels.has(key)) labels.set(key, label);
+  }
+  return labels;
+}
+
+function withLabels(html, labels) {
+  return html.replace(/(<div class="field" data-key="(\w+)"[^>]*><label for="[\w-]+">)(<\/label>)/g,
+    (whole, opening, key, closing) => {
+      if (!labels.has(key)) throw new Error(`no analysis reads the field ${key}`);
+      return opening + escapeHtml(labels.get(key)) + closing;
+    });
+}
+
+let html = withLabels(read(join(pageDir, 'quenlock.html')), await fieldLabels());
 for (const [mark, text] of Object.entries(parts)) {
   if (!html.includes(mark)) throw new Error(`the template lacks ${mark}`);
   html = html.replace(mark, () => text);

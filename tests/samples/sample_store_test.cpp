@@ -113,12 +113,31 @@ TEST_F(SampleStoreTest, RefusesWhatComputeWouldRefuseWithComputesMessage) {
   badSd.stats[1] = "1.2.3";
   ControlSample empty = ExampleSample("empty n");
   empty.stats[5] = "";
+  // A sample holds its paired t or r, the latter checked as the regression with r given checks it.
+  ControlSample both = SampleWithR("both");
+  both.stats[4] = "6.5";
+  ControlSample neither = SampleWithR("neither");
+  neither.r = "";
+  ControlSample wide = SampleWithR("wide");
+  wide.r = "1";
+  ControlSample small = SampleWithR("small");
+  small.stats[5] = "3";
   const std::vector<Row> rows = {
       {badT, std::string(kImpossibleTMessage)},
       {badSd,
        "INPUT ERROR\r(  Standard deviation for predictor variable (X) in sample:  1.2.3  )\r\r"
        "Enter numeric data only."},
       {empty, "INPUT ERROR\r\r(  Sample size:  )\r\rData has not been entered in this field."},
+      {both, "A sample holds its paired t or its r, not both: leave 't' or 'r' empty."},
+      {neither,
+       "INPUT ERROR\r\r(  t value from a paired samples t-test comparing the X and Y means:  "
+       ")\r\rData has not been entered in this field."},
+      {wide,
+       "INPUT ERROR\r(  Correlation between X and Y in the control sample:  1.000  )\rThe "
+       "correlation must lie between -1 and 1 (both excluded)."},
+      {small,
+       "INPUT ERROR\r(  Sample size:  3.000  )\rThe value for sample size must be an "
+       "integer greater than 3."},
       // The clash names the sample as the library holds it.
       {ExampleSample("TAKEN"), "A sample named 'Taken' is already in the library."},
       {ExampleSample(""), "A sample needs a name."},
@@ -217,42 +236,9 @@ TEST_F(SampleStoreTest, VersionTwoFilesMigrateWholeOrNotAtAll) {
   EXPECT_EQ(SampleStore(clash, LibraryAccess::Read).Find("Two")->source, "Table 2");
 }
 
-// A sample holds its paired t or r, stored and checked as the regression with r given checks it.
-TEST_F(SampleStoreTest, ASampleHoldsTOrRNeverBoth) {
+// A sample may hold r in place of its paired t, and hold its t again later.
+TEST_F(SampleStoreTest, ASampleMayHoldRInPlaceOfT) {
   SampleStore store(path);
-  ControlSample both = SampleWithR("both");
-  both.stats[4] = "6.5";
-  ControlSample neither = SampleWithR("neither");
-  neither.r = "";
-  ControlSample wide = SampleWithR("wide");
-  wide.r = "1";
-  ControlSample small = SampleWithR("small");
-  small.stats[5] = "3";
-  const struct {
-    ControlSample sample;
-    std::string message;
-  } rows[] = {
-      {both, "A sample holds its paired t or its r, not both: leave 't' or 'r' empty."},
-      {neither,
-       "INPUT ERROR\r\r(  t value from a paired samples t-test comparing the X and Y means:  "
-       ")\r\rData has not been "
-       "entered in this field."},
-      {wide,
-       "INPUT ERROR\r(  Correlation between X and Y in the control sample:  1.000  )\rThe "
-       "correlation must lie between -1 and 1 (both excluded)."},
-      {small,
-       "INPUT ERROR\r(  Sample size:  3.000  )\rThe value for sample size must be an "
-       "integer greater than 3."},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.sample.name);
-    try {
-      store.Add(row.sample);
-      ADD_FAILURE() << "stored";
-    } catch (const SampleRejected& rejected) {
-      EXPECT_EQ(rejected.what(), row.message);
-    }
-  }
   store.Add(SampleWithR("r"));
   ControlSample back = *store.Find("r");
   EXPECT_EQ(back.r, "0.762");

@@ -63,8 +63,12 @@ std::size_t FaultyEntry(const ControlSample& sample, bool withStatistics) {
     *Entries(alone, false)[k] = *texts[k];
     if (TextFault(alone)) return k;
   }
-  if (const auto rejection = StatisticsRejection(sample.stats); withStatistics && rejection)
-    return texts.size() + static_cast<std::size_t>(rejection->field - 1);
+  if (const auto fault = SampleStatisticsRejection(sample); withStatistics && fault) {
+    const std::size_t entry = fault->atR              ? kRPlace
+                              : fault->stat < kRPlace ? fault->stat
+                                                      : fault->stat + 1;
+    return texts.size() + entry;
+  }
   return kNameEntry;
 }
 

@@ -155,10 +155,11 @@ TEST_F(SamplesDialogTest, AFormRefusedComesBackAtTheEntryAtFault) {
   auto dialog = Open();
   ASSERT_EQ(Picker(*dialog).Current()->name, "Older adults");
   struct Row {
-    QStringList texts;  // name, label of X, label of Y, source, notes, then the six statistics
+    QStringList texts;  // name, label of X, label of Y, source, notes, the statistics with r
     const char* focused;
   };
-  const QStringList good = {"Older adults", "", "", "", "", "100", "15", "90", "12", "6.5", "40"};
+  const QStringList good = {"Older adults", "",   "",   "",    "", "100",
+                            "15",           "90", "12", "6.5", "", "40"};
   const auto with = [&good](int entry, const QString& text) {
     QStringList texts = good;
     texts[entry] = text;
@@ -169,7 +170,8 @@ TEST_F(SamplesDialogTest, AFormRefusedComesBackAtTheEntryAtFault) {
       {with(0, "Young adults"), "Name"},
       {with(2, QString::fromUtf8("Naming \xE2\x80\xAE")), "Label of Y"},
       {with(6, "-15"), "SD of X"},
-      {with(10, "3"), "Sample size (n)"},
+      {with(11, "3"), "Sample size (n)"},
+      {with(10, "0.5"), "Or r, in place of t"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.focused);

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "dialogs/dialogs.h"
 #include "results/results_viewer.h"
 #include "worksheet/worksheet_form.h"
 
@@ -18,11 +19,35 @@ void RememberMode(ProbabilityMode mode) {
   QSettings().setValue(kExactProbabilitiesKey, mode == ProbabilityMode::Exact);
 }
 
+QString FolderKey(FileKind kind) {
+  return QStringLiteral("folders/") + QString::fromUtf8(FileKindKey(kind));
+}
+
+void RestoreFolders(FolderMemory& folders) {
+  const QSettings settings;
+  for (const FileKind kind : kFileKinds)
+    folders.SetFolder(kind, settings.value(FolderKey(kind)).toString().toStdString());
+}
+
+void RememberFolders(const FolderMemory& folders) {
+  QSettings settings;
+  for (const FileKind kind : kFileKinds) {
+    const std::string folder = folders.Folder(kind);
+    if (folder.empty())
+      settings.remove(FolderKey(kind));
+    else
+      settings.setValue(FolderKey(kind), QString::fromStdString(folder));
+  }
+}
+
 }  // namespace
 
 Desktop::Desktop(Dialogs& dialogs, DesktopSetup setup) : worksheet_(setup.config, options_) {
   options_.SetMode(RememberedMode());
   rememberMode_ = options_.OnChange([this] { RememberMode(options_.Mode()); });
+  RestoreFolders(dialogs.Folders());
+  rememberFolders_ =
+      dialogs.Folders().OnChange([&folders = dialogs.Folders()] { RememberFolders(folders); });
   worksheetWindow_ = std::make_unique<TfrmTemplate>(
       dialogs, worksheet_, reports_,
       WorksheetSetup{setup.savedInputsPath, setup.quitApplication, setup.samplesLibraryPath});

@@ -319,8 +319,8 @@ void CaseSeriesWindow::cmdPasteClick() {
 
 void CaseSeriesWindow::cmdImportClick() {
   RunGuarded(dialogs_, this, [this] {
-    const auto path =
-        dialogs_.AskOpenFileName(this, QStringLiteral("Case files (*.csv);;All files (*)"));
+    const auto path = dialogs_.AskOpenFile(this, FileKind::CaseList,
+                                           QStringLiteral("Case files (*.csv);;All files (*)"));
     if (!path) return;
     const auto read = CasesFromFile(path->toStdString());
     if (const auto* refusal = std::get_if<std::string>(&read)) {
@@ -439,8 +439,9 @@ void CaseSeriesWindow::FitColumns() {
 void CaseSeriesWindow::cmdExportClick() {
   RunGuarded(dialogs_, this, [this] {
     if (!series_->Run() || !MayTakeResults(QStringLiteral("Export"))) return;
-    const auto path = dialogs_.AskSaveFileName(
-        this, SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
+    const auto path = dialogs_.AskSaveFile(
+        this, FileKind::CaseResults,
+        SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
     if (!path) return;
     WriteFileAtomically(*path, QByteArray::fromStdString(series_->ExportCsv()));
     series_->MarkSaved();

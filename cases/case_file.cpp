@@ -4,7 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "cases/pasted_cases.h"
+
 namespace {
+
+constexpr CaseFileReader::Layout kIdLayout = {0, 1, 2, {-1, -1, -1, -1, -1, -1}, -1, 3};
 
 bool IsControlColumn(const std::string& name) {
   return name == "sample" ||
@@ -54,13 +58,23 @@ std::optional<CaseFileError> CaseFileReader::ReadHeader() {
   if (readable && header == std::vector<std::string>{"case_x", "case_y"}) {
     layout_ = Layout{};
   } else if (readable && header == std::vector<std::string>{"id", "case_x", "case_y"}) {
-    layout_ = Layout{0, 1, 2, {-1, -1, -1, -1, -1, -1}, -1, 3};
-  } else if (!readable || !NamesRowControls(header)) {
+    layout_ = kIdLayout;
+  } else if (readable && NamesRowControls(header)) {
+    if (auto fault = ReadControlsHeader(header, layout_)) return CaseFileError{where + *fault};
+  } else if (readable && IsPastedHeader(header)) {
+    layout_ = header.size() == static_cast<std::size_t>(kIdLayout.columns) ? kIdLayout : Layout{};
+  } else {
     return CaseFileError{where + "the header must be case_x,case_y or id,case_x,case_y"};
-  } else if (auto fault = ReadControlsHeader(header, layout_)) {
-    return CaseFileError{where + *fault};
   }
   return std::nullopt;
+}
+
+bool CaseFileReader::IsPastedHeader(const std::vector<std::string>& header) const {
+  const std::size_t columns = header.size();
+  return rule_ == HeaderRule::NamedOrPasted &&
+         (columns == static_cast<std::size_t>(Layout{}.columns) ||
+          columns == static_cast<std::size_t>(kIdLayout.columns)) &&
+         NamesScoreColumns(header[columns - 2], header[columns - 1]);
 }
 
 std::optional<CaseRow> CaseFileReader::Next() {

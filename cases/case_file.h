@@ -39,12 +39,19 @@ struct CaseFileError {
   std::string message;
 };
 
+// Which first lines are a header. Named: only the column names above. NamedOrPasted: also a
+// header a paste of cases would take, two or three columns (ID, X, Y) whose score columns are
+// named by text of any kind, the columns then read by their places.
+enum class HeaderRule { Named, NamedOrPasted };
+
 // Reads the file one line at a time, so that a file of any length needs the memory of one row.
 class CaseFileReader {
  public:
-  explicit CaseFileReader(std::istream& in) : csv_(in, false) {}
+  explicit CaseFileReader(std::istream& in, HeaderRule rule = HeaderRule::Named)
+      : csv_(in, false), rule_(rule) {}
 
-  // Reads the header, after any blank lines; the error when it is missing or not one of the two.
+  // Reads the header, after any blank lines; the error when it is missing or not one the rule
+  // takes.
   // Line numbers count every line of the file.
   std::optional<CaseFileError> ReadHeader();
   bool HasId() const { return layout_.id >= 0; }
@@ -69,7 +76,10 @@ class CaseFileReader {
  private:
   CaseRow RowFrom(CsvRecord record) const;
 
+  bool IsPastedHeader(const std::vector<std::string>& header) const;
+
   CsvReader csv_;
+  HeaderRule rule_;
   Layout layout_;
 };
 

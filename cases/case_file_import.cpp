@@ -5,7 +5,7 @@
 std::variant<std::vector<CaseEntry>, CaseFileError> ReadCaseFileEntries(const std::string& path) {
   std::ifstream stream;
   if (const auto reason = OpenForReading(path, stream)) return CaseFileError{*reason};
-  CaseFileReader reader(stream);
+  CaseFileReader reader(stream, HeaderRule::NamedOrPasted);
   if (auto error = reader.ReadHeader()) return *error;
   std::vector<CaseEntry> entries;
   while (std::optional<CaseRow> row = reader.Next()) {

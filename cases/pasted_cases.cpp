@@ -50,12 +50,11 @@ CaseEntry EntryOf(std::vector<std::string>& cells) {
   return entry;
 }
 
-// A first line whose score cells are both text names the columns.
-bool IsHeader(const CaseEntry& entry) {
-  return !ReadsAsNumber(entry.caseX) && !ReadsAsNumber(entry.caseY);
-}
-
 }  // namespace
+
+bool NamesScoreColumns(std::string_view caseX, std::string_view caseY) {
+  return !ReadsAsNumber(caseX) && !ReadsAsNumber(caseY);
+}
 
 bool ReadsAsNumber(std::string_view text) {
   return !IsBlank(text) && !ParseNumber(text).inputError;
@@ -75,7 +74,8 @@ std::variant<std::vector<CaseEntry>, PasteRefusal> ParsePastedCases(std::string_
     const bool first = columns == 0;
     columns = cells.size();
     CaseEntry entry = EntryOf(cells);
-    if (!(first && IsHeader(entry))) entries.push_back(std::move(entry));
+    if (!(first && NamesScoreColumns(entry.caseX, entry.caseY)))
+      entries.push_back(std::move(entry));
   }
   if (entries.empty()) return PasteRefusal{"There are no cases to paste, only a header line."};
   return entries;

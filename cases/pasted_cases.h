@@ -31,6 +31,9 @@ struct PasteRefusal {
 
 std::variant<std::vector<CaseEntry>, PasteRefusal> ParsePastedCases(std::string_view text);
 
+// Whether a first line's score cells name the columns rather than give a case: both are text.
+bool NamesScoreColumns(std::string_view caseX, std::string_view caseY);
+
 // Whether an entry reads as a number, as the worksheet's field checks read it; an empty entry
 // does not.
 bool ReadsAsNumber(std::string_view text);

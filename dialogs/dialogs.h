@@ -2,7 +2,8 @@
 // The one door through which the windows reach modal message boxes, the save-file dialog, their
 // own modal dialogs, the print dialog, the clipboard, the beep and the desktop's viewer of
 // documents. Production passes QtDialogs; tests pass a scripted fake that answers at once and
-// records what was asked, so no test ever waits on a person.
+// records what was asked, so no test ever waits on a person. File dialogs open in the folder last
+// chosen for their kind of file, which the interface remembers for the whole program.
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "app_core/folder_memory.h"
 
 class QDialog;
 class QPrinter;
@@ -28,11 +31,13 @@ class ProgressWindow {
   virtual ~ProgressWindow() = default;
 };
 
-// One labelled entry of a small form; text is what it shows first.
+// One labelled entry of a small form; text is what it shows first. A focused entry has the
+// cursor when the form opens, its text selected, as after a mistake in it.
 struct FormField {
   QString label;
   QString text;
   bool multiLine = false;
+  bool focused = false;
 };
 
 class Dialogs {
@@ -54,11 +59,14 @@ class Dialogs {
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
   virtual void Beep() = 0;
 
-  // The chosen path, or nothing when the user cancels.
-  virtual std::optional<QString> AskSaveFileName(QWidget* parent,
-                                                 const SaveFileRequest& request) = 0;
-  // The chosen existing file, or nothing when the user cancels.
-  virtual std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) = 0;
+  // The save-file dialog in the folder last chosen for the kind of file: a proposed name without
+  // a folder is put there. The chosen path, or nothing when the user cancels; its folder becomes
+  // the kind's.
+  std::optional<QString> AskSaveFile(QWidget* parent, FileKind kind, SaveFileRequest request);
+  // The open-file dialog, likewise: the chosen existing file, or nothing when the user cancels.
+  std::optional<QString> AskOpenFile(QWidget* parent, FileKind kind, const QString& filter);
+  // The folders remembered so far; start-up restores them from the settings.
+  FolderMemory& Folders() { return folders_; }
   // Question icon, caption "Confirm", a button for each choice and Cancel; the index of the
   // chosen one, or nothing for Cancel.
   virtual std::optional<int> AskChoice(QWidget* parent, const QString& text,
@@ -85,4 +93,15 @@ class Dialogs {
   virtual bool OpenDocument(const QString& path) = 0;
   // The About box: the title as caption, the rich text, the program's icon, one OK button.
   virtual void ShowAbout(QWidget* parent, const QString& title, const QString& richText) = 0;
+
+ protected:
+  // The dialogs themselves, reached through AskSaveFile and AskOpenFile so that every choice is
+  // remembered. startFolder is empty when none is known yet.
+  virtual std::optional<QString> AskSaveFileName(QWidget* parent,
+                                                 const SaveFileRequest& request) = 0;
+  virtual std::optional<QString> AskOpenFileName(QWidget* parent, const QString& startFolder,
+                                                 const QString& filter) = 0;
+
+ private:
+  FolderMemory folders_;
 };

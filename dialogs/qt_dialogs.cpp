@@ -28,6 +28,13 @@ QMessageBox::StandardButton ShowBox(
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// The cursor in a form's entry, its text selected so that typing replaces it.
+template <class Edit>
+void TakeFocus(Edit* edit) {
+  edit->selectAll();
+  edit->setFocus();
+}
+
 }  // namespace
 
 QString DisplayText(const QString& messageText) {
@@ -75,8 +82,9 @@ std::optional<QString> QtDialogs::AskSaveFileName(QWidget* parent, const SaveFil
   return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> QtDialogs::AskOpenFileName(QWidget* parent, const QString& filter) {
-  const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+std::optional<QString> QtDialogs::AskOpenFileName(QWidget* parent, const QString& startFolder,
+                                                  const QString& filter) {
+  const QString path = QFileDialog::getOpenFileName(parent, QString(), startFolder, filter);
   if (path.isEmpty()) return std::nullopt;
   return path;
 }
@@ -110,10 +118,12 @@ std::optional<QStringList> QtDialogs::AskForm(QWidget* parent, const QString& ti
       edit->setTabChangesFocus(true);
       layout->addRow(field.label, edit);
       readers.emplace_back([edit] { return edit->toPlainText(); });
+      if (field.focused) TakeFocus(edit);
     } else {
       auto* edit = new QLineEdit(field.text, &dialog);
       layout->addRow(field.label, edit);
       readers.emplace_back([edit] { return edit->text(); });
+      if (field.focused) TakeFocus(edit);
     }
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

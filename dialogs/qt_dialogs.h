@@ -12,8 +12,6 @@ class QtDialogs : public Dialogs {
   bool ConfirmDiscard(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& message) override;
   void Beep() override;
-  std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
-  std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) override;
   std::optional<int> AskChoice(QWidget* parent, const QString& text,
                                const QStringList& choices) override;
   std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
@@ -26,6 +24,11 @@ class QtDialogs : public Dialogs {
                                                std::function<void()> onCancel) override;
   bool OpenDocument(const QString& path) override;
   void ShowAbout(QWidget* parent, const QString& title, const QString& richText) override;
+
+ protected:
+  std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+  std::optional<QString> AskOpenFileName(QWidget* parent, const QString& startFolder,
+                                         const QString& filter) override;
 };
 
 // Message texts use carriage returns as line breaks; Qt's boxes want line feeds.

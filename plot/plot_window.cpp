@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
@@ -22,6 +24,21 @@ QChartView* NewView(std::unique_ptr<QChart> chart, QWidget* parent) {
   auto* view = new QChartView(chart.release(), parent);
   view->setRenderHint(QPainter::Antialiasing);
   return view;
+}
+
+// The nearest place to wanted within [low, high]; low when the range is empty, so that a title
+// bar stays within reach.
+int Within(int wanted, int low, int high) { return std::max(low, std::min(wanted, high)); }
+
+// Where a window of the size goes to be centred on the parent's window, kept on its screen.
+QPoint CentredOn(const QWidget& parent, const QSize& size) {
+  const QWidget& owner = *parent.window();
+  const QPoint centred = owner.geometry().center() - QRect(QPoint(), size).center();
+  const QScreen* screen = owner.screen();
+  if (screen == nullptr) return centred;
+  const QRect available = screen->availableGeometry();
+  return {Within(centred.x(), available.left(), available.right() + 1 - size.width()),
+          Within(centred.y(), available.top(), available.bottom() + 1 - size.height())};
 }
 
 }  // namespace
@@ -58,6 +75,7 @@ PlotWindow::PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* 
   layout->addLayout(buttons);
   resize(kInitialSize);
   FitToScreen(*this);
+  if (parent != nullptr) move(CentredOn(*parent, size()));
 }
 
 QPushButton* PlotWindow::AddSaveButton(const char* name, const QString& caption,
@@ -67,7 +85,7 @@ QPushButton* PlotWindow::AddSaveButton(const char* name, const QString& caption,
   connect(button, &QPushButton::clicked, this, [this, fileName, save] {
     RunGuarded(dialogs_, this, [&] {
       const QString filter = QStringLiteral("*.") + QFileInfo(fileName).suffix();
-      const auto path = dialogs_.AskSaveFileName(this, {fileName, filter});
+      const auto path = dialogs_.AskSaveFile(this, FileKind::PlotImage, {fileName, filter});
       if (path) save(reported_, *path);
     });
   });

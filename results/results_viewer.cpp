@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
@@ -61,6 +62,9 @@ const QString kNoSelection = QStringLiteral("You have not selected any text.");
 const QString kReportMenuCaption = QStringLiteral("Report &options...");
 const QString kProposedPdfName = QStringLiteral("results.pdf");
 const QString kProposedHtmlName = QStringLiteral("results.html");
+const QString kSummaryCopied = QStringLiteral("Summary sentence copied to the clipboard.");
+// Long enough to be read, short enough not to be taken for news later.
+constexpr int kStatusMessageMs = 5000;
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
@@ -184,6 +188,9 @@ void TfrmTemplateResults::BuildReportMenu() {
   connect(mnuExactProbabilities, &QAction::toggled, this, [this](bool checked) {
     options_.SetMode(checked ? ProbabilityMode::Exact : ProbabilityMode::Default);
   });
+  // A trigger is the user's own change, and comes after the toggle has set the mode.
+  connect(mnuExactProbabilities, &QAction::triggered, this,
+          &TfrmTemplateResults::probabilityModeChosen);
 }
 
 QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
@@ -255,6 +262,8 @@ void TfrmTemplateResults::BuildControls() {
   setTabOrder(cmdClearResults, cmdReturn);
   setTabOrder(cmdReturn, cmdExit);
   cmdReturn->setFocus();
+  // Below the client area: where the viewer says what a menu item did.
+  statusBar()->setObjectName("statusBar");
   setCentralWidget(client);  // only now: its first resize places the controls made above
 }
 
@@ -343,7 +352,7 @@ void TfrmTemplateResults::FormShow() {
 
 void TfrmTemplateResults::cmdSaveOutputClick() {
   RunGuarded(dialogs_, this, [this] {
-    const auto path = dialogs_.AskSaveFileName(this, {lastSavePath_, kSaveFilter});
+    const auto path = dialogs_.AskSaveFile(this, FileKind::Report, {lastSavePath_, kSaveFilter});
     if (!path) return;
     lastSavePath_ = *path;
     WriteFileAtomically(*path, SavedFileText(QString::fromStdString(reports_.Text())).toUtf8());
@@ -401,9 +410,10 @@ QFont TfrmTemplateResults::PrintFont() const {
   return font;
 }
 
-std::optional<QString> TfrmTemplateResults::AskExportPath(const QString& proposedName) {
+std::optional<QString> TfrmTemplateResults::AskExportPath(FileKind kind,
+                                                          const QString& proposedName) {
   const QString filter = QStringLiteral("*.") + proposedName.section(QChar('.'), -1);
-  return dialogs_.AskSaveFileName(this, {proposedName, filter});
+  return dialogs_.AskSaveFile(this, kind, {proposedName, filter});
 }
 
 void TfrmTemplateResults::mnuCopySummaryClick() {
@@ -413,6 +423,7 @@ void TfrmTemplateResults::mnuCopySummaryClick() {
     const SummarySentence sentence = SummarizeCase(*latest);
     dialogs_.CopyToClipboard(QString::fromStdString(sentence.plain),
                              QString::fromStdString(sentence.html));
+    statusBar()->showMessage(kSummaryCopied, kStatusMessageMs);
   });
 }
 
@@ -427,7 +438,7 @@ void TfrmTemplateResults::mnuShowPlotClick() {
 
 void TfrmTemplateResults::mnuSaveAsPdfClick() {
   RunGuarded(dialogs_, this, [this] {
-    const auto path = AskExportPath(kProposedPdfName);
+    const auto path = AskExportPath(FileKind::PdfExport, kProposedPdfName);
     if (!path) return;
     SaveViewerPdf(*path, PrintFont(), QString::fromStdString(reports_.Text()), reports_.Sections(),
                   mnuPlotsInPdf->isChecked());
@@ -437,7 +448,7 @@ void TfrmTemplateResults::mnuSaveAsPdfClick() {
 
 void TfrmTemplateResults::mnuSaveAsHtmlClick() {
   RunGuarded(dialogs_, this, [this] {
-    const auto path = AskExportPath(kProposedHtmlName);
+    const auto path = AskExportPath(FileKind::HtmlExport, kProposedHtmlName);
     if (!path) return;
     SaveViewerHtml(*path, windowTitle(), reports_.Sections());
     reports_.KeptWhole();

@@ -13,6 +13,7 @@
 #include <QString>
 #include <optional>
 
+#include "app_core/folder_memory.h"
 #include "app_core/signal.h"
 
 class AnalysisOptions;
@@ -36,6 +37,8 @@ class TfrmTemplateResults : public QMainWindow {
   void returnToWorksheet();
   // Exit was confirmed; the program's entry quits the application on it.
   void exitConfirmed();
+  // The user ticked or cleared Exact probabilities; the options hold the new mode.
+  void probabilityModeChosen();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -75,7 +78,7 @@ class TfrmTemplateResults : public QMainWindow {
   bool PrintText(const QString& text);
   QFont PrintFont() const;
   // The path the user chose for an export, or nothing when the dialog was cancelled.
-  std::optional<QString> AskExportPath(const QString& proposedName);
+  std::optional<QString> AskExportPath(FileKind kind, const QString& proposedName);
 
   Dialogs& dialogs_;
   ReportLog& reports_;

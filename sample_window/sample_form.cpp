@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "samples/sample_rules.h"
+
 namespace {
 
 constexpr std::array<const char*, kSampleStatCount> kStatLabels = {
@@ -20,7 +22,8 @@ std::vector<std::string*> Entries(ControlSample& sample, bool withStatistics) {
 
 }  // namespace
 
-std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withStatistics) {
+std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withStatistics,
+                                        std::optional<std::size_t> focusedEntry) {
   const std::vector<QString> labels = {QStringLiteral("Name"), QStringLiteral("Label of X"),
                                        QStringLiteral("Label of Y"), QStringLiteral("Source"),
                                        QStringLiteral("Notes")};
@@ -30,7 +33,8 @@ std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withSt
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const QString label =
         k < labels.size() ? labels[k] : QString::fromLatin1(kStatLabels[k - labels.size()]);
-    fields.push_back({label, QString::fromStdString(*entries[k]), label == labels.back()});
+    fields.push_back(
+        {label, QString::fromStdString(*entries[k]), label == labels.back(), k == focusedEntry});
   }
   return fields;
 }
@@ -42,6 +46,21 @@ ControlSample SampleFromForm(ControlSample sample, const QStringList& texts, boo
   // Spaces around a name are a slip, and would make two names that look the same.
   sample.name = QString::fromStdString(sample.name).trimmed().toStdString();
   return sample;
+}
+
+std::size_t FaultyEntry(const ControlSample& sample, bool withStatistics) {
+  constexpr std::size_t kNameEntry = 0;
+  if (NameFault(sample.name)) return kNameEntry;
+  ControlSample copy = sample;
+  const auto texts = Entries(copy, false);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    ControlSample alone;
+    *Entries(alone, false)[k] = *texts[k];
+    if (TextFault(alone)) return k;
+  }
+  if (const auto rejection = StatisticsRejection(sample.stats); withStatistics && rejection)
+    return texts.size() + static_cast<std::size_t>(rejection->field - 1);
+  return kNameEntry;
 }
 
 ControlSample KeepingDescriptions(const ControlSample& existing, ControlSample replacement) {

@@ -3,15 +3,22 @@
 // and Y, source and notes, and, when editing, the six statistics.
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "dialogs/dialogs.h"
 #include "samples/control_sample.h"
 
-std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withStatistics);
+// focusedEntry, when given, has the cursor when the form opens.
+std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withStatistics,
+                                        std::optional<std::size_t> focusedEntry = std::nullopt);
 
 // The form's texts laid over sample; texts come in SampleFormFields' order.
 ControlSample SampleFromForm(ControlSample sample, const QStringList& texts, bool withStatistics);
+
+// The form entry that the library's rules object to first, in the order they are checked: the
+// name, the texts, then the statistics; the name's when none of them does (a name already taken).
+std::size_t FaultyEntry(const ControlSample& sample, bool withStatistics);
 
 // The sample that replaces `existing` under its name: replacement's statistics and texts, with
 // the labels, source and notes of existing wherever the form left them empty (the form for a new

@@ -2,6 +2,7 @@
 
 #include "analysis/program_identity.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,12 @@ QString OneLine(const std::string& text) {
 }
 
 }  // namespace
+
+QString LocalTimeText(const std::string& storeTime) {
+  const QDateTime time = QDateTime::fromString(Text(storeTime), Qt::ISODate);
+  if (!time.isValid()) return Text(storeTime);
+  return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
 
 bool SampleMatches(const ControlSample& sample, const QString& filter) {
   if (filter.isEmpty()) return true;
@@ -65,7 +72,7 @@ void SamplePicker::SetSamples(std::vector<ControlSample> samples) {
   for (std::size_t k = 0; k < samples_.size(); ++k) {
     const ControlSample& sample = samples_[k];
     auto* item = new QTreeWidgetItem(list, {Text(sample.name), Text(sample.stats[kFieldN - 1]),
-                                            OneLine(sample.source), Text(sample.updated)});
+                                            OneLine(sample.source), LocalTimeText(sample.updated)});
     item->setData(kName, kIndexRole, static_cast<int>(k));
     item->setToolTip(kSource, Text(sample.source));
   }

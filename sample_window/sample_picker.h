@@ -36,5 +36,9 @@ class SamplePicker : public QWidget {
   QTreeWidget* list = nullptr;
 };
 
+// A time as the library stores it (UTC, "2026-12-17T03:53:20Z") in the user's time zone, to the
+// minute; a text that is no such time is shown as it is.
+QString LocalTimeText(const std::string& storeTime);
+
 // The filter's test: the text within the name, either label or the source, ignoring case.
 bool SampleMatches(const ControlSample& sample, const QString& filter);

@@ -23,6 +23,9 @@ namespace {
 constexpr int kDialogWidth = 760;
 constexpr int kDialogHeight = 460;
 const QString kFileFilter = QStringLiteral("Samples files (*.json *.csv);;All files (*)");
+const QString kEmptyLibraryHint = QStringLiteral(
+    "The library has no samples yet. Type a control sample's statistics into the worksheet and "
+    "choose Save current as... to keep them under a name, or Import... to read a samples file.");
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -70,6 +73,9 @@ void SamplesDialog::BuildControls() {
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   picker = new SamplePicker(this);
+  lblEmptyLibrary = new QLabel(kEmptyLibraryHint, this);
+  lblEmptyLibrary->setObjectName(QStringLiteral("lblEmptyLibrary"));
+  lblEmptyLibrary->setWordWrap(true);
   lblSelectedRounding = new QLabel(this);
   lblSelectedRounding->setObjectName(QStringLiteral("lblSelectedRounding"));
   lblSelectedRounding->setWordWrap(true);
@@ -77,6 +83,7 @@ void SamplesDialog::BuildControls() {
   lblCurrentRounding->setObjectName(QStringLiteral("lblCurrentRounding"));
   lblCurrentRounding->setWordWrap(true);
   left->addWidget(picker);
+  left->addWidget(lblEmptyLibrary);
   left->addWidget(lblSelectedRounding);
   left->addWidget(lblCurrentRounding);
   layout->addLayout(left, 1);
@@ -116,7 +123,9 @@ void SamplesDialog::Handle(const std::function<void()>& body) {
 }
 
 void SamplesDialog::Refresh(const std::string& select) {
-  picker->SetSamples(store_->List());
+  auto samples = store_->List();
+  lblEmptyLibrary->setVisible(samples.empty());
+  picker->SetSamples(std::move(samples));
   if (!select.empty()) picker->SelectByName(Text(select));
 }
 
@@ -138,9 +147,10 @@ void SamplesDialog::UseClick() {
 void SamplesDialog::AskAndStore(const QString& title, ControlSample sample, bool withStatistics,
                                 const std::function<bool(const ControlSample&)>& store) {
   // Bounded by the user: each round either stores, or shows why not and asks again with the
-  // entries kept, until Cancel.
+  // entries kept and the cursor in the one at fault, until Cancel.
+  std::optional<std::size_t> faulty;
   while (const auto texts =
-             dialogs_.AskForm(this, title, SampleFormFields(sample, withStatistics))) {
+             dialogs_.AskForm(this, title, SampleFormFields(sample, withStatistics, faulty))) {
     sample = SampleFromForm(sample, *texts, withStatistics);
     try {
       if (!store(sample)) continue;
@@ -148,6 +158,7 @@ void SamplesDialog::AskAndStore(const QString& title, ControlSample sample, bool
       return;
     } catch (const SampleRejected& rejected) {
       dialogs_.ShowWarning(this, Text(rejected.what()));
+      faulty = FaultyEntry(sample, withStatistics);
     }
   }
 }
@@ -202,7 +213,7 @@ void SamplesDialog::DeleteClick() {
 }
 
 void SamplesDialog::ImportClick() {
-  const auto path = dialogs_.AskOpenFileName(this, kFileFilter);
+  const auto path = dialogs_.AskOpenFile(this, FileKind::SamplesFile, kFileFilter);
   if (!path) return;
   const std::string file = path->toStdString();
   const auto read = SampleImport::Read(file);
@@ -227,9 +238,10 @@ void SamplesDialog::ImportClick() {
 }
 
 void SamplesDialog::ExportClick() {
-  const auto path = dialogs_.AskSaveFileName(
-      this, {QStringLiteral("samples.json"),
-             QStringLiteral("JSON samples file (*.json);;CSV samples file (*.csv)")});
+  const auto path = dialogs_.AskSaveFile(
+      this, FileKind::SamplesFile,
+      {QStringLiteral("samples.json"),
+       QStringLiteral("JSON samples file (*.json);;CSV samples file (*.csv)")});
   if (!path) return;
   const std::string file = path->toStdString();
   const auto exported = ExportLibrary(*store_, file);

@@ -62,6 +62,7 @@ class SamplesDialog : public QDialog {
   std::function<SampleStats()> currentFields_;
   std::optional<ControlSample> chosen_;
   SamplePicker* picker = nullptr;
+  QLabel* lblEmptyLibrary = nullptr;
   QLabel* lblSelectedRounding = nullptr;
   QLabel* lblCurrentRounding = nullptr;
   QPushButton* btnUse = nullptr;

@@ -20,6 +20,12 @@ namespace {
 
 constexpr auto kComputingText = "Computing the confidence limits...";
 
+QString RecomputeQuestion(ProbabilityMode mode) {
+  return mode == ProbabilityMode::Exact
+             ? QStringLiteral("Compute the latest report again with exact probabilities?")
+             : QStringLiteral("Compute the latest report again without exact probabilities?");
+}
+
 }  // namespace
 
 void TfrmTemplate::cmdComputeClick() {
@@ -53,12 +59,18 @@ void TfrmTemplate::Compute() {
   if (!RunMatrixStepIfUsed()) return;
   // The saved inputs only spare retyping: a failure to save them is shown, and the work goes on.
   RunGuarded(dialogs_, this, [this] { SaveCurrentData(); });
+  AnalyseAndReport(model_.AnalysisOf(std::get<CaseInputs>(checked)));
+}
 
+void TfrmTemplate::AnalyseAndReport(const WorksheetAnalysis& analysis) {
   std::variant<FieldRejection, AnalysedReport> outcome;
-  OffThreadRun run(dialogs_, this, kComputingText);
+  // A recompute asked for in the viewer shows its progress there.
+  QWidget* owner = isVisible() || viewer_ == nullptr ? static_cast<QWidget*>(this) : viewer_;
+  OffThreadRun run(dialogs_, owner, kComputingText);
   // A cancelled analysis leaves the worksheet as it was.
-  if (!run.Run([&outcome, analysis = model_.AnalysisOf(std::get<CaseInputs>(checked))](
-                   const RunContext& context) { outcome = AnalyseWorksheet(analysis, context); }))
+  if (!run.Run([&outcome, &analysis](const RunContext& context) {
+        outcome = AnalyseWorksheet(analysis, context);
+      }))
     return;
   if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) {
     return ShowRejection(*rejection);
@@ -74,4 +86,16 @@ void TfrmTemplate::Compute() {
   for (const auto& message : report.messages)
     dialogs_.ShowWarning(shown, QString::fromStdString(message));
   reports_.AppendReport(report.lines, report.values);
+  lastCompute_ = LastCompute{analysis, report.values.results};
+}
+
+void TfrmTemplate::OfferRecompute() {
+  RunGuarded(dialogs_, viewer_, [this] {
+    const ReportedCase* latest = reports_.LatestReport();
+    if (!lastCompute_ || latest == nullptr || latest->results != lastCompute_->results) return;
+    WorksheetAnalysis again = lastCompute_->analysis;
+    again.mode = model_.Options().Mode();
+    if (again.mode == lastCompute_->analysis.mode) return;
+    if (dialogs_.Confirm(viewer_, RecomputeQuestion(again.mode))) AnalyseAndReport(again);
+  });
 }

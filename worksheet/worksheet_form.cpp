@@ -65,6 +65,8 @@ TfrmTemplate::~TfrmTemplate() { disconnect(focusWatch_); }
 void TfrmTemplate::SetResultsViewer(TfrmTemplateResults* viewer) {
   viewer_ = viewer;
   connect(viewer_, &TfrmTemplateResults::returnToWorksheet, this, [this] { show(); });
+  connect(viewer_, &TfrmTemplateResults::probabilityModeChosen, this,
+          &TfrmTemplate::OfferRecompute);
 }
 
 void TfrmTemplate::ConnectHandlers() {

@@ -27,9 +27,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "analysis/program_identity.h"
 #include "app_core/signal.h"
+#include "app_core/worksheet_analysis.h"
 
 class CaseSeriesWindow;
 class OtherAnalysesWindow;
@@ -116,6 +118,11 @@ class TfrmTemplate : public QWidget {
   void SetGridCurrentCell(int col, int row);
 
   void Compute();
+  // The analysis off the GUI thread and its report into the log, shown in the viewer.
+  void AnalyseAndReport(const WorksheetAnalysis& analysis);
+  // After the probability mode was changed in the viewer: when the latest report is the latest
+  // Compute's, asks whether to compute it again in the new mode.
+  void OfferRecompute();
   // false when the matrix form was left by Return to Worksheet.
   bool RunMatrixStepIfUsed();
   void ShowRejection(const FieldRejection& rejection);
@@ -128,6 +135,12 @@ class TfrmTemplate : public QWidget {
   ReportLog& reports_;
   WorksheetSetup setup_;
   TfrmTemplateResults* viewer_ = nullptr;
+  // The latest Compute's request and its results, which tell its report in the log.
+  struct LastCompute {
+    WorksheetAnalysis analysis;
+    CaseResults results;
+  };
+  std::optional<LastCompute> lastCompute_;
   QPointer<CaseSeriesWindow> caseSeries_;        // while open; it deletes itself when closed
   QPointer<OtherAnalysesWindow> otherAnalyses_;  // likewise
   Signal<>::Connection modelWatch_;

@@ -1,5 +1,5 @@
-// The desktop program as start-up wires it: the probability mode is remembered from one run to
-// the next, and every window works with the same choices.
+// The desktop program as start-up wires it: the probability mode and the file dialogs' folders
+// are remembered from one run to the next, and every window works with the same choices.
 
 #include "app/desktop.h"
 
@@ -60,6 +60,21 @@ TEST_F(DesktopTest, TheLimitsAreChosenAfreshInEachRun) {
   items(*first).value(2)->click();
   first.reset();
   EXPECT_TRUE(items(*Start()).value(0)->isChecked());
+}
+
+TEST_F(DesktopTest, FileDialogsStartWhereTheLastRunLeftEachKind) {
+  auto first = Start();
+  dialogs.AnswerNextSaveFile(QStringLiteral("/home/ann/plots/case.png"));
+  ASSERT_TRUE(dialogs.AskSaveFile(nullptr, FileKind::PlotImage,
+                                  {QStringLiteral("plot.png"), QStringLiteral("*.png")}));
+  first.reset();
+
+  ScriptedDialogs nextRun;
+  const Desktop second(nextRun,
+                       DesktopSetup{folder.filePath(QStringLiteral("quenlock.txt")),
+                                    folder.filePath(QStringLiteral("samples.sqlite")), [] {}});
+  EXPECT_EQ(nextRun.Folders().Folder(FileKind::PlotImage), "/home/ann/plots");
+  EXPECT_EQ(nextRun.Folders().Folder(FileKind::Report), "");
 }
 
 }  // namespace

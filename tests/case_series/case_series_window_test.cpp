@@ -280,6 +280,35 @@ TEST_F(CaseSeriesTest, ImportsACaseFileAndRefusesWhatIsNotOne) {
   EXPECT_EQ(Cases()[5], (CaseEntry{"\"B, 5\"", " 120 ", "60"}));
 }
 
+// The table takes a file headed as a paste may be, its columns by their places.
+TEST_F(CaseSeriesTest, ImportTakesTheHeadersAPasteTakes) {
+  struct Row {
+    const char* name;
+    QByteArray file;
+    std::vector<CaseEntry> cases;
+  };
+  const Row rows[] = {
+      {"idxy.csv", "ID,X,Y\nA1,110,80\n", {{"A1", "110", "80"}}},
+      {"xy.csv", "Score X,Score Y\r\n95,91\r\n", {{"", "95", "91"}}},
+      {"names.csv", "patient,memory,naming\nB2,1.5,-2\n", {{"B2", "1.5", "-2"}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!Cases().empty()) dialogs.AnswerNextConfirm(true);
+    Click("cmdClearCases");
+    dialogs.AnswerNextOpenFile(WriteFile(QString::fromLatin1(row.name), row.file));
+    Click("cmdImport");
+    EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Warning), 0);
+    EXPECT_EQ(Cases(), row.cases);
+  }
+  dialogs.AnswerNextOpenFile(WriteFile(QStringLiteral("noheader.csv"), "A1,110,80\n"));
+  Click("cmdImport");
+  EXPECT_EQ(dialogs.Texts(DialogEvent::Kind::Warning),
+            std::vector<QString>{"Cannot import noheader.csv: line 1: the header must be "
+                                 "case_x,case_y or id,case_x,case_y."})
+      << "a file still needs its header line";
+}
+
 // Rows with controls of their own beside rows that take the window's; one gives a text for sd_x,
 // one leaves mean_y empty. Both are bad rows as the command line words them, and the rest run.
 TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheCommandLine) {

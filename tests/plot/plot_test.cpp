@@ -6,9 +6,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +141,8 @@ TEST_F(PlotWindowTest, EachSaveWritesAFileThatReadsBack) {
   EXPECT_EQ(PdfPageCount(pdf), 1);
 
   EXPECT_EQ(dialogs_.LastSaveRequest()->filter, QStringLiteral("*.pdf"));
+  EXPECT_EQ(dialogs_.LastSaveRequest()->proposedPath, dir_.filePath(QStringLiteral("plot.pdf")))
+      << "offered in the folder of the plots saved before";
   EXPECT_EQ(dialogs_.Count(Kind::Error), 0);
 }
 
@@ -154,6 +158,17 @@ TEST_F(PlotWindowTest, EscapeClosesIt) {
   window_.show();
   QTest::keyClick(&window_, Qt::Key_Escape);
   EXPECT_FALSE(window_.isVisible());
+}
+
+TEST(PlotWindowPlace, OpensCentredOnTheWindowThatAsksForIt) {
+  ScriptedDialogs dialogs;
+  QWidget parent;
+  // Lower than the screen's centre, by less than the room the window leaves on the small screen
+  // of the tests, so that centring on the screen would be seen.
+  parent.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 20, 0, 0));
+  auto* window = new PlotWindow(dialogs, WorkedExample(), &parent);
+  const QPoint offset = window->geometry().center() - parent.geometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
 }
 
 TEST_F(PlotWindowTest, CancellingTheDialogWritesNothing) {

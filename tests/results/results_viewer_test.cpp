@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -74,7 +75,8 @@ TEST_F(ResultsViewerTest, StartsEmptyWithItsCaptionAndLayout) {
   EXPECT_EQ(form_.size(), beforeShowing) << "centred with the size it is shown in";
   const QRect client = form_.centralWidget()->geometry();
   EXPECT_EQ(client.size(), QSize(792, 554));
-  EXPECT_EQ(form_.size(), QSize(client.width(), client.bottom() + 1)) << "menu bar plus client";
+  EXPECT_EQ(form_.size(), QSize(client.width(), client.bottom() + 1 + form_.statusBar()->height()))
+      << "menu bar, client and status bar";
 
   struct Row {
     const char* name;

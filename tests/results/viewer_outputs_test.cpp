@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +117,7 @@ TEST_F(ViewerOutputsTest, ACopiedSentenceIsOfTheLatestReportStillInTheText) {
   cursor.removeSelectedText();
   Item("mnuCopySummary")->trigger();
   ASSERT_EQ(dialogs_.Count(Kind::Clipboard), 1);
+  EXPECT_EQ(form_.statusBar()->currentMessage(), "Summary sentence copied to the clipboard.");
   EXPECT_TRUE(dialogs_.Texts(Kind::Clipboard)[0].contains("95% CI [0.43%, 7.38%]"))
       << "the two-sided report's limits";
 

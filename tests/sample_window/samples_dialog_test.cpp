@@ -135,6 +135,71 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
   EXPECT_EQ(replaced->labelY, "Naming");
 }
 
+TEST_F(SamplesDialogTest, AnEmptyLibrarySaysHowToFillIt) {
+  const auto hintShown = [](const SamplesDialog& dialog) {
+    return Find<QLabel>(dialog, "lblEmptyLibrary")->isVisibleTo(&dialog);
+  };
+  EXPECT_FALSE(hintShown(*Open())) << "a library with samples needs no hint";
+
+  path = folder.filePath(QStringLiteral("empty.sqlite"));
+  auto dialog = Open();
+  EXPECT_TRUE(hintShown(*dialog));
+  EXPECT_TRUE(Find<QLabel>(*dialog, "lblEmptyLibrary")->text().contains("Save current as..."));
+  dialogs.AnswerNextForm(QStringList{"Clinic norms", "", "", "", ""});
+  Click(*dialog, "btnSaveCurrent");
+  EXPECT_FALSE(hintShown(*dialog));
+}
+
+// After a refusal the form comes back with the cursor in the entry at fault.
+TEST_F(SamplesDialogTest, AFormRefusedComesBackAtTheEntryAtFault) {
+  auto dialog = Open();
+  ASSERT_EQ(Picker(*dialog).Current()->name, "Older adults");
+  struct Row {
+    QStringList texts;  // name, label of X, label of Y, source, notes, then the six statistics
+    const char* focused;
+  };
+  const QStringList good = {"Older adults", "", "", "", "", "100", "15", "90", "12", "6.5", "40"};
+  const auto with = [&good](int entry, const QString& text) {
+    QStringList texts = good;
+    texts[entry] = text;
+    return texts;
+  };
+  const Row rows[] = {
+      {with(0, ""), "Name"},
+      {with(0, "Young adults"), "Name"},
+      {with(2, QString::fromUtf8("Naming \xE2\x80\xAE")), "Label of Y"},
+      {with(6, "-15"), "SD of X"},
+      {with(10, "3"), "Sample size (n)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.focused);
+    dialogs.ClearEvents();
+    dialogs.AnswerNextForm(row.texts);
+    dialogs.AnswerNextForm(std::nullopt);
+    Click(*dialog, "btnEdit");
+    ASSERT_EQ(dialogs.Count(Kind::Warning), 1);
+    std::vector<QString> focused;
+    for (const FormField& field : dialogs.LastFormFields())
+      if (field.focused) focused.push_back(field.label);
+    EXPECT_EQ(focused, std::vector<QString>{row.focused});
+    EXPECT_EQ(dialogs.LastFormFields()[6].text, row.texts[6]) << "the entries are kept";
+  }
+}
+
+TEST(LocalTimeText, ShowsAStoredTimeInTheUsersZone) {
+  const std::optional<QByteArray> zone =
+      qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+  qputenv("TZ", "EST5EDT");
+  EXPECT_EQ(LocalTimeText("2026-12-17T03:53:20Z"), "2026-12-16 22:53") << "winter: UTC-5";
+  EXPECT_EQ(LocalTimeText("2026-07-01T12:00:00Z"), "2026-07-01 08:00") << "summer: UTC-4";
+  EXPECT_EQ(LocalTimeText("not a time"), "not a time");
+  EXPECT_EQ(LocalTimeText(""), "");
+  if (zone)
+    qputenv("TZ", *zone);
+  else
+    qunsetenv("TZ");
+}
+
 TEST(KeepingDescriptions, KeepsWhatTheFormLeftEmpty) {
   ControlSample existing = Sample("Norms", "Vocabulary");
   existing.labelY = "Naming";
@@ -243,6 +308,16 @@ TEST_F(SamplesDialogTest, ExportWritesTheChosenFormat) {
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.readLine().startsWith("name,mean_x,sd_x,mean_y,sd_y,t,n,"));
   EXPECT_EQ(dialogs.Texts(Kind::Information).back(), "Exported 2 sample(s) to " + file + ".");
+}
+
+TEST_F(SamplesDialogTest, ExportProposesTheFolderOfTheLastImport) {
+  auto dialog = Open();
+  dialogs.AnswerNextOpenFile(WriteFile(QStringLiteral("none.csv"), "name\n"));
+  Click(*dialog, "btnImport");
+  dialogs.AnswerNextSaveFile(std::nullopt);
+  Click(*dialog, "btnExport");
+  EXPECT_EQ(dialogs.LastSaveRequest()->proposedPath,
+            folder.filePath(QStringLiteral("samples.json")));
 }
 
 TEST_F(SamplesDialogTest, ShowsTheRoundingIntervalOfTheSelectionAndOfTheFields) {

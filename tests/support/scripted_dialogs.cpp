@@ -71,8 +71,10 @@ auto NextAnswer(Queue& answers, const char* what)
 
 }  // namespace
 
-std::optional<QString> ScriptedDialogs::AskOpenFileName(QWidget*, const QString& filter) {
+std::optional<QString> ScriptedDialogs::AskOpenFileName(QWidget*, const QString& startFolder,
+                                                        const QString& filter) {
   events_.push_back({DialogEvent::Kind::OpenFile, filter});
+  lastOpenFolder_ = startFolder;
   return NextAnswer(openAnswers_, "open-file dialog");
 }
 

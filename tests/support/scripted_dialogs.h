@@ -69,7 +69,10 @@ class ScriptedDialogs : public Dialogs {
   void ShowError(QWidget* parent, const QString& message) override;
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
-  std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) override;
+  // Recorded as an OpenFile event with the filter; the folder offered is kept beside it.
+  std::optional<QString> AskOpenFileName(QWidget* parent, const QString& startFolder,
+                                         const QString& filter) override;
+  const QString& LastOpenFolder() const { return lastOpenFolder_; }
   std::optional<int> AskChoice(QWidget* parent, const QString& text,
                                const QStringList& choices) override;
   std::optional<QStringList> AskForm(QWidget* parent, const QString& title,
@@ -129,6 +132,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::function<void(QDialog&)>> dialogAnswers_;
   std::vector<FormField> lastFormFields_;
   QStringList lastChoices_;
+  QString lastOpenFolder_;
   std::optional<QString> pdfPath_;
   QString clipboardHtml_;
   QString clipboardText_;

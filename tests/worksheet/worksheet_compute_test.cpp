@@ -99,6 +99,39 @@ TEST_F(WorksheetComputeTest, ExactProbabilitiesInTheViewerMakeAnExactReport) {
   ExpectSameLines(harness.ReportLines(), exact);
 }
 
+// The report is computed again from the inputs it was computed from, whatever the worksheet
+// holds by then.
+TEST_F(WorksheetComputeTest, ChangingExactProbabilitiesOffersToComputeTheLatestReportAgain) {
+  const FirstRunSettings settings;
+  WorksheetHarness harness;
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  PressCompute(harness);
+  harness.Field(7)->setText(QStringLiteral("120"));
+  QAction* exactItem = harness.Viewer().findChild<QAction*>("mnuExactProbabilities");
+  const QStringList before = harness.ReportLines();
+
+  harness.dialogs.AnswerNextConfirm(false);
+  exactItem->trigger();
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Confirm),
+            std::vector<QString>{"Compute the latest report again with exact probabilities?"});
+  EXPECT_EQ(harness.ReportLines(), before) << "No leaves the report as it is";
+  EXPECT_TRUE(exactItem->isChecked());
+
+  exactItem->trigger();
+  EXPECT_EQ(harness.dialogs.Count(Kind::Confirm), 1) << "the report is in that mode already";
+
+  harness.dialogs.AnswerNextConfirm(true);
+  exactItem->trigger();
+  ExpectSameLines(harness.ReportLines(), before + QStringList{QString(36, QChar('-'))} +
+                                             WorkedExampleReport(ProbabilityMode::Exact));
+
+  harness.dialogs.AnswerNextConfirm(false);
+  exactItem->trigger();
+  EXPECT_EQ(harness.dialogs.Texts(Kind::Confirm).back(),
+            "Compute the latest report again without exact probabilities?");
+}
+
 TEST_F(WorksheetComputeTest, NotesAndLimitsChoiceReachTheReport) {
   WorksheetHarness harness;
   harness.Show();

@@ -166,13 +166,15 @@ void SamplesDialog::AskAndStore(const QString& title, ControlSample sample, bool
              dialogs_.AskForm(this, title, SampleFormFields(sample, withStatistics, faulty))) {
     sample = SampleFromForm(sample, *texts, withStatistics);
     try {
-      if (!store(sample)) continue;
-      Refresh(sample.name);
-      return;
+      if (store(sample)) {
+        Refresh(sample.name);
+        return;
+      }
     } catch (const SampleRejected& rejected) {
       dialogs_.ShowWarning(this, Text(rejected.what()));
-      faulty = FaultyEntry(sample, withStatistics);
     }
+    // Refused, or a replacement declined: then it is the name that needs changing.
+    faulty = FaultyEntry(sample, withStatistics);
   }
 }
 

@@ -55,7 +55,7 @@ class SamplesDialog : public QDialog {
   // Runs a handler through RunGuarded, turning the store's errors into warnings.
   void Handle(const std::function<void()>& body);
   // Asks for the details until they are stored or the user cancels; store does the storing and
-  // returns false to ask again without a message.
+  // returns false to ask again without a message, the cursor in the name.
   void AskAndStore(const QString& title, ControlSample sample, bool withStatistics,
                    const std::function<bool(const ControlSample&)>& store);
 

@@ -124,6 +124,7 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
             std::vector<QString>{"A sample named 'Older adults' is already in the library. "
                                  "Replace it?"});
   EXPECT_EQ(dialogs.Count(Kind::Form), 2);
+  EXPECT_TRUE(dialogs.LastFormFields().front().focused) << "back at the name, to change it";
   EXPECT_EQ(SampleStore(path.toStdString()).Find("Older adults")->stats[0], "100");
   // What the form left empty is kept from the sample replaced; what was typed replaces it.
   dialogs.AnswerNextForm(QStringList{"Older adults", "", "Naming", "", ""});

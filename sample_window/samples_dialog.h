@@ -1,6 +1,7 @@
 #pragma once
-// The Samples dialog: the library in a SamplePicker, with Use, Save current as..., Edit...,
-// Delete, Import..., Export... and Close, and the rounding interval of r for the selected sample
+// The Samples dialog: the library in a SamplePicker, with Use, Save current as..., New... (a
+// sample typed whole, which may hold r in place of its paired t), Edit..., Delete, Import...,
+// Export... and Close, and the rounding interval of r for the selected sample
 // and for the worksheet's current fields. Every question and message goes through Dialogs.
 //
 // How the folder fits together: sample_picker.* lists and filters samples; sample_form.* turns a
@@ -46,6 +47,7 @@ class SamplesDialog : public QDialog {
   void ShowRounding();
   void UseClick();
   void SaveCurrentClick();
+  void NewClick();
   void EditClick();
   void DeleteClick();
   void ImportClick();
@@ -67,6 +69,7 @@ class SamplesDialog : public QDialog {
   QLabel* lblCurrentRounding = nullptr;
   QPushButton* btnUse = nullptr;
   QPushButton* btnSaveCurrent = nullptr;
+  QPushButton* btnNew = nullptr;
   QPushButton* btnEdit = nullptr;
   QPushButton* btnDelete = nullptr;
   QPushButton* btnImport = nullptr;

@@ -1,20 +1,11 @@
 #include "app_core/other_analyses_model.h"
 
 #include <cmath>
-#include <cstdio>
 #include <variant>
 
-#include "analysis/input_checks.h"
 #include "single_case/single_case_summary.h"
 
 namespace {
-
-// Enough digits that a correlation recovered from a published t gives the same results as the
-// worksheet's own recovery to the printed decimals, few enough to read.
-constexpr int kCorrelationDigits = 10;
-
-// The positions of a sample's statistics, in the worksheet's order.
-enum SampleStat { kMeanX, kSdX, kMeanY, kSdY, kT, kN };
 
 ControlDistribution DistributionOf(SingleCaseAnalysis analysis, const SingleCaseInputs& in,
                                    const SingleCaseResults& res) {
@@ -36,42 +27,13 @@ ControlDistribution DistributionOf(SingleCaseAnalysis analysis, const SingleCase
           plain(regression.discrepancy)};
 }
 
-SampleIdentity IdentityFor(const ControlSample& sample, SingleCaseAnalysis analysis,
-                           SampleSide side) {
-  SampleIdentity identity = sample.Identity();
-  // One score names the variable it was compared with as its only one.
-  if (analysis == SingleCaseAnalysis::Score && side == SampleSide::Y) identity.labelX.clear();
-  if (analysis == SingleCaseAnalysis::Score && side == SampleSide::X) identity.labelY.clear();
-  return identity;
-}
-
 }  // namespace
 
-std::optional<std::string> CorrelationTextOf(const ControlSample& sample) {
-  std::array<std::string, NumFields> texts;
-  std::copy(sample.stats.begin(), sample.stats.end(), texts.begin());
-  const CheckedFields checked = CheckFields(texts, DefaultFieldLabels(), kSampleStatCount);
-  const auto* inputs = std::get_if<CaseInputs>(&checked);
-  if (inputs == nullptr || inputs->t == 0) return std::nullopt;
-  // A paired t is given without its sign; r does not depend on it.
-  const ExtendedReal r = CorrelationFromPairedT(*inputs, inputs->t);
-  if (!(std::fabs(r) < 1)) return std::nullopt;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*Lg", kCorrelationDigits, static_cast<long double>(r));
-  return std::string(text);
-}
-
 void OtherAnalysesModel::UseSample(const ControlSample& sample, SampleSide side) {
-  const auto& stats = sample.stats;
-  const bool x = side == SampleSide::X;
-  SetText(CaseField::Mean, stats[x ? kMeanX : kMeanY]);
-  SetText(CaseField::Sd, stats[x ? kSdX : kSdY]);
-  SetText(CaseField::MeanX, stats[kMeanX]);
-  SetText(CaseField::SdX, stats[kSdX]);
-  SetText(CaseField::MeanY, stats[kMeanY]);
-  SetText(CaseField::SdY, stats[kSdY]);
-  SetText(CaseField::N, stats[kN]);
-  SetText(CaseField::R, CorrelationTextOf(sample).value_or(""));
+  const FieldTexts texts = SampleFieldTexts(sample, side);
+  for (const CaseField field : {CaseField::Mean, CaseField::Sd, CaseField::MeanX, CaseField::SdX,
+                                CaseField::MeanY, CaseField::SdY, CaseField::N, CaseField::R})
+    SetText(field, TextOf(texts, field));
   sample_ = sample;
   side_ = side;
 }

@@ -11,10 +11,8 @@
 #include "outputs/reported_case.h"
 #include "probability/run_context.h"
 #include "samples/control_sample.h"
+#include "samples/sample_fields.h"
 #include "single_case/single_case_run.h"
-
-// Which of a sample's two variables one score is compared with.
-enum class SampleSide { X, Y };
 
 // The distribution of the quantity the analysis tests in the control population, taken as normal,
 // and where the case lies in it: one score, the difference X - Y, the difference between the z
@@ -47,9 +45,9 @@ class OtherAnalysesModel {
   void SetTail(Tail tail) { tail_ = tail; }
   void SetNotes(std::vector<std::string> notes) { notes_ = std::move(notes); }
 
-  // Fills the fields from the sample: one score from its X or Y, two scores from both, with r
-  // recovered from its paired t. The sample is named in the reports until a field it filled is
-  // changed by hand or another sample is taken.
+  // Fills the fields from the sample: one score from its X or Y, two scores from both, with the
+  // r it holds or the one recovered from its paired t. The sample is named in the reports until a
+  // field it filled is changed by hand or another sample is taken.
   void UseSample(const ControlSample& sample, SampleSide side);
   const std::optional<ControlSample>& SampleInUse() const { return sample_; }
   // A field typed by hand: the sample no longer describes the controls when one of its own
@@ -67,8 +65,3 @@ class OtherAnalysesModel {
   std::optional<ControlSample> sample_;
   SampleSide side_ = SampleSide::Y;
 };
-
-// The correlation of X and Y in the controls from a sample's paired t, as text with ten
-// significant digits; nothing when the statistics cannot give one (not numbers, t of 0, or a
-// correlation outside (-1, 1)).
-std::optional<std::string> CorrelationTextOf(const ControlSample& sample);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -36,6 +37,10 @@ constexpr int kInitialWidth = 1000;
 constexpr int kInitialHeight = 720;
 constexpr int kThresholdDecimals = 4;
 constexpr double kThresholdStep = 0.01;
+// The widest the message column opens at: a long message wraps in it rather than push the
+// results out of view.
+constexpr int kMessageWidth = 320;
+constexpr int kCellPadding = 8;  // the room a cell keeps around its text
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -55,6 +60,21 @@ QTableView* MakeTable(QWidget* parent, const char* name) {
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   return table;
+}
+
+// What the colours of the results' rows mean, each said in its own colour.
+QString Legend() {
+  const auto sample = [](const QString& style, const QString& text) {
+    return QStringLiteral("<span style=\"%1\">&nbsp;%2&nbsp;</span>").arg(style, text);
+  };
+  return QStringLiteral("Rows: %1 %2 %3")
+      .arg(sample(QStringLiteral("background-color: %1;")
+                      .arg(SeriesResultsModel::kMarkedBackground.name()),
+                  QStringLiteral("marked")),
+           sample(QStringLiteral("color: %1;").arg(SeriesResultsModel::kErrorText.name()),
+                  QStringLiteral("not analysed (see Message)")),
+           sample(QStringLiteral("color: %1;").arg(SeriesResultsModel::kOutOfDateText.name()),
+                  QStringLiteral("out of date")));
 }
 
 }  // namespace
@@ -183,6 +203,13 @@ QWidget* CaseSeriesWindow::BuildResultsPane() {
   runRow->addWidget(lblProgress);
   layout->addLayout(runRow);
 
+  lblShared = new QLabel(pane);
+  lblShared->setObjectName(QStringLiteral("lblShared"));
+  lblShared->setWordWrap(true);
+  lblShared->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblShared->hide();
+  layout->addWidget(lblShared);
+
   resultsTable = MakeTable(pane, "resultsTable");
   resultsTable->setModel(sorted_);
   resultsTable->setSortingEnabled(true);
@@ -215,6 +242,9 @@ QWidget* CaseSeriesWindow::BuildResultsPane() {
   markRow->addWidget(spnThreshold);
   markRow->addWidget(lblMarked);
   markRow->addStretch();
+  lblLegend = new QLabel(Legend(), pane);
+  lblLegend->setObjectName(QStringLiteral("lblLegend"));
+  markRow->addWidget(lblLegend);
   layout->addLayout(markRow);
   return pane;
 }
@@ -346,6 +376,10 @@ void CaseSeriesWindow::StartRun() {
   }
   results_->Start(series_->Run(), series_->RunWithControls());
   resultsTable->sortByColumn(-1, Qt::AscendingOrder);
+  // The message goes beside the case's entries, where it is read without scrolling.
+  QHeaderView* header = resultsTable->horizontalHeader();
+  header->moveSection(header->visualIndex(results_->MessageColumn()),
+                      results_->FirstResultColumn());
   progress->setRange(0, static_cast<int>(series_->Run()->Jobs().size()));
   progress->setValue(0);
   SetRunning(true);
@@ -363,7 +397,9 @@ void CaseSeriesWindow::UpdateProgress() {
   progress->setValue(shown);
   lblProgress->setText(QStringLiteral("%1 of %2 cases").arg(shown).arg(run->Jobs().size()));
   UpdateMarked();
+  ShowSharedFigures();
   if (!over) return;
+  FitColumns();
   poll_->stop();
   SetRunning(false);
   emit runFinished();
@@ -371,6 +407,33 @@ void CaseSeriesWindow::UpdateProgress() {
 
 void CaseSeriesWindow::UpdateMarked() {
   lblMarked->setText(QStringLiteral("%1 marked").arg(results_->MarkedCount()));
+}
+
+void CaseSeriesWindow::ShowSharedFigures() {
+  const std::vector<int> shared = results_->SharedColumns();
+  for (int column = results_->FirstResultColumn(); column < results_->MessageColumn(); ++column)
+    resultsTable->setColumnHidden(column,
+                                  std::find(shared.begin(), shared.end(), column) != shared.end());
+  const QString line = results_->SharedLine();
+  lblShared->setText(QStringLiteral("The same for every case: ") + line);
+  lblShared->setVisible(!line.isEmpty());
+}
+
+void CaseSeriesWindow::FitColumns() {
+  resultsTable->resizeColumnsToContents();
+  const int column = results_->MessageColumn();
+  const int width = std::min(resultsTable->columnWidth(column), kMessageWidth);
+  resultsTable->setColumnWidth(column, width);
+  const QFontMetrics metrics = resultsTable->fontMetrics();
+  const int rowHeight = resultsTable->verticalHeader()->defaultSectionSize();
+  const int margin = rowHeight - metrics.height();
+  for (int row = 0; row < sorted_->rowCount(); ++row) {
+    const QString message = sorted_->index(row, column).data().toString();
+    if (message.isEmpty()) continue;
+    const QRect text = metrics.boundingRect(QRect(0, 0, width - kCellPadding, rowHeight),
+                                            Qt::TextWordWrap, message);
+    resultsTable->setRowHeight(row, std::max(rowHeight, text.height() + margin));
+  }
 }
 
 void CaseSeriesWindow::cmdExportClick() {

@@ -89,6 +89,11 @@ class CaseSeriesWindow : public QWidget {
   void StartRun();
   void SetRunning(bool running);
   void UpdateMarked();
+  // The figures every row shares go above the table, out of its columns.
+  void ShowSharedFigures();
+  // Each column as wide as its contents, but a refused row's message wraps in a column of modest
+  // width, its row as tall as the message needs, so that the results beside it stay in view.
+  void FitColumns();
   bool MayDiscardResults(const QString& question);
   // Results out of date go somewhere only after the user agrees.
   bool MayTakeResults(const QString& action);
@@ -103,6 +108,7 @@ class CaseSeriesWindow : public QWidget {
   QSortFilterProxyModel* sorted_ = nullptr;
   QTimer* poll_ = nullptr;
   QTableView* cases = nullptr;
+  QLabel* lblShared = nullptr;
   QTableView* resultsTable = nullptr;
   QComboBox* cboControls = nullptr;
   QPushButton* cmdPaste = nullptr;
@@ -116,6 +122,7 @@ class CaseSeriesWindow : public QWidget {
   QLabel* lblOutOfDate = nullptr;
   QDoubleSpinBox* spnThreshold = nullptr;
   QLabel* lblMarked = nullptr;
+  QLabel* lblLegend = nullptr;
   QPushButton* cmdExport = nullptr;
   QPushButton* cmdSendReports = nullptr;
   QPushButton* cmdCopyTable = nullptr;

@@ -14,17 +14,21 @@ namespace {
 
 constexpr int kEntryColumns = 3;  // id, case_x, case_y
 
-const QColor kMarkedBackground(255, 240, 170);  // a soft yellow, as a highlighter pen
-const QColor kErrorText(160, 0, 0);
-const QColor kOutOfDateText(140, 140, 140);
-
 QString NotRun() { return QStringLiteral("not run"); }
 
 int ResultColumnCount() { return static_cast<int>(ResultColumns().size()); }
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
+QString FromView(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
+
+const QColor SeriesResultsModel::kMarkedBackground(255, 240, 170);  // a highlighter pen's yellow
+const QColor SeriesResultsModel::kErrorText(160, 0, 0);
+const QColor SeriesResultsModel::kOutOfDateText(140, 140, 140);
 
 int SeriesResultsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || !run_ ? 0 : static_cast<int>(run_->Jobs().size());
@@ -35,17 +39,43 @@ int SeriesResultsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SeriesResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return QVariant();
-  if (orientation == Qt::Vertical) return section + 1;
+  if (orientation == Qt::Vertical)
+    return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+  if (role == Qt::DisplayRole) return Heading(section);
+  if (role == kCsvNameRole) return CsvName(section);
+  if (role == Qt::ToolTipRole)
+    return QStringLiteral("%1 in the exported CSV").arg(CsvName(section));
+  return QVariant();
+}
+
+QString SeriesResultsModel::Heading(int section) const {
+  if (section == 0) return FromView(kIdHeading);
+  if (section < EntryColumns() - 2) return FromView(kControlHeadings[section - 1]);
+  if (section < EntryColumns())
+    return FromView(section == EntryColumns() - 2 ? kCaseXHeading : kCaseYHeading);
+  if (section < MessageColumn()) return FromView(ResultColumns()[section - EntryColumns()].heading);
+  return FromView(kMessageHeading);
+}
+
+QString SeriesResultsModel::CsvName(int section) const {
   if (section == 0) return QStringLiteral("id");
   if (section < EntryColumns() - 2) return QString::fromLatin1(kControlColumns[section - 1]);
   if (section < EntryColumns())
     return section == EntryColumns() - 2 ? QStringLiteral("case_x") : QStringLiteral("case_y");
-  if (section < EntryColumns() + ResultColumnCount()) {
-    const std::string_view name = ResultColumns()[section - EntryColumns()].name;
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-  }
+  if (section < MessageColumn()) return FromView(ResultColumns()[section - EntryColumns()].name);
   return QStringLiteral("message");
+}
+
+std::vector<int> SeriesResultsModel::SharedColumns() const {
+  std::vector<int> columns;
+  if (!shared_) return columns;
+  for (const std::size_t k : shared_->Columns())
+    columns.push_back(EntryColumns() + static_cast<int>(k));
+  return columns;
+}
+
+QString SeriesResultsModel::SharedLine() const {
+  return shared_ ? FromStd(shared_->Line()) : QString();
 }
 
 const AnalysedCase* SeriesResultsModel::ResultAt(int row) const {
@@ -125,6 +155,8 @@ std::string SeriesResultsModel::EntryAt(const CaseJob& job, int column) const {
 void SeriesResultsModel::Start(std::shared_ptr<const SeriesRun> run, bool withControls) {
   beginResetModel();
   run_ = std::move(run);
+  shared_.reset();
+  if (run_) shared_.emplace(run_->Settings().limits);
   withControls_ = withControls;
   shown_ = 0;
   over_ = false;
@@ -139,6 +171,10 @@ bool SeriesResultsModel::Refresh() {
   const int last = columnCount() - 1;
   if (ready > shown_) {
     const auto first = static_cast<int>(shown_);
+    for (std::size_t row = shown_; row < ready; ++row) {
+      const AnalysedCase& analysed = run_->Result(row);
+      if (analysed.outcome.results) shared_->Add(*analysed.outcome.results);
+    }
     shown_ = ready;
     emit dataChanged(index(first, 0), index(static_cast<int>(ready) - 1, last));
   }

@@ -3,6 +3,7 @@
 // its value and the precision the report prints it at, so the CSV file (full precision) and the
 // case series table (the report's precision) show the same columns from one list.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,11 +13,22 @@
 #include "distrib/extended_real.h"
 
 struct ResultColumn {
-  std::string_view name;  // as in the CSV header
-  int precision;          // decimals in the report; 0 for the integer df
+  std::string_view name;     // as in the CSV header
+  std::string_view heading;  // as a table heads it for people to read
+  int precision;             // decimals in the report; 0 for the integer df
+  bool ofControls;           // a figure of the control sample alone, the case's scores aside
   // Nothing where the chosen limits report no such figure.
   std::optional<ExtendedReal> (*value)(const CaseResults& results, LimitsChoice limits);
 };
+
+// How a table heads, for people to read, the columns the CSV names id, case_x and case_y, the
+// six control statistics (in the order of kControlColumns) and the message.
+inline constexpr std::string_view kIdHeading = "ID";
+inline constexpr std::string_view kCaseXHeading = "Case X";
+inline constexpr std::string_view kCaseYHeading = "Case Y";
+inline constexpr std::array<std::string_view, 6> kControlHeadings = {"Mean X", "SD X",     "Mean Y",
+                                                                     "SD Y",   "t (X, Y)", "n"};
+inline constexpr std::string_view kMessageHeading = "Message";
 
 // The CSV columns after id, case_x and case_y, in order.
 std::span<const ResultColumn> ResultColumns();

@@ -12,6 +12,7 @@
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
 #include "cli/sample_options.h"
+#include "samples/sample_fields.h"
 #include "single_case/case_fields.h"
 #include "single_case/single_case_results.h"
 
@@ -27,6 +28,7 @@ struct SingleCaseOptions {
   std::string score;                           // --case
   std::string r;                               // --r
   std::optional<Tail> tail;                    // --tail
+  std::optional<SampleSide> variable;          // --variable: which of --sample's one score takes
   bool rPerRow = false;  // the file of cases has an r column, which counts as --r on every row
 };
 

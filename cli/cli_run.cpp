@@ -8,6 +8,7 @@
 #include "cases/case_file_import.h"
 #include "cli/case_batch.h"
 #include "cli/cli_options.h"
+#include "cli/option_table.h"
 #include "cli/rounding_output.h"
 #include "cli/sample_commands.h"
 #include "cli/single_case_cli.h"
@@ -99,9 +100,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (options.samples.command) return RunSampleCommand(options, out, err);
   CliOptions resolved = options;
-  resolved.single.rPerRow = CasesFileGivesR(options);
-  if (SingleCaseAnalysisOf(resolved)) return RunSingleCaseAnalysis(resolved, out, err);
   if (!UseLibrarySample(resolved, err)) return kExitRejected;
+  resolved.single.rPerRow = CasesFileGivesR(resolved);
+  if (SingleCaseAnalysisOf(resolved)) {
+    if (resolved.samples.rounding) {  // the sample holds r in place of its paired t
+      err << "quenlock-cli: " << kRoundingNeedsT << '\n';
+      return kExitUsage;
+    }
+    return RunSingleCaseAnalysis(resolved, out, err);
+  }
   if (resolved.casesFile) return RunCases(resolved, out, err);
   if (resolved.samples.rounding && !HasCaseScores(resolved))
     return WriteRounding(resolved, out, err);

@@ -248,10 +248,18 @@ std::vector<OptionRow> BuildTable() {
       Flag("--version", OptionGroup::Analysis, "show the version",
            [](CliOptions& options) { options.version = true; }),
       Text("--sample", "NAME", OptionGroup::Library,
-           "take the six statistics from the library's sample NAME",
+           "take the six statistics from the library's sample NAME (for the\n"
+           "differences its r, held or recovered from its t)",
            [](CliOptions& options) -> std::optional<std::string>& {
              return options.samples.sampleName;
            }),
+      Choice<SampleSide>("--variable", OptionGroup::Library,
+                         "with --analysis score and --sample: the sample's variable the\n"
+                         "score is compared with (default y)",
+                         {{"x", SampleSide::X}, {"y", SampleSide::Y}},
+                         [](CliOptions& options) -> std::optional<SampleSide>& {
+                           return options.single.variable;
+                         }),
       Flag("--rounding", OptionGroup::Library,
            "also show how far the rounding of the six statistics moves r and\n"
            "the case's results",
@@ -340,9 +348,17 @@ std::vector<CombinationRule> BuildRules() {
        },
        "--tail goes with --analysis score"},
       {[](const CliOptions& o) {
-         return SingleCaseAnalysisOf(o) && (o.samples.rounding || o.samples.sampleName);
+         return o.samples.sampleName &&
+                (Given(o.single.mean) || Given(o.single.sd) || Given(o.single.r));
        },
-       "--sample and --rounding go with the regression on a paired t (--t)"},
+       "--sample takes the statistics from the library; leave out --mean, --sd and --r"},
+      {[](const CliOptions& o) {
+         return o.single.variable &&
+                (!AnalysisIs(o, SingleCaseAnalysis::Score) || !o.samples.sampleName);
+       },
+       "--variable goes with --analysis score and --sample"},
+      {[](const CliOptions& o) { return SingleCaseAnalysisOf(o) && o.samples.rounding; },
+       kRoundingNeedsT},
       {[](const CliOptions& o) {
          const auto& s = o.samples;
          return s.command != SampleCommand::Save && (s.source || s.labelX || s.labelY);

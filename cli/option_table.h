@@ -36,6 +36,10 @@ const std::vector<OptionRow>& OptionTable();
 const OptionRow* FindOption(std::string_view name);
 
 // A combination of options that makes no sense, and what the user is told.
+// Said at parsing, and again once --sample has been looked up and holds r.
+inline constexpr const char* kRoundingNeedsT =
+    "--rounding goes with the regression on a paired t (--t)";
+
 struct CombinationRule {
   bool (*broken)(const CliOptions& options);
   std::string message;

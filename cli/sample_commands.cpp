@@ -70,6 +70,7 @@ int Save(SampleStore& store, const CliOptions& options, std::ostream& out) {
   ControlSample sample;
   sample.name = options.samples.commandValue;
   std::copy_n(options.fields.begin(), kSampleStatCount, sample.stats.begin());
+  sample.r = options.single.r;
   sample.source = options.samples.source.value_or("");
   sample.labelX = options.samples.labelX.value_or("");
   sample.labelY = options.samples.labelY.value_or("");
@@ -129,6 +130,36 @@ int Dispatch(SampleStore& store, const CliOptions& options, std::ostream& out, s
   return kExitUsage;
 }
 
+// The analysis's fields from the sample: the regression on a sample's paired t takes the six
+// statistics as the worksheet does; every other analysis takes them as its own fields.
+bool TakeSample(CliOptions& options, const ControlSample& sample, std::ostream& err) {
+  const SingleCaseAnalysis analysis =
+      options.single.analysis.value_or(SingleCaseAnalysis::Regression);
+  const SampleSide side = options.single.variable.value_or(SampleSide::Y);
+  options.samples.identity = IdentityFor(sample, analysis, side);
+  if (analysis == SingleCaseAnalysis::Regression && !sample.HoldsR()) {
+    std::copy(sample.stats.begin(), sample.stats.end(), options.fields.begin());
+    return true;
+  }
+  const FieldTexts texts = SampleFieldTexts(sample, side);
+  if (Reads(analysis, CaseField::R) && TextOf(texts, CaseField::R).empty()) {
+    err << kTool << "the sample '" << PrintableText(sample.name)
+        << "' gives no correlation of X and Y from its paired t\n";
+    return false;
+  }
+  options.single.mean = TextOf(texts, CaseField::Mean);
+  options.single.sd = TextOf(texts, CaseField::Sd);
+  options.single.r = TextOf(texts, CaseField::R);
+  const std::pair<int, CaseField> shared[] = {{kFieldMeanX, CaseField::MeanX},
+                                              {kFieldSdX, CaseField::SdX},
+                                              {kFieldMeanY, CaseField::MeanY},
+                                              {kFieldSdY, CaseField::SdY},
+                                              {kFieldN, CaseField::N}};
+  for (const auto& [worksheetField, field] : shared)
+    options.fields[worksheetField - 1] = TextOf(texts, field);
+  return true;
+}
+
 }  // namespace
 
 std::string LibraryPathFor(const SampleOptions& options) {
@@ -186,9 +217,7 @@ bool UseLibrarySample(CliOptions& options, std::ostream& err) {
       err << kTool << NoSuchSample(name, store);
       return false;
     }
-    std::copy(sample->stats.begin(), sample->stats.end(), options.fields.begin());
-    options.samples.identity = sample->Identity();
-    return true;
+    return TakeSample(options, *sample, err);
   } catch (const SampleStoreError& error) {
     err << kTool << ForTerminal(error.what()) << '\n';
     return false;

@@ -13,8 +13,10 @@ std::string LibraryPathFor(const SampleOptions& options);
 // Runs the command options.samples.command names; the exit status.
 int RunSampleCommand(const CliOptions& options, std::ostream& out, std::ostream& err);
 
-// With --sample, fills fields 1-6 and the identity from the library. false (with a message on
-// err) when the library cannot be opened or has no such sample.
+// With --sample, fills the analysis's fields and the identity from the library: fields 1-6 for
+// the regression on the sample's paired t; for one score the mean, SD and n of the variable
+// --variable names; for the others fields 1-4, n and r, the sample's own or recovered from t. false
+// (with a message on err) when the library cannot be opened or has no such sample.
 bool UseLibrarySample(CliOptions& options, std::ostream& err);
 
 // For a cases file's sample column: finds samples in the library, each name read once. Nothing

@@ -1,12 +1,12 @@
 # Bash completion for quenlock-cli: its options, the fixed choices of --analysis, --tail,
-# --limits, --format and --on-clash, and file names where an option reads or writes a file.
+# --variable, --limits, --format and --on-clash, and file names where an option reads or writes a file.
 
 _quenlock_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   local prev=${COMP_WORDS[COMP_CWORD - 1]}
   local options='--analysis --mean-x --sd-x --mean-y --sd-y --t --r --n --case-x --case-y
     --mean --sd --case --tail --limits --notes --summary --exact --format --cases --jobs
-    --sample --rounding --list-samples --save-sample --delete-sample
+    --sample --variable --rounding --list-samples --save-sample --delete-sample
     --import-samples --on-clash --export-samples --samples-db
     --source --label-x --label-y --help --version'
   COMPREPLY=()
@@ -19,6 +19,7 @@ _quenlock_cli() {
       return
       ;;
     --tail) mapfile -t COMPREPLY < <(compgen -W 'lower upper' -- "$cur"); return ;;
+    --variable) mapfile -t COMPREPLY < <(compgen -W 'x y' -- "$cur"); return ;;
     --on-clash) mapfile -t COMPREPLY < <(compgen -W 'skip replace rename' -- "$cur"); return ;;
     --cases | --import-samples | --export-samples | --samples-db)
       compopt -o filenames 2>/dev/null

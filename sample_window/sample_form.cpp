@@ -7,15 +7,20 @@
 
 namespace {
 
-constexpr std::array<const char*, kSampleStatCount> kStatLabels = {
-    "Mean of X", "SD of X", "Mean of Y", "SD of Y", "Paired t", "Sample size (n)"};
+// r follows the paired t it may stand in for.
+constexpr std::array<const char*, kSampleStatCount + 1> kStatLabels = {
+    "Mean of X",           "SD of X",        "Mean of Y", "SD of Y", "Paired t",
+    "Or r, in place of t", "Sample size (n)"};
+constexpr std::size_t kRPlace = 5;
 
 // The text entries in form order, so that reading and writing the form cannot drift apart.
 std::vector<std::string*> Entries(ControlSample& sample, bool withStatistics) {
   std::vector<std::string*> entries = {&sample.name, &sample.labelX, &sample.labelY, &sample.source,
                                        &sample.notes};
   if (withStatistics) {
+    const std::size_t first = entries.size();
     for (std::string& stat : sample.stats) entries.push_back(&stat);
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(first + kRPlace), &sample.r);
   }
   return entries;
 }
@@ -58,8 +63,12 @@ std::size_t FaultyEntry(const ControlSample& sample, bool withStatistics) {
     *Entries(alone, false)[k] = *texts[k];
     if (TextFault(alone)) return k;
   }
-  if (const auto rejection = StatisticsRejection(sample.stats); withStatistics && rejection)
-    return texts.size() + static_cast<std::size_t>(rejection->field - 1);
+  if (const auto fault = SampleStatisticsRejection(sample); withStatistics && fault) {
+    const std::size_t entry = fault->atR              ? kRPlace
+                              : fault->stat < kRPlace ? fault->stat
+                                                      : fault->stat + 1;
+    return texts.size() + entry;
+  }
   return kNameEntry;
 }
 

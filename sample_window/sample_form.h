@@ -1,6 +1,7 @@
 #pragma once
 // A sample's details as the entries of a form (Dialogs::AskForm) and back: name, the labels of X
-// and Y, source and notes, and, when editing, the six statistics.
+// and Y, source and notes, and, when editing or entering a new one, the six statistics with r
+// beside the paired t, for a sample that holds r in its place.
 
 #include <QStringList>
 #include <optional>

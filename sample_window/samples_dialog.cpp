@@ -92,6 +92,7 @@ void SamplesDialog::BuildControls() {
   btnUse = MakeButton(this, buttons, "btnUse", QStringLiteral("&Use"));
   btnSaveCurrent =
       MakeButton(this, buttons, "btnSaveCurrent", QStringLiteral("&Save current as..."));
+  btnNew = MakeButton(this, buttons, "btnNew", QStringLiteral("&New..."));
   btnEdit = MakeButton(this, buttons, "btnEdit", QStringLiteral("&Edit..."));
   btnDelete = MakeButton(this, buttons, "btnDelete", QStringLiteral("&Delete"));
   btnImport = MakeButton(this, buttons, "btnImport", QStringLiteral("&Import..."));
@@ -105,6 +106,7 @@ void SamplesDialog::BuildControls() {
   connect(btnUse, &QPushButton::clicked, this, [this] { Handle([this] { UseClick(); }); });
   connect(btnSaveCurrent, &QPushButton::clicked, this,
           [this] { Handle([this] { SaveCurrentClick(); }); });
+  connect(btnNew, &QPushButton::clicked, this, [this] { Handle([this] { NewClick(); }); });
   connect(btnEdit, &QPushButton::clicked, this, [this] { Handle([this] { EditClick(); }); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { Handle([this] { DeleteClick(); }); });
   connect(btnImport, &QPushButton::clicked, this, [this] { Handle([this] { ImportClick(); }); });
@@ -133,15 +135,26 @@ void SamplesDialog::ShowRounding() {
   const auto current = picker->Current();
   for (QPushButton* button : {btnUse, btnEdit, btnDelete}) button->setEnabled(current.has_value());
   lblSelectedRounding->setText(current ? QStringLiteral("Selected sample: ") +
-                                             Text(DescribeRounding(current->stats))
+                                             Text(DescribeRounding(*current))
                                        : QStringLiteral("Selected sample: none."));
   lblCurrentRounding->setText(QStringLiteral("Current fields: ") +
                               Text(DescribeRounding(currentFields_())));
 }
 
 void SamplesDialog::UseClick() {
-  chosen_ = picker->Current();
-  if (chosen_) accept();
+  const auto current = picker->Current();
+  if (!current) return;
+  // The worksheet's regression takes a paired t; r given in its place is for Other analyses.
+  if (current->HoldsR()) {
+    dialogs_.ShowInformation(
+        this, QStringLiteral("The sample '%1' holds r in place of the paired t, which the "
+                             "worksheet needs. Use it in Other analyses..., whose regression "
+                             "takes r as given.")
+                  .arg(Text(current->name)));
+    return;
+  }
+  chosen_ = current;
+  accept();
 }
 
 void SamplesDialog::AskAndStore(const QString& title, ControlSample sample, bool withStatistics,
@@ -153,13 +166,15 @@ void SamplesDialog::AskAndStore(const QString& title, ControlSample sample, bool
              dialogs_.AskForm(this, title, SampleFormFields(sample, withStatistics, faulty))) {
     sample = SampleFromForm(sample, *texts, withStatistics);
     try {
-      if (!store(sample)) continue;
-      Refresh(sample.name);
-      return;
+      if (store(sample)) {
+        Refresh(sample.name);
+        return;
+      }
     } catch (const SampleRejected& rejected) {
       dialogs_.ShowWarning(this, Text(rejected.what()));
-      faulty = FaultyEntry(sample, withStatistics);
     }
+    // Refused, or a replacement declined: then it is the name that needs changing.
+    faulty = FaultyEntry(sample, withStatistics);
   }
 }
 
@@ -186,6 +201,13 @@ void SamplesDialog::SaveCurrentClick() {
     } else {
       store_->Add(s);
     }
+    return true;
+  });
+}
+
+void SamplesDialog::NewClick() {
+  AskAndStore(QStringLiteral("New sample"), ControlSample{}, true, [this](const ControlSample& s) {
+    store_->Add(s);
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The Samples dialog: the library in a SamplePicker, with Use, Save current as..., Edit...,
-// Delete, Import..., Export... and Close, and the rounding interval of r for the selected sample
+// The Samples dialog: the library in a SamplePicker, with Use, Save current as..., New... (a
+// sample typed whole, which may hold r in place of its paired t), Edit..., Delete, Import...,
+// Export... and Close, and the rounding interval of r for the selected sample
 // and for the worksheet's current fields. Every question and message goes through Dialogs.
 //
 // How the folder fits together: sample_picker.* lists and filters samples; sample_form.* turns a
@@ -46,6 +47,7 @@ class SamplesDialog : public QDialog {
   void ShowRounding();
   void UseClick();
   void SaveCurrentClick();
+  void NewClick();
   void EditClick();
   void DeleteClick();
   void ImportClick();
@@ -53,7 +55,7 @@ class SamplesDialog : public QDialog {
   // Runs a handler through RunGuarded, turning the store's errors into warnings.
   void Handle(const std::function<void()>& body);
   // Asks for the details until they are stored or the user cancels; store does the storing and
-  // returns false to ask again without a message.
+  // returns false to ask again without a message, the cursor in the name.
   void AskAndStore(const QString& title, ControlSample sample, bool withStatistics,
                    const std::function<bool(const ControlSample&)>& store);
 
@@ -67,6 +69,7 @@ class SamplesDialog : public QDialog {
   QLabel* lblCurrentRounding = nullptr;
   QPushButton* btnUse = nullptr;
   QPushButton* btnSaveCurrent = nullptr;
+  QPushButton* btnNew = nullptr;
   QPushButton* btnEdit = nullptr;
   QPushButton* btnDelete = nullptr;
   QPushButton* btnImport = nullptr;

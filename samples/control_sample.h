@@ -2,6 +2,7 @@
 // The library of named control samples: how its pieces fit together.
 // - control_sample.h: one sample as the user typed it.
 // - sample_rules.*: what a sample must satisfy before it is stored (the same checks as Compute).
+// - sample_fields.*: what the single-case analyses take from a sample, r stored or recovered.
 // - sample_store.*: the SQLite file that desktop and command line share; schema.* migrates it.
 // - sample_exchange.*: the JSON and CSV files samples are shared in (exchange_json.*,
 //   exchange_csv.*, with what both share in exchange_fields.*).
@@ -23,6 +24,9 @@ struct ControlSample {
   // The six statistics exactly as typed, in the worksheet's order: mean X, SD X, mean Y, SD Y,
   // t and n; they restore character for character.
   std::array<std::string, kSampleStatCount> stats;
+  // The correlation of X and Y as typed, for norms that publish it rather than a paired t: a
+  // sample holds one or the other, so t (stats[4]) is then empty.
+  std::string r;
   std::string labelX;
   std::string labelY;
   std::string source;
@@ -31,4 +35,5 @@ struct ControlSample {
   std::string updated;
 
   SampleIdentity Identity() const { return {name, source, labelX, labelY}; }
+  bool HoldsR() const { return !r.empty(); }
 };

@@ -22,7 +22,7 @@ void CheckHeader(const std::vector<std::string>& header) {
       throw ExchangeError("column " + Quoted(column) + " appears twice");
   }
   for (const auto key : ExchangeKeys()) {
-    if (IsRequiredKey(key) && !seen.contains(key))
+    if (IsRequiredKey(key, seen.contains(kRKey)) && !seen.contains(key))
       throw ExchangeError("the header has no " + Quoted(key) + " column");
   }
 }
@@ -77,7 +77,7 @@ ReadSamples ReadCsvSamples(std::string_view text) {
 }
 
 std::string WriteCsvSamples(const std::vector<ControlSample>& samples) {
-  const auto& keys = ExchangeKeys();
+  const auto keys = WrittenKeys(samples);
   std::string text;
   for (std::size_t i = 0; i < keys.size(); ++i) text += (i ? "," : "") + std::string(keys[i]);
   text += '\n';

@@ -9,6 +9,7 @@ namespace {
 constexpr std::array<std::string_view, kSampleStatCount> kStatKeys = {"mean_x", "sd_x", "mean_y",
                                                                       "sd_y",   "t",    "n"};
 constexpr std::string_view kNameKey = "name";
+constexpr std::string_view kTKey = "t";
 constexpr std::array<std::string_view, 6> kOptionalKeys = {"label_x", "label_y", "source",
                                                            "notes",   "created", "updated"};
 
@@ -27,25 +28,46 @@ std::string* OptionalSlot(ControlSample& sample, std::string_view key) {
 const std::vector<std::string_view>& ExchangeKeys() {
   static const std::vector<std::string_view> keys = [] {
     std::vector<std::string_view> all{kNameKey};
-    all.insert(all.end(), kStatKeys.begin(), kStatKeys.end());
+    for (const auto key : kStatKeys) {
+      all.push_back(key);
+      if (key == kTKey) all.push_back(kRKey);
+    }
     all.insert(all.end(), kOptionalKeys.begin(), kOptionalKeys.end());
     return all;
   }();
   return keys;
 }
 
+std::vector<std::string_view> WrittenKeys(const std::vector<ControlSample>& samples) {
+  const bool anyR = std::any_of(samples.begin(), samples.end(),
+                                [](const ControlSample& sample) { return sample.HoldsR(); });
+  std::vector<std::string_view> keys = ExchangeKeys();
+  if (!anyR) std::erase(keys, kRKey);
+  return keys;
+}
+
+bool WrittenFor(const ControlSample& sample, std::string_view key) {
+  if (key == kRKey) return sample.HoldsR();
+  return key != kTKey || !sample.HoldsR();
+}
+
 std::string* FieldSlot(ControlSample& sample, std::string_view key) {
   if (key == kNameKey) return &sample.name;
+  if (key == kRKey) return &sample.r;
   const auto stat = std::find(kStatKeys.begin(), kStatKeys.end(), key);
   if (stat != kStatKeys.end()) return &sample.stats[stat - kStatKeys.begin()];
   return OptionalSlot(sample, key);
 }
 
 bool IsStatisticKey(std::string_view key) {
-  return std::find(kStatKeys.begin(), kStatKeys.end(), key) != kStatKeys.end();
+  return key == kRKey || std::find(kStatKeys.begin(), kStatKeys.end(), key) != kStatKeys.end();
 }
 
-bool IsRequiredKey(std::string_view key) { return key == kNameKey || IsStatisticKey(key); }
+bool IsRequiredKey(std::string_view key, bool rGiven) {
+  if (key == kRKey) return false;
+  if (key == kTKey) return !rGiven;
+  return key == kNameKey || IsStatisticKey(key);
+}
 
 void RecordCollector::Admit(ControlSample sample, std::string fault) {
   const int number = ++number_;

@@ -173,11 +173,15 @@ std::string RecordFault(const RawRecord& raw, ControlSample& sample) {
   for (const auto& [key, value] : raw.fields) {
     if (!seen.insert(key).second) return Quoted(key) + " appears twice";
   }
+  const auto find = [&raw](std::string_view key) {
+    return std::find_if(raw.fields.begin(), raw.fields.end(),
+                        [key](const auto& entry) { return entry.first == key; });
+  };
+  const bool rGiven = find(kRKey) != raw.fields.end();
   for (const auto key : ExchangeKeys()) {
-    const auto field = std::find_if(raw.fields.begin(), raw.fields.end(),
-                                    [key](const auto& entry) { return entry.first == key; });
+    const auto field = find(key);
     if (field == raw.fields.end()) {
-      if (IsRequiredKey(key)) return Quoted(key) + " is missing";
+      if (IsRequiredKey(key, rGiven)) return Quoted(key) + " is missing";
       continue;
     }
     const FieldValue& value = field->second;
@@ -232,7 +236,9 @@ std::string WriteJsonSamples(const std::vector<ControlSample>& samples) {
   for (ControlSample sample : samples) {
     // Written with the fields in the documented order, which a reader of the file expects.
     nlohmann::ordered_json record = nlohmann::ordered_json::object();
-    for (const auto key : ExchangeKeys()) record[std::string(key)] = *FieldSlot(sample, key);
+    for (const auto key : ExchangeKeys()) {
+      if (WrittenFor(sample, key)) record[std::string(key)] = *FieldSlot(sample, key);
+    }
     records.push_back(std::move(record));
   }
   nlohmann::ordered_json document = nlohmann::ordered_json::object();

@@ -19,3 +19,8 @@ std::string DescribeRounding(const std::array<std::string, kSampleStatCount>& st
     text += " Check: the interval is wider than 0.1.";
   return text;
 }
+
+std::string DescribeRounding(const ControlSample& sample) {
+  if (!sample.HoldsR()) return DescribeRounding(sample.stats);
+  return "r = " + sample.r + ", given in place of the paired t.";
+}

@@ -5,8 +5,11 @@
 //      "n": "40", "label_x": "...", "label_y": "...", "source": "...", "notes": "...",
 //      "created": "...", "updated": "..."}]}
 // The six statistics are texts, so they come back exactly as typed (a JSON number is taken as
-// the text it is written with). name and the six are required; the rest may be left out.
-// CSV has a header naming the same fields; name and the six columns are required.
+// the text it is written with). name and the six are required; the rest may be left out. A sample
+// that holds the correlation r in place of its paired t gives "r" where "t" would be.
+// CSV has a header naming the same fields; name and the six columns are required, with r in place
+// of t or beside it (a row then leaves one of them empty). The r column is written only when a
+// sample holds r.
 // exchange_json.* and exchange_csv.* read and write each; exchange_fields.* holds what they share.
 // Every record must pass the store's rules, and no two may have the same name.
 

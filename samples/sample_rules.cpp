@@ -7,6 +7,7 @@
 
 #include "analysis/case_analysis.h"
 #include "analysis/input_checks.h"
+#include "single_case/field_checks.h"
 #include "text_io/utf8.h"
 
 namespace {
@@ -127,10 +128,41 @@ std::optional<std::string> StatisticsFault(const std::array<std::string, kSample
   return std::nullopt;
 }
 
+std::optional<SampleStatisticFault> SampleStatisticsRejection(const ControlSample& sample) {
+  constexpr std::size_t kT = 4;
+  if (!sample.HoldsR()) {
+    const auto rejection = StatisticsRejection(sample.stats);
+    if (!rejection) return std::nullopt;
+    return SampleStatisticFault{static_cast<std::size_t>(rejection->field - 1), false,
+                                rejection->message};
+  }
+  if (!sample.stats[kT].empty())
+    return SampleStatisticFault{
+        kT, true, "A sample holds its paired t or its r, not both: leave 't' or 'r' empty."};
+  constexpr std::array<CaseField, kSampleStatCount> kStatFields = {CaseField::MeanX, CaseField::SdX,
+                                                                   CaseField::MeanY, CaseField::SdY,
+                                                                   CaseField::R,     CaseField::N};
+  for (const CaseField field : FieldsOf(SingleCaseAnalysis::Regression)) {
+    const auto at = std::find(kStatFields.begin(), kStatFields.end(), field);
+    if (at == kStatFields.end()) continue;  // the case's scores, which a sample does not hold
+    const auto stat = static_cast<std::size_t>(at - kStatFields.begin());
+    const std::string& text = stat == kT ? sample.r : sample.stats[stat];
+    const auto checked = CheckCaseField(SingleCaseAnalysis::Regression, field, text);
+    if (const auto* rejection = std::get_if<CaseFieldRejection>(&checked))
+      return SampleStatisticFault{stat, stat == kT, rejection->message};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SampleStatisticsFault(const ControlSample& sample) {
+  if (auto fault = SampleStatisticsRejection(sample)) return fault->message;
+  return std::nullopt;
+}
+
 std::optional<std::string> SampleFault(const ControlSample& sample) {
   if (auto fault = NameFault(sample.name)) return fault;
   if (auto fault = TextFault(sample)) return fault;
-  return StatisticsFault(sample.stats);
+  return SampleStatisticsFault(sample);
 }
 
 std::string NameKey(std::string_view name) {

@@ -37,7 +37,21 @@ std::optional<FieldRejection> StatisticsRejection(
 // The message of StatisticsRejection alone.
 std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats);
 
-// NameFault, then TextFault, then StatisticsFault.
+// Where a sample's statistics fail and why: stat counts from 0 as stats does, and atR says the
+// fault is in r, which stands in t's place.
+struct SampleStatisticFault {
+  std::size_t stat = 0;
+  bool atR = false;
+  std::string message;
+};
+
+// The sample's statistics: its paired t or its r, never both, then the checks that a Compute on
+// the paired t or the regression with r given would make. The message alone is
+// SampleStatisticsFault's.
+std::optional<SampleStatisticFault> SampleStatisticsRejection(const ControlSample& sample);
+std::optional<std::string> SampleStatisticsFault(const ControlSample& sample);
+
+// NameFault, then TextFault, then SampleStatisticsFault.
 std::optional<std::string> SampleFault(const ControlSample& sample);
 
 // Names are compared without regard to case (ASCII letters, as the database compares them).

@@ -20,7 +20,7 @@ namespace {
 constexpr int kMaxRenameSuffix = 10000;
 
 constexpr std::string_view kColumns =
-    "name, mean_x, sd_x, mean_y, sd_y, t, n, label_x, label_y, source, notes, created, updated";
+    "name, mean_x, sd_x, mean_y, sd_y, t, n, label_x, label_y, source, notes, created, updated, r";
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
@@ -99,9 +99,12 @@ std::unique_ptr<SqliteDb> OpenImmutable(const std::string& path) {
 // What the store reads: today's columns, or an older layout's with its missing ones empty.
 std::string SelectColumns(long long version) {
   constexpr long long kLabelsAdded = 2;
-  if (version >= kLabelsAdded) return std::string(kColumns);
-  return "name, mean_x, sd_x, mean_y, sd_y, t, n, '' AS label_x, '' AS label_y, source, notes, "
-         "created, updated";
+  constexpr long long kRAdded = 3;
+  if (version >= kRAdded) return std::string(kColumns);
+  const std::string labels =
+      version >= kLabelsAdded ? "label_x, label_y" : "'' AS label_x, '' AS label_y";
+  return "name, mean_x, sd_x, mean_y, sd_y, t, n, " + labels +
+         ", source, notes, created, updated, NULL AS r";
 }
 
 void CreateFolderOf(const std::string& path) {
@@ -127,15 +130,17 @@ ControlSample ReadRow(const SqliteStatement& row) {
   sample.notes = row.Text(10);
   sample.created = row.Text(11);
   sample.updated = row.Text(12);
+  sample.r = row.Text(13);
   return sample;
 }
 
-// Binds the thirteen columns in kColumns' order, from parameter 1.
+// Binds the fourteen columns in kColumns' order, from parameter 1.
 void BindSample(SqliteStatement& statement, const ControlSample& sample) {
   statement.Bind(1, sample.name);
   for (int k = 0; k < kSampleStatCount; ++k) statement.Bind(2 + k, sample.stats[k]);
   statement.Bind(8, sample.labelX).Bind(9, sample.labelY).Bind(10, sample.source);
   statement.Bind(11, sample.notes).Bind(12, sample.created).Bind(13, sample.updated);
+  statement.BindOrNull(14, sample.r);
 }
 
 void CheckRules(const ControlSample& sample) {
@@ -313,7 +318,7 @@ bool SampleStore::NameTaken(std::string_view name) {
 void SampleStore::Insert(const ControlSample& sample) {
   SqliteStatement insert(db_->Handle(), "INSERT INTO samples (" + std::string(kColumns) +
                                             ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
-                                            "?11, ?12, ?13)");
+                                            "?11, ?12, ?13, ?14)");
   BindSample(insert, sample);
   insert.Step();
 }
@@ -322,9 +327,9 @@ void SampleStore::Overwrite(std::string_view oldName, const ControlSample& sampl
   SqliteStatement update(db_->Handle(),
                          "UPDATE samples SET name = ?1, mean_x = ?2, sd_x = ?3, mean_y = ?4, "
                          "sd_y = ?5, t = ?6, n = ?7, label_x = ?8, label_y = ?9, source = ?10, "
-                         "notes = ?11, created = ?12, updated = ?13 WHERE name = ?14");
+                         "notes = ?11, created = ?12, updated = ?13, r = ?14 WHERE name = ?15");
   BindSample(update, sample);
-  update.Bind(14, oldName);
+  update.Bind(15, oldName);
   update.Step();
 }
 

@@ -10,8 +10,10 @@ struct Migration {
   const char* sql;
 };
 
-// Version 1 held the statistics, source and notes; version 2 added the labels of X and Y.
-constexpr std::array<Migration, 2> kMigrations = {{
+// Version 1 held the statistics, source and notes; version 2 added the labels of X and Y;
+// version 3 the correlation r, NULL in a sample that holds its paired t (which is '' in one that
+// holds r).
+constexpr std::array<Migration, 3> kMigrations = {{
     {1,
      "CREATE TABLE samples ("
      " name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
@@ -22,6 +24,7 @@ constexpr std::array<Migration, 2> kMigrations = {{
     {2,
      "ALTER TABLE samples ADD COLUMN label_x TEXT NOT NULL DEFAULT '';"
      "ALTER TABLE samples ADD COLUMN label_y TEXT NOT NULL DEFAULT '';"},
+    {3, "ALTER TABLE samples ADD COLUMN r TEXT;"},
 }};
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "samples/sqlite_db.h"
 
 inline constexpr long long kSamplesApplicationId = 0x514E4C53;  // "QNLS"
-inline constexpr long long kSchemaVersion = 2;
+inline constexpr long long kSchemaVersion = 3;
 
 enum class FileKind { Empty, Library, Foreign, Newer };
 

@@ -19,6 +19,12 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::BindOrNull(int index, std::string_view text) {
+  if (!text.empty()) return Bind(index, text);
+  CheckResult(db_, sqlite3_bind_null(statement_, index));
+  return *this;
+}
+
 bool SqliteStatement::Step() {
   const int rc = sqlite3_step(statement_);
   CheckResult(db_, rc);

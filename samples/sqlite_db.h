@@ -26,6 +26,8 @@ class SqliteStatement {
 
   // Parameters count from 1, as SQLite numbers them.
   SqliteStatement& Bind(int index, std::string_view text);
+  // NULL for an empty text: a value the row does not hold.
+  SqliteStatement& BindOrNull(int index, std::string_view text);
   // true while a row is available; false once the statement is done.
   bool Step();
   std::string Text(int column) const;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 #include "worksheet/grid_metrics.h"
@@ -118,6 +119,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   button->setAutoDefault(true);
   if (bold) button->setFont(BoldOf(button->font()));
   return button;
+}
+
+// A key that presses the button, besides the Alt letter of its caption. The button's own
+// shortcut is that letter: setting another in its place would leave Alt with the letter to the
+// focused field. The key does nothing while the button is hidden.
+void AddPressKey(QPushButton* button, const QKeySequence& key) {
+  auto* shortcut = new QShortcut(key, button);
+  QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+    if (button->isVisible() && button->isEnabled()) button->click();
+  });
 }
 
 }  // namespace
@@ -236,14 +247,14 @@ void TfrmTemplate::BuildButtons() {
   // Exit, where Close Help stands while help is shown: two rows of half height.
   btnSamples = MakeButton(this, "btnSamples", "&Samples...", true);
   btnSamples->setGeometry(386, 503, 94, 21);
-  // A button's shortcut is taken before the focused field sees the key, so the numeric fields'
-  // keystroke filter never meets Ctrl+L; a hidden button's shortcut does nothing.
-  btnSamples->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  // A shortcut is taken before the focused field sees the key, so the numeric fields' keystroke
+  // filter never meets Ctrl+L.
+  AddPressKey(btnSamples, QKeySequence(Qt::CTRL | Qt::Key_L));
   cmdCaseSeries = MakeButton(this, "cmdCaseSeries", "Case s&eries...", true);
   cmdCaseSeries->setGeometry(486, 503, 111, 21);
   // The numeric fields let Ctrl+K pass (see NumericEdit), so the shortcut works from any of them
   // without a warning from the keystroke filter.
-  cmdCaseSeries->setShortcut(QKeySequence(kCaseSeriesKey));
+  AddPressKey(cmdCaseSeries, QKeySequence(kCaseSeriesKey));
   cmdOtherAnalyses = MakeButton(this, "cmdOtherAnalyses", "&Other analyses...", true);
   cmdOtherAnalyses->setGeometry(386, 526, 211, 21);
   cmdHelp = MakeButton(this, "cmdHelp", "Help with &matrix...", false);

@@ -40,6 +40,13 @@ TEST(OtherAnalysesModel, ASampleFillsTheFieldsOfEachAnalysis) {
   model.UseSample(SampleWithHalfCorrelation(), SampleSide::X);
   EXPECT_EQ(model.Text(CaseField::Mean), "100");
   EXPECT_EQ(model.Text(CaseField::Sd), "15");
+  // A sample that holds r gives it as it was typed.
+  ControlSample withR = SampleWithHalfCorrelation();
+  withR.stats[4] = "";
+  withR.r = "0.50";
+  model.UseSample(withR, SampleSide::Y);
+  EXPECT_EQ(model.Text(CaseField::R), "0.50");
+  EXPECT_EQ(model.Text(CaseField::MeanX), "100");
 }
 
 TEST(OtherAnalysesModel, NoCorrelationFromStatisticsThatCannotGiveOne) {

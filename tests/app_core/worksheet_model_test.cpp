@@ -13,6 +13,7 @@
 #include "app_core/field_rules.h"
 #include "app_core/saved_inputs_format.h"
 #include "app_core/saved_sections.h"
+#include "tests/app_core/template_configs.h"
 
 namespace {
 
@@ -180,20 +181,8 @@ TEST_F(WorksheetModelTest, ASampleIsNamedWhileItsSixTextsStayAsUseLeftThem) {
   EXPECT_FALSE(model.SampleInFields());
 }
 
-TemplateConfig GridConfig(int cols, int rows) {
-  TemplateConfig config;
-  config.UseGrid = true;
-  config.GridCols = cols;
-  config.GridRows = rows;
-  return config;
-}
-
 TEST_F(WorksheetModelTest, ClearDataEmptiesTheEntriesAndKeepsTheChoices) {
-  TemplateConfig config;
-  config.UseGrid = true;
-  config.GridCols = 2;
-  config.GridRows = 2;
-  WorksheetModel model = Model(config);
+  WorksheetModel model = Model(GridConfig(2, 2));
   model.LoadPreviousData("2 2 98 14.5 2.31 40 4 5 6 7 ");
   model.SetNotes("a note");
   options.SetLimits(LimitsChoice::OneSidedUpper);
@@ -274,14 +263,6 @@ TEST_F(WorksheetModelTest, TheReportListsTheGridAndWarnsOfEachCellThatIsNoNumber
             (Lines{"         Column names", " Item    1       2    ", "         _______________",
                    "  0:   1.500   0.000", "  1:   0.000   0.000", ""}));
   EXPECT_EQ(sections.messages, Lines{std::string(kInvalidEntryMessage)});
-}
-
-TemplateConfig MatrixConfig(int numSavedInputs = 6) {
-  TemplateConfig config;
-  config.UseMatrix = true;
-  config.MatrixOrder = 3;
-  config.NumSavedInputs = numSavedInputs;
-  return config;
 }
 
 TEST_F(WorksheetModelTest, AConfirmedMatrixIsSavedAndReported) {

@@ -4,6 +4,8 @@
 
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
 #include "app_core/analysis_options.h"
 #include "app_core/report_log.h"
@@ -78,7 +81,9 @@ class CaseSeriesTest : public ::testing::Test {
   QStringList Header() const {
     QStringList names;
     for (int column = 0; column < Results().columnCount(); ++column)
-      names << Results().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+      names << Results()
+                   .headerData(column, Qt::Horizontal, SeriesResultsModel::kCsvNameRole)
+                   .toString();
     return names;
   }
 
@@ -159,6 +164,42 @@ TEST_F(CaseSeriesTest, ExportedCsvHasTheCommandLinesBytesAndABadRowStopsNoOther)
   EXPECT_EQ(Cell(0, 7).count(QChar('.')) == 1 && Cell(0, 7).section(QChar('.'), 1).size() == 3,
             true);
   EXPECT_EQ(Cell(0, 16).section(QChar('.'), 1).size(), 6);
+}
+
+// The table reads in words; what every row shares stands once above it, and the message of a
+// refused row beside its scores.
+TEST_F(CaseSeriesTest, TheTableShowsTheSharedFiguresOnceAndTheMessageBesideTheScores) {
+  Paste(kPasted);
+  RunAndWait();
+  const auto* table = Find<QTableView>("resultsTable");
+  const auto* shared = Find<QLabel>("lblShared");
+  EXPECT_FALSE(shared->isHidden());
+  // The worked example's figures, as its report gives them.
+  EXPECT_EQ(shared->text(), QStringLiteral("The same for every case: r = 0.7620, Intercept = "
+                                           "29.0388, Slope = 0.6096, SE of estimate = 7.8723, "
+                                           "df = 38"));
+  const QAbstractItemModel& model = Results();
+  std::vector<QString> hidden;
+  for (int column = 0; column < model.columnCount(); ++column)
+    if (table->isColumnHidden(column))
+      hidden.push_back(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+  EXPECT_EQ(hidden, (std::vector<QString>{"r", "Intercept", "Slope", "SE of estimate", "df"}));
+  EXPECT_EQ(model.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QStringLiteral("Predicted Y"));
+  EXPECT_EQ(model.headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            QStringLiteral("predicted in the exported CSV"));
+  EXPECT_EQ(table->horizontalHeader()->visualIndex(MessageColumn()), 3) << "after ID, X and Y";
+  // The long message of the refused row wraps in its cell, whole; the others keep one line.
+  const QString message = Cell(2, MessageColumn());
+  const int width = table->columnWidth(MessageColumn());
+  const QFontMetrics metrics = table->fontMetrics();
+  ASSERT_GT(metrics.horizontalAdvance(message), width);
+  const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - 8, 0), Qt::TextWordWrap, message);
+  EXPECT_GE(table->rowHeight(2), wrapped.height());
+  EXPECT_LT(table->rowHeight(1), wrapped.height());
+  const QString legend = Find<QLabel>("lblLegend")->text();
+  for (const char* mark : {"marked", "not analysed", "out of date"})
+    EXPECT_TRUE(legend.contains(QString::fromUtf8(mark))) << mark;
 }
 
 TEST_F(CaseSeriesTest, OneSidedLimitsExportAsTheCommandLineWritesThem) {
@@ -304,8 +345,10 @@ TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheComma
   EXPECT_EQ(Cell(1, 1), QStringLiteral("105"));
   EXPECT_EQ(Cell(4, 1), QStringLiteral("100"));
   EXPECT_EQ(Cell(3, 1), QString()) << "a row whose controls were refused shows none";
-  // The same scores give other figures against their own controls than against the window's.
+  // The same scores give other figures against their own controls than against the window's,
+  // so r stays in the table.
   EXPECT_NE(Cell(0, rColumn), Cell(1, rColumn));
+  EXPECT_FALSE(Find<QTableView>("resultsTable")->isColumnHidden(rColumn));
   EXPECT_TRUE(CliMessage(cliErrors, 4).startsWith(QStringLiteral("INPUT ERROR")));
   EXPECT_EQ(Cell(2, MessageColumn()), CliMessage(cliErrors, 4));
   EXPECT_EQ(Cell(3, MessageColumn()),
@@ -426,7 +469,7 @@ TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {
   };
   const int pColumn = 11;  // p_one_tailed
   ASSERT_EQ(model.headerData(pColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
-            QStringLiteral("p_one_tailed"));
+            QStringLiteral("p one-tailed"));
   std::vector<bool> expected;
   for (int row = 0; row < 3; ++row)
     expected.push_back(
@@ -442,7 +485,7 @@ TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {
 
   Click("cmdCopyTable");
   const QStringList lines = dialogs.Texts(DialogEvent::Kind::Clipboard).back().split(QChar('\n'));
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("id\tcase_x\tcase_y\tr\t")));
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ID\tCase X\tCase Y\tr\t")));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("low\t110\t60\t0.7620\t")));
 }
 

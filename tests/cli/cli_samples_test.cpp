@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "tests/cli/cli_harness.h"
 
@@ -145,6 +146,13 @@ TEST_F(CliSamplesTest, MisusedOptionsAreUsageErrors) {
        "--samples-db takes the name of a library file, not ''"},
       {{"--samples-db=:memory:", "--save-sample", "A"},
        "--samples-db takes the name of a library file, not ':memory:'"},
+      {{"--analysis", "difference", "--sample", "A", "--r", "0.5"},
+       "--sample takes the statistics from the library; leave out --mean, --sd and --r"},
+      {{"--analysis", "score", "--variable", "x"},
+       "--variable goes with --analysis score and --sample"},
+      {{"--sample", "A", "--variable", "x"}, "--variable goes with --analysis score and --sample"},
+      {{"--analysis", "score", "--sample", "A", "--rounding"},
+       "--rounding goes with the regression on a paired t (--t)"},
   };
   for (const auto& [args, message] : rows) {
     SCOPED_TRACE(message);
@@ -152,6 +160,73 @@ TEST_F(CliSamplesTest, MisusedOptionsAreUsageErrors) {
     EXPECT_EQ(run.status, kExitUsage);
     EXPECT_EQ(SplitLines(run.err).front(), "quenlock-cli: " + message);
   }
+}
+
+// --sample gives every analysis its controls: one score those of Y, or of X with --variable x;
+// the others both variables, with the r the sample holds or the one its paired t gives; the
+// regression on a sample that holds r takes r as given. Each t is the closed form's.
+TEST_F(CliSamplesTest, EachAnalysisTakesItsControlsFromASample) {
+  const std::vector<std::string> withR = {"--mean-x", "100", "--sd-x", "15",    "--mean-y", "90",
+                                          "--sd-y",   "12",  "--r",    "0.762", "--n",      "40"};
+  ASSERT_EQ(RunWith(Library(With(kControlSample, {"--save-sample", "T"}))).status, kExitSuccess);
+  ASSERT_EQ(RunWith(Library(With(withR, {"--save-sample", "R"}))).status, kExitSuccess);
+
+  const double n = 40, mX = 100, sX = 15, mY = 90, sY = 12, x = 110, y = 80, t = 6.5;
+  const double rOfT = (sX * sX + sY * sY - n * (mX - mY) * (mX - mY) / (t * t)) / (2 * sX * sY);
+  const double score = (y - mY) / (sY * std::sqrt((n + 1) / n));
+  const double scoreX = (x - mX) / (sX * std::sqrt((n + 1) / n));
+  const auto difference = [&](double r) {
+    return ((x - mX) - (y - mY)) / std::sqrt((sX * sX + sY * sY - 2 * r * sX * sY) * (n + 1) / n);
+  };
+  const auto standardized = [&](double r) {
+    const double zDiff = (x - mX) / sX - (y - mY) / sY;
+    const double a = (1 + r) * (1 - r * r);
+    const double b = (1 - r) * (4 * (n - 1) * (n - 1) + 4 * (1 + r) * (n - 1) + (1 + r) * (5 + r));
+    const double c = -2 * zDiff * zDiff * n * (n - 1) * (n - 1) / (n + 1);
+    return std::copysign(std::sqrt((-b + std::sqrt(b * b - 4 * a * c)) / (2 * a)), zDiff);
+  };
+  const auto regression = [&](double r) {
+    const double predicted = mY + r * sY / sX * (x - mX);
+    const double seEst = sY * std::sqrt((1 - r * r) * (n - 1) / (n - 2));
+    return (y - predicted) /
+           (seEst * std::sqrt(1 + 1 / n + (x - mX) * (x - mX) / (sX * sX * (n - 1))));
+  };
+  const struct {
+    std::vector<std::string> args;
+    double t;
+  } rows[] = {
+      {{"--analysis", "score", "--sample", "T", "--case", "80"}, score},
+      {{"--analysis", "score", "--sample", "R", "--case", "110", "--variable", "x"}, scoreX},
+      {{"--analysis", "difference", "--sample", "T", "--case-x", "110", "--case-y", "80"},
+       difference(rOfT)},
+      {{"--analysis", "difference", "--sample", "R", "--case-x", "110", "--case-y", "80"},
+       difference(0.762)},
+      {{"--analysis", "standardized-difference", "--sample", "T", "--case-x", "110", "--case-y",
+        "80"},
+       standardized(rOfT)},
+      {{"--analysis", "standardized-difference", "--sample", "R", "--case-x", "110", "--case-y",
+        "80"},
+       standardized(0.762)},
+      {{"--sample", "T", "--case-x", "110", "--case-y", "80"}, regression(rOfT)},
+      {{"--analysis", "regression", "--sample", "R", "--case-x", "110", "--case-y", "80"},
+       regression(0.762)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args[1] + " " + row.args[3]);
+    const CliRun run = RunWith(Library(With(row.args, {"--format", "json"})));
+    ASSERT_EQ(run.status, kExitSuccess) << run.err;
+    const auto object = nlohmann::json::parse(run.out);
+    // The regression on a paired t keeps its own JSON, its results in an object of their own.
+    const auto& results = object.contains("results") ? object["results"] : object;
+    EXPECT_NEAR(results["t"].get<double>(), row.t, 1e-9 * std::fabs(row.t));
+  }
+  const CliRun report = RunWith(Library({"--analysis", "score", "--sample", "R", "--case", "80"}));
+  EXPECT_NE(report.out.find("Control sample from the library: R"), std::string::npos) << report.out;
+  const CliRun rounding =
+      RunWith(Library({"--sample", "R", "--case-x", "110", "--case-y", "80", "--rounding"}));
+  EXPECT_EQ(rounding.status, kExitUsage);
+  EXPECT_EQ(rounding.err,
+            "quenlock-cli: --rounding goes with the regression on a paired t (--t)\n");
 }
 
 // Only a command that would change the library says that nothing was changed.
@@ -338,9 +413,10 @@ TEST_F(CliSamplesTest, RenamingLeavesEveryIncomingNameToItsOwnRecord) {
 // export as it was.
 TEST_F(CliSamplesTest, AnExportIsWrittenWholeAndNeverOverTheLibrary) {
   // Notes long enough that the export is larger than the -shm file SQLite keeps while reading.
-  const std::string file = WriteFile(Local("long.csv"), "name,mean_x,sd_x,mean_y,sd_y,t,n,notes\n"
-                                                        "Kept,100,15,90,12,6.5,40," +
-                                                            std::string(200'000, 'x') + "\n");
+  const std::string file = WriteFile(Local("long.csv"),
+                                     "name,mean_x,sd_x,mean_y,sd_y,t,n,notes\n"
+                                     "Kept,100,15,90,12,6.5,40," +
+                                         std::string(200'000, 'x') + "\n");
   ASSERT_EQ(RunWith(Library({"--import-samples", file})).status, kExitSuccess);
   for (const std::string& target :
        {library, library + "-wal", library + "-shm", folder + "./library.sqlite"}) {

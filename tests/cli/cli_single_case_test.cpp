@@ -227,8 +227,7 @@ TEST_F(CliSingleCaseTest, OptionsThatDoNotGoTogether) {
        "--t goes with the regression; the differences take --r"},
       {{"--tail", "upper"}, "--tail goes with --analysis score"},
       {{"--tail", "both"}, "--tail takes lower or upper, not 'both'"},
-      {{"--r", "0.5", "--rounding"},
-       "--sample and --rounding go with the regression on a paired t (--t)"},
+      {{"--r", "0.5", "--rounding"}, "--rounding goes with the regression on a paired t (--t)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +44,27 @@ TEST(QtDialogs, AQuestionThatDiscardsDefaultsToNo) {
   });
   EXPECT_FALSE(dialogs.ConfirmDiscard(nullptr, QStringLiteral("Clear everything?")));
   EXPECT_EQ(shownDefault.remove(QChar('&')), QStringLiteral("No"));
+}
+
+TEST(QtDialogs, AFormOpensWithTheCursorInTheFocusedEntryItsTextSelected) {
+  QtDialogs dialogs;
+  QString focusedText;
+  QString selected;
+  QTimer::singleShot(0, [&] {
+    QWidget* form = QApplication::activeModalWidget();
+    ASSERT_NE(form, nullptr);
+    if (auto* entry = qobject_cast<QLineEdit*>(form->focusWidget())) {
+      focusedText = entry->text();
+      selected = entry->selectedText();
+    }
+    form->close();
+  });
+  dialogs.AskForm(nullptr, QStringLiteral("Edit sample"),
+                  {{QStringLiteral("Name"), QStringLiteral("Norms")},
+                   {QStringLiteral("SD of X"), QStringLiteral("-15"), false, true},
+                   {QStringLiteral("Notes"), QString(), true}});
+  EXPECT_EQ(focusedText, QStringLiteral("-15"));
+  EXPECT_EQ(selected, QStringLiteral("-15")) << "typing replaces it";
 }
 
 }  // namespace

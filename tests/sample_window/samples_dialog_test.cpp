@@ -124,6 +124,7 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
             std::vector<QString>{"A sample named 'Older adults' is already in the library. "
                                  "Replace it?"});
   EXPECT_EQ(dialogs.Count(Kind::Form), 2);
+  EXPECT_TRUE(dialogs.LastFormFields().front().focused) << "back at the name, to change it";
   EXPECT_EQ(SampleStore(path.toStdString()).Find("Older adults")->stats[0], "100");
   // What the form left empty is kept from the sample replaced; what was typed replaces it.
   dialogs.AnswerNextForm(QStringList{"Older adults", "", "Naming", "", ""});
@@ -155,10 +156,11 @@ TEST_F(SamplesDialogTest, AFormRefusedComesBackAtTheEntryAtFault) {
   auto dialog = Open();
   ASSERT_EQ(Picker(*dialog).Current()->name, "Older adults");
   struct Row {
-    QStringList texts;  // name, label of X, label of Y, source, notes, then the six statistics
+    QStringList texts;  // name, label of X, label of Y, source, notes, the statistics with r
     const char* focused;
   };
-  const QStringList good = {"Older adults", "", "", "", "", "100", "15", "90", "12", "6.5", "40"};
+  const QStringList good = {"Older adults", "",   "",   "",    "", "100",
+                            "15",           "90", "12", "6.5", "", "40"};
   const auto with = [&good](int entry, const QString& text) {
     QStringList texts = good;
     texts[entry] = text;
@@ -169,7 +171,8 @@ TEST_F(SamplesDialogTest, AFormRefusedComesBackAtTheEntryAtFault) {
       {with(0, "Young adults"), "Name"},
       {with(2, QString::fromUtf8("Naming \xE2\x80\xAE")), "Label of Y"},
       {with(6, "-15"), "SD of X"},
-      {with(10, "3"), "Sample size (n)"},
+      {with(11, "3"), "Sample size (n)"},
+      {with(10, "0.5"), "Or r, in place of t"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.focused);
@@ -332,6 +335,34 @@ TEST_F(SamplesDialogTest, ShowsTheRoundingIntervalOfTheSelectionAndOfTheFields) 
                   .endsWith(" Check: the interval is wider than 0.1."));
   EXPECT_EQ(Find<QLabel>(*dialog, "lblCurrentRounding")->text(),
             "Current fields: no r: these statistics would not pass Compute.");
+}
+
+// New... takes a whole sample, r in place of the paired t if wanted (both is refused with the
+// store's message and asked again); a sample holding r is shown with it, and Use leaves it to
+// Other analyses, since the worksheet needs a paired t.
+TEST_F(SamplesDialogTest, NewTakesASampleWithRWhichTheWorksheetCannotUse) {
+  auto dialog = Open();
+  const QStringList withBoth = {"Norms with r", "",   "",   "",    "",      "100",
+                                "15",           "90", "12", "6.5", "0.762", "40"};
+  QStringList withR = withBoth;
+  withR[9] = "";
+  dialogs.AnswerNextForm(withBoth);
+  dialogs.AnswerNextForm(withR);
+  Click(*dialog, "btnNew");
+  EXPECT_EQ(dialogs.Texts(Kind::Warning),
+            std::vector<QString>{
+                "A sample holds its paired t or its r, not both: leave 't' or 'r' empty."});
+  const auto stored = SampleStore(path.toStdString()).Find("Norms with r");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->r, "0.762");
+  EXPECT_EQ(stored->stats[4], "");
+  EXPECT_EQ(Picker(*dialog).Current()->name, "Norms with r");
+  EXPECT_EQ(Find<QLabel>(*dialog, "lblSelectedRounding")->text(),
+            "Selected sample: r = 0.762, given in place of the paired t.");
+  Click(*dialog, "btnUse");
+  EXPECT_FALSE(dialog->ChosenSample());
+  EXPECT_TRUE(
+      dialogs.Texts(Kind::Information).back().startsWith("The sample 'Norms with r' holds r"));
 }
 
 TEST_F(SamplesDialogTest, AnUnusableLibraryIsExplainedAndNotOpened) {

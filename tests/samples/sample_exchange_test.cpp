@@ -20,6 +20,7 @@ void ExpectSame(const std::vector<ControlSample>& got, const std::vector<Control
     SCOPED_TRACE(want[k].name);
     EXPECT_EQ(got[k].name, want[k].name);
     EXPECT_EQ(got[k].stats, want[k].stats);
+    EXPECT_EQ(got[k].r, want[k].r);
     EXPECT_EQ(got[k].labelX, want[k].labelX);
     EXPECT_EQ(got[k].labelY, want[k].labelY);
     EXPECT_EQ(got[k].source, want[k].source);
@@ -35,6 +36,93 @@ TEST(SampleExchange, BothFormatsRoundTripCharacterForCharacter) {
     const ReadSamples read = ReadSamplesText(WriteSamplesText(Awkward(), format));
     EXPECT_TRUE(read.rejected.empty());
     ExpectSame(read.samples, Awkward());
+  }
+}
+
+// A sample may hold r in place of its paired t; a file that holds one writes the r column (CSV)
+// or gives "r" where "t" would be (JSON), and reads back as it was.
+TEST(SampleExchange, SamplesWithRRoundTrip) {
+  const std::vector<ControlSample> mixed = {ExampleSample("with t"), SampleWithR("with r")};
+  const std::string json = WriteSamplesText(mixed, ExchangeFormat::Json);
+  EXPECT_NE(json.find("      \"sd_y\": \"12\",\n      \"r\": \"0.762\",\n      \"n\": \"40\","),
+            std::string::npos)
+      << json;
+  const std::string csv = WriteSamplesText(mixed, ExchangeFormat::Csv);
+  EXPECT_TRUE(
+      csv.starts_with("name,mean_x,sd_x,mean_y,sd_y,t,r,n,label_x,"
+                      "label_y,source,notes,created,updated\n"
+                      "with t,100,15,90,12,6.5,,40,,,,,,\n"
+                      "with r,100,15,90,12,,0.762,40,,,,,,\n"))
+      << csv;
+  for (const std::string& text : {json, csv}) {
+    const ReadSamples read = ReadSamplesText(text);
+    EXPECT_TRUE(read.rejected.empty());
+    ExpectSame(read.samples, mixed);
+  }
+  // A CSV file of r samples alone may leave out the t column.
+  const ReadSamples rOnly =
+      ReadSamplesText("name,mean_x,sd_x,mean_y,sd_y,r,n\nR,100,15,90,12,0.5,40\n");
+  ASSERT_EQ(rOnly.samples.size(), 1U);
+  EXPECT_EQ(rOnly.samples[0].r, "0.5");
+}
+
+// Files of samples that hold their paired t are written as they always were, byte for byte.
+TEST(SampleExchange, SamplesWithTAreWrittenAsBefore) {
+  ControlSample sample = ExampleSample("plain");
+  sample.source = "Table 1";
+  EXPECT_EQ(WriteSamplesText({sample}, ExchangeFormat::Csv),
+            "name,mean_x,sd_x,mean_y,sd_y,t,n,label_x,label_y,source,notes,created,updated\n"
+            "plain,100,15,90,12,6.5,40,,,Table 1,,,\n");
+  EXPECT_EQ(WriteSamplesText({sample}, ExchangeFormat::Json),
+            "{\n"
+            "  \"format\": \"quenlock-samples\",\n"
+            "  \"version\": 1,\n"
+            "  \"samples\": [\n"
+            "    {\n"
+            "      \"name\": \"plain\",\n"
+            "      \"mean_x\": \"100\",\n"
+            "      \"sd_x\": \"15\",\n"
+            "      \"mean_y\": \"90\",\n"
+            "      \"sd_y\": \"12\",\n"
+            "      \"t\": \"6.5\",\n"
+            "      \"n\": \"40\",\n"
+            "      \"label_x\": \"\",\n"
+            "      \"label_y\": \"\",\n"
+            "      \"source\": \"Table 1\",\n"
+            "      \"notes\": \"\",\n"
+            "      \"created\": \"\",\n"
+            "      \"updated\": \"\"\n"
+            "    }\n"
+            "  ]\n"
+            "}\n");
+}
+
+// A record gives t or r: both, or neither, is refused naming the field.
+TEST(SampleExchange, ARecordWithBothOrNeitherOfTAndRIsRefused) {
+  const std::string both =
+      "A sample holds its paired t or its r, not both: leave 't' or 'r' empty.";
+  const std::string json = R"({"format": "quenlock-samples", "version": 1, "samples": [
+      {"name": "Both", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "t": "6.5", "r": "0.5", "n": "40"},
+      {"name": "Neither", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "n": "40"}
+    ]})";
+  const std::string csv =
+      "name,mean_x,sd_x,mean_y,sd_y,t,r,n\n"
+      "Both,100,15,90,12,6.5,0.5,40\n"
+      "Neither,100,15,90,12,,,40\n";
+  const std::string neither =
+      "INPUT ERROR\r\r(  t value from a paired samples t-test comparing the X and Y means:  "
+      ")\r\rData has not been entered in this "
+      "field.";
+  const struct {
+    std::string text;
+    std::string neitherReason;
+  } rows[] = {{json, "'t' is missing"}, {csv, neither}};
+  for (const auto& row : rows) {
+    const ReadSamples read = ReadSamplesText(row.text);
+    EXPECT_TRUE(read.samples.empty());
+    ASSERT_EQ(read.rejected.size(), 2U);
+    EXPECT_EQ(read.rejected[0].reason, both);
+    EXPECT_EQ(read.rejected[1].reason, row.neitherReason);
   }
 }
 

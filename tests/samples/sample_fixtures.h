@@ -23,3 +23,11 @@ inline ControlSample AwkwardSample() {
   sample.notes = "line one\nline two, with \"quotes\"";
   return sample;
 }
+
+// The worked example with the correlation r its paired t gives, held in place of t.
+inline ControlSample SampleWithR(const std::string& name) {
+  ControlSample sample = ExampleSample(name);
+  sample.stats[4] = "";
+  sample.r = "0.762";
+  return sample;
+}

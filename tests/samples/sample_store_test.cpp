@@ -24,6 +24,18 @@ constexpr char kVersionOneFile[] =
     " '2020-01-01T00:00:00Z', '2020-01-02T00:00:00Z');"
     "PRAGMA application_id = 1364085843; PRAGMA user_version = 1;";
 
+// The version-2 layout, the one before samples could hold r, as that version left it.
+constexpr char kVersionTwoFile[] =
+    "CREATE TABLE samples (name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+    " mean_x TEXT NOT NULL, sd_x TEXT NOT NULL, mean_y TEXT NOT NULL,"
+    " sd_y TEXT NOT NULL, t TEXT NOT NULL, n TEXT NOT NULL,"
+    " source TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL DEFAULT '',"
+    " created TEXT NOT NULL, updated TEXT NOT NULL,"
+    " label_x TEXT NOT NULL DEFAULT '', label_y TEXT NOT NULL DEFAULT '');"
+    "INSERT INTO samples VALUES ('Two', ' 100', '15.', '90', '12', '6.50', '40', 'Table 2',"
+    " 'a\nb', '2021-01-01T00:00:00Z', '2021-01-02T00:00:00Z', 'Vocabulary', 'Naming');"
+    "PRAGMA application_id = 1364085843; PRAGMA user_version = 2;";
+
 void RunSql(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -101,12 +113,31 @@ TEST_F(SampleStoreTest, RefusesWhatComputeWouldRefuseWithComputesMessage) {
   badSd.stats[1] = "1.2.3";
   ControlSample empty = ExampleSample("empty n");
   empty.stats[5] = "";
+  // A sample holds its paired t or r, the latter checked as the regression with r given checks it.
+  ControlSample both = SampleWithR("both");
+  both.stats[4] = "6.5";
+  ControlSample neither = SampleWithR("neither");
+  neither.r = "";
+  ControlSample wide = SampleWithR("wide");
+  wide.r = "1";
+  ControlSample small = SampleWithR("small");
+  small.stats[5] = "3";
   const std::vector<Row> rows = {
       {badT, std::string(kImpossibleTMessage)},
       {badSd,
        "INPUT ERROR\r(  Standard deviation for predictor variable (X) in sample:  1.2.3  )\r\r"
        "Enter numeric data only."},
       {empty, "INPUT ERROR\r\r(  Sample size:  )\r\rData has not been entered in this field."},
+      {both, "A sample holds its paired t or its r, not both: leave 't' or 'r' empty."},
+      {neither,
+       "INPUT ERROR\r\r(  t value from a paired samples t-test comparing the X and Y means:  "
+       ")\r\rData has not been entered in this field."},
+      {wide,
+       "INPUT ERROR\r(  Correlation between X and Y in the control sample:  1.000  )\rThe "
+       "correlation must lie between -1 and 1 (both excluded)."},
+      {small,
+       "INPUT ERROR\r(  Sample size:  3.000  )\rThe value for sample size must be an "
+       "integer greater than 3."},
       // The clash names the sample as the library holds it.
       {ExampleSample("TAKEN"), "A sample named 'Taken' is already in the library."},
       {ExampleSample(""), "A sample needs a name."},
@@ -155,7 +186,7 @@ TEST_F(SampleStoreTest, NewAndEmptyFilesAndVersionOneFilesMigrate) {
     SCOPED_TRACE(name);
     const std::string file = folder.File(name);
     { SampleStore store(file); }
-    EXPECT_EQ(PragmaOf(file, "user_version"), "2");
+    EXPECT_EQ(PragmaOf(file, "user_version"), "3");
     EXPECT_EQ(PragmaOf(file, "application_id"), "1364085843");  // "QNLS"
     EXPECT_EQ(PragmaOf(file, "journal_mode"), "wal");
   }
@@ -169,6 +200,52 @@ TEST_F(SampleStoreTest, NewAndEmptyFilesAndVersionOneFilesMigrate) {
   labelled.labelY = "Naming";
   store.Add(labelled);
   EXPECT_EQ(store.Find("new one")->labelY, "Naming");
+}
+
+// A library from before r could be stored opens with every value as it was, and then stores r.
+// A step that fails leaves the file as it found it, to be brought up to date another time.
+TEST_F(SampleStoreTest, VersionTwoFilesMigrateWholeOrNotAtAll) {
+  const std::string path = folder.File("v2.sqlite");
+  RunSql(path, kVersionTwoFile);
+  {
+    SampleStore reader(path, LibraryAccess::Read);
+    EXPECT_EQ(reader.Find("two")->r, "");
+  }
+  EXPECT_EQ(PragmaOf(path, "user_version"), "2");
+  SampleStore store(path);
+  EXPECT_EQ(PragmaOf(path, "user_version"), "3");
+  const auto old = store.Find("two");
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->stats, (std::array<std::string, 6>{" 100", "15.", "90", "12", "6.50", "40"}));
+  EXPECT_EQ(old->r, "");
+  EXPECT_EQ(old->labelX, "Vocabulary");
+  EXPECT_EQ(old->labelY, "Naming");
+  EXPECT_EQ(old->source, "Table 2");
+  EXPECT_EQ(old->notes, "a\nb");
+  EXPECT_EQ(old->created, "2021-01-01T00:00:00Z");
+  EXPECT_EQ(old->updated, "2021-01-02T00:00:00Z");
+  store.Add(SampleWithR("With r"));
+  EXPECT_EQ(store.Find("with r")->r, "0.762");
+  EXPECT_EQ(store.Find("with r")->stats[4], "");
+
+  // A column r that the step cannot add (here, one already there) fails the step as a whole.
+  const std::string clash = folder.File("clash.sqlite");
+  RunSql(clash, std::string(kVersionTwoFile) + "ALTER TABLE samples ADD COLUMN r TEXT;");
+  EXPECT_NE(ErrorOpening(clash), "");
+  EXPECT_EQ(PragmaOf(clash, "user_version"), "2");
+  EXPECT_EQ(SampleStore(clash, LibraryAccess::Read).Find("Two")->source, "Table 2");
+}
+
+// A sample may hold r in place of its paired t, and hold its t again later.
+TEST_F(SampleStoreTest, ASampleMayHoldRInPlaceOfT) {
+  SampleStore store(path);
+  store.Add(SampleWithR("r"));
+  ControlSample back = *store.Find("r");
+  EXPECT_EQ(back.r, "0.762");
+  back.r = "";  // replaced by one that holds t again
+  back.stats[4] = "6.5";
+  store.Replace("r", back);
+  EXPECT_EQ(store.Find("r")->r, "");
 }
 
 TEST_F(SampleStoreTest, ImportIsAllOrNothing) {
@@ -193,10 +270,7 @@ TEST_F(SampleStoreTest, ClashesAreSkippedReplacedOrRenamed) {
   const std::vector<Row> rows = {
       {ClashPolicy::Skip, {"A", "b", "b (2)", "Fresh"}, "100", "skip"},
       {ClashPolicy::Replace, {"a", "B", "b (2)", "Fresh"}, "95", "replace"},
-      {ClashPolicy::Rename,
-       {"A", "a (2)", "b", "b (2)", "B (3)", "Fresh"},
-       "100",
-       "rename"},
+      {ClashPolicy::Rename, {"A", "a (2)", "b", "b (2)", "B (3)", "Fresh"}, "100", "rename"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

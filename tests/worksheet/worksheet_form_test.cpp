@@ -199,28 +199,34 @@ TEST_F(WorksheetFormTest, TypingRefusesNonNumericCharactersWithBeepAndWarning) {
   EXPECT_TRUE(harness.dialogs.Events().empty());
 }
 
-TEST_F(WorksheetFormTest, CtrlKFromANumericFieldOpensTheCaseSeriesWithoutAWarning) {
-  WorksheetHarness harness;
-  harness.SetFields(kWorkedExample);
-  harness.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.Worksheet()))
-      << "shortcuts reach active windows";
-  QLineEdit* field = harness.Field(3);
-  field->setFocus();
-  field->setCursorPosition(0);
-  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
-  EXPECT_EQ(field->text(), QStringLiteral("90")) << "nothing deleted";
-  EXPECT_TRUE(harness.dialogs.Events().empty());
-  // A button's shortcut clicks it as if pressed, after a short show of the press.
-  QWidget* series = nullptr;
-  for (int k = 0; k < 100 && !series; ++k) {
-    QTest::qWait(10);
-    series = harness.Worksheet().findChild<QWidget*>(QStringLiteral("CaseSeriesWindow"));
+// Ctrl+K, and Alt+E of the button's caption as well.
+TEST_F(WorksheetFormTest, CtrlKOrAltEFromANumericFieldOpensTheCaseSeriesWithoutAWarning) {
+  for (const QKeyCombination key : {QKeyCombination(Qt::ControlModifier, Qt::Key_K),
+                                    QKeyCombination(Qt::AltModifier, Qt::Key_E)}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    WorksheetHarness harness;
+    harness.SetFields(kWorkedExample);
+    harness.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.Worksheet()))
+        << "shortcuts reach active windows";
+    QLineEdit* field = harness.Field(3);
+    field->setFocus();
+    field->setCursorPosition(0);
+    QTest::keyClick(field, key.key(), key.keyboardModifiers());
+    EXPECT_EQ(field->text(), QStringLiteral("90")) << "nothing deleted";
+    EXPECT_TRUE(harness.dialogs.Events().empty());
+    // A button's shortcut clicks it as if pressed, after a short show of the press.
+    QWidget* series = nullptr;
+    for (int k = 0; k < 100 && !series; ++k) {
+      QTest::qWait(10);
+      series = harness.Worksheet().findChild<QWidget*>(QStringLiteral("CaseSeriesWindow"));
+    }
+    ASSERT_NE(series, nullptr);
+    EXPECT_TRUE(series->isVisible());
+    EXPECT_EQ(series->windowTitle(), QStringLiteral("Case series: typed statistics"));
+    EXPECT_EQ(harness.Find<QPushButton>("cmdCaseSeries")->text(),
+              QStringLiteral("Case s&eries..."));
   }
-  ASSERT_NE(series, nullptr);
-  EXPECT_TRUE(series->isVisible());
-  EXPECT_EQ(series->windowTitle(), QStringLiteral("Case series: typed statistics"));
-  EXPECT_EQ(harness.Find<QPushButton>("cmdCaseSeries")->text(), QStringLiteral("Case s&eries..."));
 }
 
 TEST_F(WorksheetFormTest, EditingKeysWorkAsInAnyTextFieldWithoutAWarning) {

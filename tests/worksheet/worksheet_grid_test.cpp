@@ -10,19 +10,12 @@
 #include <clocale>
 
 #include "analysis/input_checks.h"
+#include "tests/app_core/template_configs.h"
 #include "tests/worksheet/worksheet_harness.h"
 
 namespace {
 
 using Kind = DialogEvent::Kind;
-
-TemplateConfig GridConfig(int cols, int rows) {
-  TemplateConfig config;
-  config.UseGrid = true;
-  config.GridCols = cols;
-  config.GridRows = rows;
-  return config;
-}
 
 QString CellText(const QTableWidget& grid, int row, int col) {
   const QTableWidgetItem* cell = grid.item(row, col);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <clocale>
 
+#include "tests/app_core/template_configs.h"
 #include "tests/matrix/matrix_form_driver.h"
 #include "tests/worksheet/worksheet_harness.h"
 
@@ -18,15 +19,7 @@ namespace {
 
 using Kind = DialogEvent::Kind;
 
-constexpr int kOrder = 3;
-
-TemplateConfig MatrixConfig(int numSavedInputs = 6) {
-  TemplateConfig config;
-  config.UseMatrix = true;
-  config.MatrixOrder = kOrder;
-  config.NumSavedInputs = numSavedInputs;
-  return config;
-}
+constexpr int kOrder = kTestMatrixOrder;
 
 class WorksheetMatrixOptionTest : public ::testing::Test {
  protected:

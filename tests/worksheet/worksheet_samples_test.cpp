@@ -75,16 +75,22 @@ TEST_F(WorksheetSamplesTest, TheButtonStandsInTheFreeSpaceOfTheButtonStrip) {
   EXPECT_TRUE(others->isVisible());
 }
 
-TEST_F(WorksheetSamplesTest, CtrlLInANumericFieldOpensTheDialogWithoutAWarning) {
-  harness.dialogs.AnswerNextDialog([](QDialog&) {});
-  harness.Field(3)->setFocus();
-  QTest::keyClick(harness.Field(3), Qt::Key_L, Qt::ControlModifier);
-  QTRY_VERIFY(harness.dialogs.Count(Kind::Dialog) == 1);
-  EXPECT_EQ(harness.dialogs.Texts(Kind::Dialog),
-            std::vector<QString>{QStringLiteral("Control samples")});
-  EXPECT_EQ(harness.dialogs.Events().size(), 1U) << "no warning";
-  EXPECT_EQ(harness.Field(3)->text(), "");
-  EXPECT_EQ(harness.Field(1)->text(), "") << "closed without Use: nothing taken";
+// Ctrl+L, and Alt+S of the button's caption as well.
+TEST_F(WorksheetSamplesTest, CtrlLOrAltSInANumericFieldOpensTheDialogWithoutAWarning) {
+  std::size_t opened = 0;
+  for (const QKeyCombination key : {QKeyCombination(Qt::ControlModifier, Qt::Key_L),
+                                    QKeyCombination(Qt::AltModifier, Qt::Key_S)}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    harness.dialogs.AnswerNextDialog([](QDialog&) {});
+    harness.Field(3)->setFocus();
+    QTest::keyClick(harness.Field(3), key.key(), key.keyboardModifiers());
+    QTRY_VERIFY(harness.dialogs.Count(Kind::Dialog) == static_cast<int>(opened + 1));
+    ++opened;
+    EXPECT_EQ(harness.dialogs.Texts(Kind::Dialog).back(), QStringLiteral("Control samples"));
+    EXPECT_EQ(harness.dialogs.Events().size(), opened) << "no warning";
+    EXPECT_EQ(harness.Field(3)->text(), "");
+    EXPECT_EQ(harness.Field(1)->text(), "") << "closed without Use: nothing taken";
+  }
 }
 
 TEST_F(WorksheetSamplesTest, UseFillsTheSixFieldsSavesThemAndFocusesTheCasesX) {

@@ -1,7 +1,6 @@
 #include "app/desktop.h"
 
-#include <QSettings>
-
+#include "app/program_settings.h"
 #include "dialogs/dialogs.h"
 #include "results/results_viewer.h"
 #include "worksheet/worksheet_form.h"
@@ -11,12 +10,13 @@ namespace {
 const QString kExactProbabilitiesKey = QStringLiteral("report/exactProbabilities");
 
 ProbabilityMode RememberedMode() {
-  return QSettings().value(kExactProbabilitiesKey, false).toBool() ? ProbabilityMode::Exact
-                                                                   : ProbabilityMode::Default;
+  return ProgramSettings()->value(kExactProbabilitiesKey, false).toBool()
+             ? ProbabilityMode::Exact
+             : ProbabilityMode::Default;
 }
 
 void RememberMode(ProbabilityMode mode) {
-  QSettings().setValue(kExactProbabilitiesKey, mode == ProbabilityMode::Exact);
+  ProgramSettings()->setValue(kExactProbabilitiesKey, mode == ProbabilityMode::Exact);
 }
 
 QString FolderKey(FileKind kind) {
@@ -24,19 +24,19 @@ QString FolderKey(FileKind kind) {
 }
 
 void RestoreFolders(FolderMemory& folders) {
-  const QSettings settings;
+  const auto settings = ProgramSettings();
   for (const FileKind kind : kFileKinds)
-    folders.SetFolder(kind, settings.value(FolderKey(kind)).toString().toStdString());
+    folders.SetFolder(kind, settings->value(FolderKey(kind)).toString().toStdString());
 }
 
 void RememberFolders(const FolderMemory& folders) {
-  QSettings settings;
+  const auto settings = ProgramSettings();
   for (const FileKind kind : kFileKinds) {
     const std::string folder = folders.Folder(kind);
     if (folder.empty())
-      settings.remove(FolderKey(kind));
+      settings->remove(FolderKey(kind));
     else
-      settings.setValue(FolderKey(kind), QString::fromStdString(folder));
+      settings->setValue(FolderKey(kind), QString::fromStdString(folder));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/desktop.h"
 #include "app/display_check.h"
 #include "app/program_options.h"
+#include "app/program_settings.h"
 #include "dialogs/qt_dialogs.h"
 #include "sample_window/desktop_library_path.h"
 #include "worksheet/saved_inputs_file.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   // Built in, so the icon shows from the build tree too; drawing it needs Qt's SVG plug-ins.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quenlock.svg")));
   DescribeControlsOfEveryWindow(application);
+  BringOverEarlierSettings();
 
   QtDialogs dialogs;
   const Desktop desktop(

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/program_settings.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace {
@@ -19,8 +20,8 @@ namespace {
 class DesktopTest : public ::testing::Test {
  protected:
   // The tests' own settings folder, as on a first run.
-  void SetUp() override { QSettings().clear(); }
-  void TearDown() override { QSettings().clear(); }
+  void SetUp() override { ProgramSettings()->clear(); }
+  void TearDown() override { ProgramSettings()->clear(); }
 
   std::unique_ptr<Desktop> Start() {
     return std::make_unique<Desktop>(
@@ -75,6 +76,23 @@ TEST_F(DesktopTest, FileDialogsStartWhereTheLastRunLeftEachKind) {
                                     folder.filePath(QStringLiteral("samples.sqlite")), [] {}});
   EXPECT_EQ(nextRun.Folders().Folder(FileKind::PlotImage), "/home/ann/plots");
   EXPECT_EQ(nextRun.Folders().Folder(FileKind::Report), "");
+}
+
+// Settings kept by an earlier version, under Qt's stand-in for an organisation's name, are brought
+// over on the first run that has none of its own, and never again.
+TEST_F(DesktopTest, AnEarlierVersionsSettingsAreBroughtOverOnce) {
+  QSettings earlier(QStringLiteral("Unknown Organization"), QStringLiteral("Quenlock"));
+  earlier.setValue(QStringLiteral("report/exactProbabilities"), true);
+  earlier.sync();
+  BringOverEarlierSettings();
+  auto first = Start();
+  EXPECT_TRUE(ExactItem(*first)->isChecked()) << "the earlier choice was not brought over";
+  ExactItem(*first)->trigger();
+  first.reset();
+
+  BringOverEarlierSettings();
+  EXPECT_FALSE(ExactItem(*Start())->isChecked()) << "the earlier choice overwrote a later one";
+  earlier.clear();
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTest>
 #include <clocale>
 #include <functional>
 
 #include "analysis/report.h"
+#include "app/program_settings.h"
 #include "tests/worksheet/worksheet_harness.h"
 
 namespace {
@@ -83,8 +83,8 @@ TEST_F(WorksheetComputeTest, ASecondReportBeginsWithTheHyphenLine) {
 // The viewer's remembered choice lives in the tests' own settings folder; each test starts and
 // leaves it as on a first run, so the other tests compute in the default mode.
 struct FirstRunSettings {
-  FirstRunSettings() { QSettings().clear(); }
-  ~FirstRunSettings() { QSettings().clear(); }
+  FirstRunSettings() { ProgramSettings()->clear(); }
+  ~FirstRunSettings() { ProgramSettings()->clear(); }
 };
 
 TEST_F(WorksheetComputeTest, ExactProbabilitiesInTheViewerMakeAnExactReport) {

@@ -10,6 +10,7 @@
 #include "cases/case_file_import.h"
 #include "cases/csv_rows.h"
 #include "outputs/reported_case.h"
+#include "samples/sample_fields.h"
 #include "samples/sample_store.h"
 
 namespace {
@@ -117,6 +118,8 @@ void CaseSeriesController::ReloadSamples() {
   if (LibraryExists(libraryPath_)) {
     try {
       samples_ = SampleStore(libraryPath_).List();
+      // The series asks the regression on a paired t, which a sample holding r cannot give.
+      std::erase_if(samples_, [](const ControlSample& sample) { return sample.HoldsR(); });
     } catch (const SampleStoreError& problem) {
       libraryProblem_ = problem.what();
     }
@@ -163,8 +166,10 @@ std::vector<CaseJob> CaseSeriesController::JobsFor(const std::vector<CaseEntry>&
     const auto known = found.find(name);
     if (known != found.end()) return known->second;
     std::optional<LibrarySample> sample;
-    if (const auto stored = store->Find(name))
+    if (const auto stored = store->Find(name)) {
+      if (const auto fault = PairedTFault(*stored)) throw std::runtime_error(*fault);
       sample = LibrarySample{stored->stats, stored->Identity()};
+    }
     return found.emplace(name, sample).first->second;
   };
   std::vector<CaseJob> jobs;

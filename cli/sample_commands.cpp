@@ -10,6 +10,7 @@
 #include "cli/terminal_text.h"
 #include "samples/library_location.h"
 #include "samples/sample_exchange.h"
+#include "samples/sample_fields.h"
 #include "samples/sample_transfer.h"
 #include "samples/transfer_texts.h"
 #include "text_io/utf8.h"
@@ -199,8 +200,10 @@ std::optional<SampleLookup> OpenSampleLookup(const SampleOptions& options, std::
     const auto cached = cache->find(name);
     if (cached != cache->end()) return cached->second;
     std::optional<LibrarySample> found;
-    if (const auto sample = store->Find(name))
+    if (const auto sample = store->Find(name)) {
+      if (const auto fault = PairedTFault(*sample)) throw std::runtime_error(*fault);
       found = LibrarySample{sample->stats, sample->Identity()};
+    }
     if (cache->size() >= kCachedSampleNames) cache->clear();
     cache->emplace(name, found);
     return found;

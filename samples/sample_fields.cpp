@@ -55,3 +55,9 @@ SampleIdentity IdentityFor(const ControlSample& sample, SingleCaseAnalysis analy
   if (analysis == SingleCaseAnalysis::Score && side == SampleSide::X) identity.labelY.clear();
   return identity;
 }
+
+std::optional<std::string> PairedTFault(const ControlSample& sample) {
+  if (!sample.HoldsR()) return std::nullopt;
+  return "the sample '" + sample.name +
+         "' holds r in place of the paired t, which this analysis needs";
+}

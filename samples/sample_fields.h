@@ -21,6 +21,10 @@ std::optional<std::string> CorrelationTextOf(const ControlSample& sample);
 // SDs of both, n, and r (empty when CorrelationTextOf gives none); the case's fields empty.
 FieldTexts SampleFieldTexts(const ControlSample& sample, SampleSide side);
 
+// Why the sample cannot serve the regression on a paired t (a file of cases' sample column, the
+// case series): it holds r in that t's place. Nothing for a sample that holds its paired t.
+std::optional<std::string> PairedTFault(const ControlSample& sample);
+
 // The sample as a report names it: one score names the variable it was compared with as its only
 // one.
 SampleIdentity IdentityFor(const ControlSample& sample, SingleCaseAnalysis analysis,

@@ -17,6 +17,7 @@ val SampleObject(const ControlSample& sample) {
   val stats = val::array();
   for (const auto& text : sample.stats) stats.call<void>("push", text);
   object.set("stats", stats);
+  object.set("r", sample.r);
   object.set("labelX", sample.labelX);
   object.set("labelY", sample.labelY);
   object.set("source", sample.source);
@@ -30,6 +31,7 @@ ControlSample SampleFromObject(const val& object) {
   ControlSample sample;
   sample.name = object["name"].as<std::string>();
   for (int k = 0; k < kSampleStatCount; ++k) sample.stats[k] = object["stats"][k].as<std::string>();
+  if (object.hasOwnProperty("r")) sample.r = object["r"].as<std::string>();
   sample.labelX = object["labelX"].as<std::string>();
   sample.labelY = object["labelY"].as<std::string>();
   sample.source = object["source"].as<std::string>();

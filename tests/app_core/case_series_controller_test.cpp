@@ -108,6 +108,10 @@ TEST_F(CaseSeriesControllerTest, OffersTheSamplesOfTheLibraryItWasGivenAndCreate
   series->ChooseSample(1);
   EXPECT_EQ(series->Title(), "Case series: Norms 2019");
   SampleStore(library).Add(Sample("Added later", kControls));
+  // A sample that holds r in place of its paired t cannot give the series' regression.
+  ControlSample withR = Sample("With r", {"100", "15", "90", "12", "", "40"});
+  withR.r = "0.762";
+  SampleStore(library).Add(withR);
   series->ReloadSamples();
   EXPECT_EQ(series->Samples().size(), 2U);
   EXPECT_EQ(series->Title(), "Case series: Norms 2019") << "the choice is kept";

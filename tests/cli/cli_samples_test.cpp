@@ -227,6 +227,13 @@ TEST_F(CliSamplesTest, EachAnalysisTakesItsControlsFromASample) {
   EXPECT_EQ(rounding.status, kExitUsage);
   EXPECT_EQ(rounding.err,
             "quenlock-cli: --rounding goes with the regression on a paired t (--t)\n");
+  // A row of a batch on the paired t that names a sample holding r is refused, saying why.
+  const std::string naming = WriteFile(Local("rows.csv"), "case_x,case_y,sample\n110,80,R\n");
+  const CliRun batch = RunWith(Library({"--cases", naming}));
+  EXPECT_EQ(batch.status, kExitRejected);
+  EXPECT_EQ(batch.err, naming +
+                           " line 2: the sample 'R' holds r in place of the paired t, which "
+                           "this analysis needs\n");
 }
 
 // Only a command that would change the library says that nothing was changed.

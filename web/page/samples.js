@@ -50,8 +50,10 @@ function showChosenSample() {
     byId('sample-details').textContent = '';
     return;
   }
-  const names = ['mean X', 'SD X', 'mean Y', 'SD Y', 't', 'n'];
-  const lines = [names.map((name, k) => `${name} ${sample.stats[k]}`).join(', ')];
+  // A sample that holds r in place of its paired t shows r where t would be.
+  const names = ['mean X', 'SD X', 'mean Y', 'SD Y', sample.r ? 'r' : 't', 'n'];
+  const values = sample.stats.map((text, k) => (k === 4 && sample.r ? sample.r : text));
+  const lines = [names.map((name, k) => `${name} ${values[k]}`).join(', ')];
   if (sample.labelX || sample.labelY) lines.push(`X: ${sample.labelX || 'X'}; Y: ${sample.labelY || 'Y'}`);
   if (sample.source) lines.push(`Source: ${sample.source}`);
   if (sample.notes) lines.push(sample.notes);
@@ -86,6 +88,11 @@ async function changeLibrary(change) {
 function useSample() {
   const sample = chosenSample();
   if (!sample) return;
+  if (sample.r) {
+    samplesMessage(`The sample '${sample.name}' holds r in place of the paired t, which the ` +
+                   'worksheet needs.');
+    return;
+  }
   fieldIds.slice(0, 6).forEach((id, k) => { byId(id).value = sample.stats[k]; });
   library.used = sample;
   updateRounding();

@@ -106,3 +106,22 @@ test('a samples file from a newer version, or damaged, is refused and nothing ch
   assert.deepEqual(await sampleNames(page), []);
   await context.close();
 });
+
+test('a sample that holds r shows it, travels unchanged and is kept out of the worksheet', async () => {
+  const { page, problems, context } = await openPage(browser);
+  const db = join(dir, 'with-r.sqlite');
+  const file = join(dir, 'with-r.json');
+  runCli(['--samples-db', db, '--save-sample', 'With r', '--mean-x', '100', '--sd-x', '15', '--mean-y', '90', '--sd-y', '12', '--r', '0.762', '--n', '40']);
+  runCli(['--samples-db', db, '--export-samples', file]);
+  await page.setInputFiles('#sample-import', file);
+  assert.match(await waitForSamplesMessage(page), /^Imported: 1 added/);
+  await page.selectOption('#sample-list', 'With r');
+  assert.match(await page.textContent('#sample-details'), /SD Y 12, r 0\.762, n 40/);
+  await page.click('#sample-use');
+  await page.waitForFunction(() => document.getElementById('samples-message').textContent.includes('holds r'));
+  assert.equal(await page.textContent('#samples-message'), "The sample 'With r' holds r in place of the paired t, which the worksheet needs.");
+  assert.equal(await page.inputValue('#mean-x'), '');
+  assert.equal(await exported(page, '#sample-export-json'), readFileSync(file, 'utf8'));
+  assert.deepEqual(problems, []);
+  await context.close();
+});

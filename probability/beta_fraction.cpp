@@ -56,11 +56,18 @@ ExtendedReal BetaContinuedFraction(ExtendedReal x, ExtendedReal xComplement, Ext
 // roundings of its largest parts, y b and (1 - y) a, and of its two logarithms times a and b,
 // a ln(y (a + b) / a) and b ln((1 - y)(a + b) / b), which far from the mean (y small against
 // a / (a + b), as for a t of 331 on 998 df) are the larger.
+// shape |ln(y (a + b) / shape)|: one of the power term's logarithms times its shape. At y = 0
+// (a t of 0) the power term is exactly 0 and carries no rounding, where the logarithm would be
+// infinite and the bound, 0 times it, NaN.
+ExtendedReal ScaledLogarithm(ExtendedReal shape, ExtendedReal y, ExtendedReal sum) {
+  return y > 0.0L ? shape * std::fabs(ExtendedLog(y * sum / shape)) : 0.0L;
+}
+
 ExtendedReal PowerTermError(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
                             ExtendedReal b) {
   const ExtendedReal sum = a + b;
   const ExtendedReal logarithms =
-      a * std::fabs(ExtendedLog(y * sum / a)) + b * std::fabs(ExtendedLog(yComplement * sum / b));
+      ScaledLogarithm(a, y, sum) + ScaledLogarithm(b, yComplement, sum);
   return kEpsilon * (kRoundings + 4.0L * (y * b + yComplement * a) + 4.0L * logarithms);
 }
 

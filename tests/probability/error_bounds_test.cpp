@@ -387,6 +387,18 @@ TEST(ErrorBounds, TheStudentTTailHoldsItsBoundWhereTIsLargeAgainstDf) {
   }
 }
 
+// At t = 0 the tail is one half whatever the df, and its bound must be a number: a case on the
+// regression line gives exactly this t.
+TEST(ErrorBounds, TheStudentTTailIsOneHalfAtZeroWithAFiniteBound) {
+  for (const long double df : {2.0L, 38.0L, 5000.0L, 1e8L}) {
+    SCOPED_TRACE("df " + Scientific(df));
+    const BoundedValue tail = StudentTUpperTail(df, 0.0L);
+    EXPECT_EQ(tail.value, 0.5L);
+    EXPECT_TRUE(std::isfinite(tail.error));
+    EXPECT_LE(tail.error, 1e-15L);
+  }
+}
+
 // The root that ExactNoncentrality reports lies within the error it reports of the 50-digit
 // root, and the Student t tail within its bound.
 TEST(ErrorBounds, TheExactProbabilitiesHoldTheirBounds) {

@@ -19,8 +19,9 @@ constexpr ExtendedReal kPercent = 100;
 const ExtendedReal kDefaultDeltaError = std::ldexp(1.0L, -20);
 
 // The roots behind the limits, solved once per observed value and level from the normal
-// approximation. The distribution functions of the two observed values (one and the same when
-// the discrepancy is negative) keep their tables from one level to the next.
+// approximation. The observed values are c and -|c|, so the distribution functions at the two
+// (one and the same when the discrepancy is negative) share their table, which they keep from
+// one level to the next; the default searches that check a root run on it too.
 class ExactRoots {
  public:
   ExactRoots(ExtendedReal df, const ObservedValues& observed, const RunContext& context)
@@ -28,7 +29,7 @@ class ExactRoots {
         Observed(observed),
         Context(context),
         EffectCdf(df, observed.c),
-        PercentCdf(df, observed.cdivtheta) {}
+        PercentCdf(EffectCdf, observed.cdivtheta) {}
 
   // The root for the Z-OP limit at level.
   std::optional<BoundedValue> Effect(ExtendedReal level) {
@@ -49,6 +50,22 @@ class ExactRoots {
                                : shared ? nearby->value
                                         : -nearby->value;
     return Solve(shared ? EffectCdf : PercentCdf, Observed.cdivtheta, level, start);
+  }
+
+  // A limit's root, after as much of the default search as tells whether the default mode would
+  // reject the case (it raises then, and so does this); where no exact root was found the search's
+  // result stands in, with its bisection's width as the error. A search already run for the same
+  // t and level is not run again.
+  BoundedValue Checked(const std::optional<BoundedValue>& exact, ExtendedReal t,
+                       ExtendedReal level) {
+    const NoncentralCdfInDelta& cdf = t == Observed.c ? EffectCdf : PercentCdf;
+    if (!exact) return {FindNoncentrality(Df, t, level, cdf, Context), kDefaultDeltaError};
+    for (const Solved& s : Checks) {
+      if (s.t == t && s.level == level) return *exact;
+    }
+    CheckNoncentralitySearch(Df, t, level, exact->value, cdf, Context);
+    Checks.push_back({t, level, *exact});
+    return *exact;
   }
 
  private:
@@ -81,18 +98,8 @@ class ExactRoots {
   NoncentralCdfInDelta EffectCdf;
   NoncentralCdfInDelta PercentCdf;
   std::vector<Solved> Done;
+  std::vector<Solved> Checks;
 };
-
-// A limit's root, after the default search wherever only running it can tell whether the default
-// mode would reject the case (it raises then, and so does this); where no exact root was found
-// its result stands in.
-BoundedValue CheckedRoot(const std::optional<BoundedValue>& exact, ExtendedReal df, ExtendedReal t,
-                         ExtendedReal level, const RunContext& context) {
-  if (exact && NoncentralitySearchReturns(df, exact->value)) return *exact;
-  const ExtendedReal delta = FindNoncentrality(df, t, level, context);
-  if (exact) return *exact;
-  return {delta, kDefaultDeltaError};
-}
 
 }  // namespace
 
@@ -110,7 +117,6 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
 
   ExactRoots roots(res.df, observed, context);
   const ExtendedReal sqrtTheta = observed.sqrtTheta;
-  const ExtendedReal df = res.df;
   const LimitLevels effectLevels = EffectSizeLevels(limits);
   const std::optional<BoundedValue> effectLower = roots.Effect(effectLevels.lower);
   const std::optional<BoundedValue> effectUpper = roots.Effect(effectLevels.upper);
@@ -118,9 +124,9 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
   const LimitLevels percentLevels = PercentageLevels(limits);
   const auto percentage = [&](ExtendedReal level, const std::optional<BoundedValue>& atLevel,
                               const std::optional<BoundedValue>& opposite) {
-    return PercentBelow(ScaledBound(CheckedRoot(roots.Percentage(level, atLevel, opposite), df,
-                                                observed.cdivtheta, level, context),
-                                    sqrtTheta));
+    return PercentBelow(ScaledBound(
+        roots.Checked(roots.Percentage(level, atLevel, opposite), observed.cdivtheta, level),
+        sqrtTheta));
   };
   if (limits != LimitsChoice::OneSidedUpper) {
     const BoundedValue lower = percentage(percentLevels.lower, effectLower, effectUpper);
@@ -133,9 +139,9 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
     errors.pctUpper = upper.error;
   }
   const BoundedValue zLower =
-      ScaledBound(CheckedRoot(effectLower, df, observed.c, effectLevels.lower, context), sqrtTheta);
+      ScaledBound(roots.Checked(effectLower, observed.c, effectLevels.lower), sqrtTheta);
   const BoundedValue zUpper =
-      ScaledBound(CheckedRoot(effectUpper, df, observed.c, effectLevels.upper, context), sqrtTheta);
+      ScaledBound(roots.Checked(effectUpper, observed.c, effectLevels.upper), sqrtTheta);
   res.zLower = zLower.value;
   res.zUpper = zUpper.value;
   errors.zLower = zLower.error;

@@ -16,8 +16,9 @@ struct ObservedValues {
 
 // Replaces the default p values and percentage of results with exact ones, sets the limits the
 // choice asks for and results.exact. Where a limit's root cannot be enclosed, or lies where only
-// the default search can tell whether the default mode would reject the case, that search runs
-// (raising as it does in the default mode); in the first case its value stands, with the
-// bisection's width as its error.
+// the default search can tell whether the default mode would reject the case, as much of that
+// search runs as tells (raising as it does in the default mode; CheckNoncentralitySearch); where
+// no root was enclosed the whole search runs and its value stands, with the bisection's width as
+// its error.
 void ComputeExactly(CaseResults& results, LimitsChoice limits, const ObservedValues& observed,
                     const RunContext& context);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "distrib/extended_real.h"
+#include "probability/incomplete_beta_table.h"
 
 // What Cdf's value may be off by, absolute: the margin that certifies the ends of a root
 // enclosure in exact mode. The error grows with the table's length, its recurrences gathering a
@@ -18,36 +18,34 @@ inline constexpr ExtendedReal kNoncentralCdfError = 1.0e-13L;
 // search for the non-centrality evaluates again and again. In the Poisson mixture
 //   F = Phi(-|delta|) + sum_j [ s p_j I_y(j + 1/2, nu/2) / 2 + |delta| c_j I_y(j + 1, nu/2) / 2 ],
 // y = t^2 / (t^2 + nu), s = +-1, p_j and c_j Poisson-like weights in lambda = delta^2 / 2, only the
-// weights depend on delta. So the incomplete beta values are kept in a table over the indices
-// the weights reach, built once from two continued fractions and the recurrence
-// I_y(a + 1, b) = I_y(a, b) - y^a (1 - y)^b / (a B(a, b)), and an evaluation at a new delta is a
-// weighted sum over the table. Sums run until the remaining weight is below 1e-21, so the result
-// is good to a few units of the extended epsilon absolute. Reentrant; one object per search.
+// weights depend on delta. So the incomplete beta values are kept in tables over the indices
+// the weights reach (incomplete_beta_table.h), and an evaluation at a new delta is a weighted sum
+// over a table. Sums run until the remaining weight is below 1e-21, so the result is good to a few
+// units of the extended epsilon absolute.
+//
+// The table depends on t^2 alone, so the functions at t and -t can share it: an object made from
+// another shares its table, and the objects sharing one are for one thread. Objects that share
+// nothing may run on different threads.
 class NoncentralCdfInDelta {
  public:
   // nu > 0 and t finite; the caller keeps within what the table can hold (|t| and nu such that
   // t^2 + nu is finite).
   NoncentralCdfInDelta(ExtendedReal nu, ExtendedReal t);
+  // The function at t = +-(sharing's t), on sharing's table; raises EArgumentError for any other t.
+  NoncentralCdfInDelta(const NoncentralCdfInDelta& sharing, ExtendedReal t);
+
+  NoncentralCdfInDelta(const NoncentralCdfInDelta&) = delete;
+  NoncentralCdfInDelta& operator=(const NoncentralCdfInDelta&) = delete;
+  NoncentralCdfInDelta(NoncentralCdfInDelta&&) = default;
+  NoncentralCdfInDelta& operator=(NoncentralCdfInDelta&&) = default;
 
   // F(t; nu, delta); raises EMathError where the incomplete beta table cannot be built.
   ExtendedReal Cdf(ExtendedReal delta);
 
  private:
-  struct Range {
-    std::int64_t first;
-    std::int64_t last;
-  };
-  void Cover(Range needed);
-  std::int64_t StartIndex(std::int64_t first, std::int64_t last) const;
   ExtendedReal CentralCdf() const;
   ExtendedReal WeightedSum(ExtendedReal lambda, ExtendedReal sign, ExtendedReal d);
 
   ExtendedReal T;
-  ExtendedReal Y;            // t^2 / (t^2 + nu)
-  ExtendedReal YComplement;  // nu / (t^2 + nu), not 1 - y, so that it keeps its digits
-  ExtendedReal HalfNu;
-  // I_y(j + 1/2, nu/2) and I_y(j + 1, nu/2) for j = TableFirst .. TableFirst + size - 1.
-  std::int64_t TableFirst = 0;
-  std::vector<ExtendedReal> HalfShape;
-  std::vector<ExtendedReal> WholeShape;
+  std::shared_ptr<IncompleteBetaTable> Table;
 };

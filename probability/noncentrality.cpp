@@ -28,49 +28,83 @@ void RequireFinite(ExtendedReal value, const char* name) {
   }
 }
 
+void RequireFiniteArguments(ExtendedReal df, ExtendedReal t, ExtendedReal q) {
+  RequireFinite(df, "number of degrees of freedom");
+  RequireFinite(t, "t value");
+  RequireFinite(q, "probability");
+}
+
+struct Bracket {
+  ExtendedReal lo;
+  ExtendedReal hi;
+};
+
+// Doubles outward from [-1, 1] until the bracket holds the root.
+Bracket BracketRoot(QuantileComparison& comparison, const RunContext& context) {
+  Bracket b{kFirstLower, kFirstUpper};
+  if (comparison.TAbove(b.hi)) {
+    do {
+      context.StopIfCancelled();
+      b.lo = b.hi;
+      b.hi = kBracketFactor * b.hi;
+    } while (comparison.TAbove(b.hi));
+  } else {
+    while (comparison.TBelow(b.lo)) {
+      context.StopIfCancelled();
+      b.hi = b.lo;
+      b.lo = kBracketFactor * b.lo;
+    }
+  }
+  return b;
+}
+
+ExtendedReal Bisect(QuantileComparison& comparison, Bracket b, const RunContext& context) {
+  ExtendedReal mid;
+  do {
+    context.StopIfCancelled();
+    mid = (b.hi + b.lo) / 2;
+    if (comparison.TAbove(mid)) {
+      b.lo = mid;
+    } else {
+      b.hi = mid;
+    }
+  } while (b.hi - b.lo >= kStoppingWidth);
+  return mid;
+}
+
+// The bracketing's ends are powers of two; the last one within range bounds the roots it can
+// bracket.
+ExtendedReal LargestBracketEnd() {
+  ExtendedReal reach = kFirstUpper;
+  while (PoissonMeanFits(kBracketFactor * reach)) reach = kBracketFactor * reach;
+  return reach;
+}
+
 }  // namespace
 
 ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
                                const RunContext& context) {
-  RequireFinite(df, "number of degrees of freedom");
-  RequireFinite(t, "t value");
-  RequireFinite(q, "probability");
-
-  ExtendedReal lo = kFirstLower;
-  ExtendedReal hi = kFirstUpper;
+  RequireFiniteArguments(df, t, q);
   QuantileComparison comparison(df, t, q, context);
-
-  if (comparison.TAbove(hi)) {
-    do {
-      context.StopIfCancelled();
-      lo = hi;
-      hi = kBracketFactor * hi;
-    } while (comparison.TAbove(hi));
-  } else {
-    while (comparison.TBelow(lo)) {
-      context.StopIfCancelled();
-      hi = lo;
-      lo = kBracketFactor * lo;
-    }
-  }
-
-  ExtendedReal mid;
-  do {
-    context.StopIfCancelled();
-    mid = (hi + lo) / 2;
-    if (comparison.TAbove(mid)) {
-      lo = mid;
-    } else {
-      hi = mid;
-    }
-  } while (hi - lo >= kStoppingWidth);
-  return mid;
+  return Bisect(comparison, BracketRoot(comparison, context), context);
 }
 
-bool NoncentralitySearchReturns(ExtendedReal df, ExtendedReal root) {
-  if (!(df <= QuantileComparison::kVarianceInDoubtFrom)) return false;
-  // The bracketing's ends are powers of two; the last one within range bounds its roots.
-  ExtendedReal reach = kFirstUpper;
-  while (PoissonMeanFits(kBracketFactor * reach)) reach = kBracketFactor * reach;
-  return std::fabs(root) < reach * (1.0L - kRangeEdgeMargin);
+ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
+                               const NoncentralCdfInDelta& cdf, const RunContext& context) {
+  RequireFiniteArguments(df, t, q);
+  QuantileComparison comparison(df, t, q, cdf, context);
+  return Bisect(comparison, BracketRoot(comparison, context), context);
+}
+
+void CheckNoncentralitySearch(ExtendedReal df, ExtendedReal t, ExtendedReal q, ExtendedReal root,
+                              const NoncentralCdfInDelta& cdf, const RunContext& context) {
+  if (!(df <= QuantileComparison::kVarianceInDoubtFrom)) {
+    FindNoncentrality(df, t, q, cdf, context);
+    return;
+  }
+  if (std::fabs(root) < LargestBracketEnd() * (1.0L - kRangeEdgeMargin)) return;
+  RequireFiniteArguments(df, t, q);
+  QuantileComparison comparison(df, t, q, cdf, context);
+  comparison.EncloseAround(root);
+  BracketRoot(comparison, context);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "distrib/extended_real.h"
+#include "probability/noncentral_cdf_in_delta.h"
 #include "probability/run_context.h"
 
 // The non-centrality δ for which an observed t is the q-quantile of the non-central t
@@ -24,12 +25,21 @@
 ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
                                const RunContext& context = {});
 
-// Whether FindNoncentrality(df, t, q) is sure to return rather than raise, told from the root
-// delta* of P(T <= t | df, delta) = q without running it. Up to 1e7 degrees of freedom the search
-// raises where its bracketing reaches a delta beyond the distribution's range, which it does
-// exactly when |delta*| passes the largest power of two within that range; so |delta*| clearly
-// below that power answers yes. Near it, and beyond 1e7 degrees of freedom (where the
-// distribution's variance can fail at any step), only running the search can tell. What this
-// cannot foresee is a failure of the distribution's own quantile search in one of the rare steps
-// near the root that still consult it.
-bool NoncentralitySearchReturns(ExtendedReal df, ExtendedReal root);
+// The same, evaluating the distribution function on the tables of cdf, the distribution function
+// of df degrees of freedom at t or -t (one the caller has evaluated near the root, say). The
+// decisions, and so the result and what it raises, are the same; only on cdf's thread.
+ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
+                               const NoncentralCdfInDelta& cdf, const RunContext& context);
+
+// Raises what FindNoncentrality(df, t, q) would raise, told from the root delta* of
+// P(T <= t | df, delta) = q where that can be done, and otherwise by running as much of the
+// search, on cdf's tables, as settles it. Up to 1e7 degrees of freedom the search raises where
+// its bracketing reaches a delta beyond the distribution's range, which it does exactly when
+// |delta*| passes the largest power of two within that range: |delta*| clearly below that power
+// needs nothing run; near it, the bracketing alone runs, whose last step decides at that power
+// whether the root lies beyond it (the bisection after it stays within the range). Beyond 1e7
+// degrees of freedom, where the distribution's variance can fail at any step, the whole search
+// runs. What this cannot foresee is a failure of the distribution's own quantile search in one of
+// the rare steps of the bisection near the root that still consult it.
+void CheckNoncentralitySearch(ExtendedReal df, ExtendedReal t, ExtendedReal q, ExtendedReal root,
+                              const NoncentralCdfInDelta& cdf, const RunContext& context);

@@ -20,9 +20,18 @@ constexpr ExtendedReal kSmallestTail = 1.0e-6L;
 // argument delta^2 / 2 below the tolerance), an error of up to 0.4 |delta|. There only the
 // library's own values can say where its quantile lies.
 constexpr ExtendedReal kLibraryOnlyDelta = 1.0e-5L;
+// Certifying probes around a known root start twice as far from it as the slope says the margin
+// needs, and double; 24 doublings cover a slope off by a factor of 1.6e7.
+constexpr ExtendedReal kProbeFactor = 2.0L;
+constexpr int kMaxProbes = 24;
 // The search's bisection ends below a width of 1e-6; an enclosure an eighth of that lets all but
 // about one in eight of its midpoints be answered without evaluation.
 const ExtendedReal kEnclosureWidth = std::ldexp(1.0L, -23);
+
+bool ShortcutsApply(ExtendedReal df, ExtendedReal t, ExtendedReal q) {
+  return df >= kSmallestDf && q >= kSmallestTail && q <= 1.0L - kSmallestTail &&
+         std::fabs(t) < kInfinity;
+}
 
 }  // namespace
 
@@ -32,9 +41,14 @@ QuantileComparison::QuantileComparison(ExtendedReal df, ExtendedReal t, Extended
       T(t),
       Q(q),
       Context(context),
-      Fast(df >= kSmallestDf && q >= kSmallestTail && q <= 1.0L - kSmallestTail &&
-           std::fabs(t) < kInfinity),
+      Fast(ShortcutsApply(df, t, q)),
       Cdf(Fast ? df : 1.0L, Fast ? t : 0.0L) {
+  Enclosure.margin = kClearOfLibrary;
+}
+
+QuantileComparison::QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q,
+                                       const NoncentralCdfInDelta& cdf, const RunContext& context)
+    : Df(df), T(t), Q(q), Context(context), Fast(ShortcutsApply(df, t, q)), Cdf(cdf, t) {
   Enclosure.margin = kClearOfLibrary;
 }
 
@@ -122,14 +136,34 @@ tNon_central_t_distribution& QuantileComparison::Library(ExtendedReal delta) {
   return *LibraryDistribution;
 }
 
+ExtendedReal QuantileComparison::ExactMinusLevel(ExtendedReal delta) {
+  Context.StopIfCancelled();
+  if (!PoissonMeanFits(delta)) throw std::range_error("beyond the library's non-centralities");
+  return Cdf.Cdf(delta) - Q;
+}
+
+void QuantileComparison::EncloseAround(ExtendedReal root) {
+  if (!Fast || Enclosed) return;
+  Enclosed = true;
+  const ExtendedReal slope = ApproximateNoncentrality(Df, T, Q).slope;
+  ExtendedReal offset = kProbeFactor * kClearOfLibrary / std::fabs(slope);
+  try {
+    for (int probe = 0; probe < kMaxProbes; ++probe, offset *= kProbeFactor) {
+      if (std::isinf(Enclosure.above)) Enclosure.Note(root - offset, ExactMinusLevel(root - offset));
+      if (std::isinf(Enclosure.below)) Enclosure.Note(root + offset, ExactMinusLevel(root + offset));
+      if (std::isfinite(Enclosure.Width())) return;
+    }
+  } catch (const ERunCancelled&) {
+    throw;
+  } catch (const std::exception&) {
+    // What was certified before stays; other points are evaluated one by one.
+  }
+}
+
 void QuantileComparison::Enclose() {
   Enclosed = true;
   const NoncentralityStart start = ApproximateNoncentrality(Df, T, Q);
-  const auto g = [this](ExtendedReal delta) {
-    Context.StopIfCancelled();
-    if (!PoissonMeanFits(delta)) throw std::range_error("beyond the library's non-centralities");
-    return Cdf.Cdf(delta) - Q;
-  };
+  const auto g = [this](ExtendedReal delta) { return ExactMinusLevel(delta); };
   try {
     NarrowEnclosure(g, start.delta, start.slope, kEnclosureWidth, Enclosure);
   } catch (const ERunCancelled&) {

@@ -50,10 +50,21 @@ class QuantileComparison {
 
   // Every evaluation first asks context whether the run is to stop (ERunCancelled).
   QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q, const RunContext& context);
+  // The same on the tables of cdf, the distribution function of df degrees of freedom at t or -t
+  // (one a caller has already evaluated near the root, say); only on cdf's thread.
+  QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q, const NoncentralCdfInDelta& cdf,
+                     const RunContext& context);
 
   // t > Q(delta), and t < Q(delta).
   bool TAbove(ExtendedReal delta);
   bool TBelow(ExtendedReal delta);
+
+  // Encloses the root from a close estimate of it (exact mode's root, say) instead of finding it
+  // from the normal approximation: the first points either side, stepping out from the estimate,
+  // where the distribution function clears the library's error. A few evaluations where the
+  // search takes a dozen, for a wider enclosure: for a caller that needs only the decisions away
+  // from the root. Does nothing once the root is enclosed.
+  void EncloseAround(ExtendedReal root);
 
  private:
   enum class Side { kAbove, kBelow, kInDoubt };
@@ -63,6 +74,7 @@ class QuantileComparison {
   ExtendedReal LibraryQuantile(ExtendedReal delta);
   tNon_central_t_distribution& Library(ExtendedReal delta);
   void Enclose();
+  ExtendedReal ExactMinusLevel(ExtendedReal delta);
 
   ExtendedReal Df;
   ExtendedReal T;

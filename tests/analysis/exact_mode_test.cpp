@@ -76,6 +76,7 @@ TEST(ExactMode, ExtremeCases) {
       {"a correlation near 0", 40, 3.2927L, 12, 110, 80},
       {"a case far out, non-centralities near 600", 40, 6.5L, 12, 110, 1000},
       {"a large sample", 50000, 145, 12, 110, 80},
+      {"the largest sample (some 15 s for the reference)", 100000000, 6500, 12, 110, 80},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -129,18 +130,20 @@ TEST(ExactMode, RejectsAndReportsAsTheDefaultMode) {
 }
 
 // Exact mode does not run the default searches where their roots tell that they succeed; near
-// the edge of the non-central t's range only they can tell. On the worked example a case score
-// of 40315 needs a non-centrality just inside that edge, 40315.5 one just beyond it: both modes
-// must agree on either side. And a t of 331 on 998 df, far beyond where the exact t tail's
-// large-shape series converges, is analysed in both. (Some 2 s: the default searches near the
-// edge each consult the distribution's quantile several times, at non-centralities near 32768.)
+// the edge of the non-central t's range it runs their bracketing, which alone can tell. On the
+// worked example a case score of 40315 needs a non-centrality just inside that edge, 40315.5 one
+// just beyond it, and -40122.8 and -40123 the same below the line: both modes must agree on either
+// side. And a t of 331 on 998 df, far beyond where the exact t tail's large-shape series
+// converges, is analysed in both. (Some 4 s: the default mode's searches near the edge each
+// consult the distribution's quantile several times, at non-centralities near 32768.)
 TEST(ExactMode, AcceptsAndRejectsAsTheDefaultMode) {
   struct Row {
     std::int32_t n;
     long double t;
     long double caseY;
   };
-  for (const Row& row : {Row{40, 6.5L, 40315}, Row{40, 6.5L, 40315.5L}, Row{1000, 30, 3000}}) {
+  for (const Row& row : {Row{40, 6.5L, 40315}, Row{40, 6.5L, 40315.5L}, Row{40, 6.5L, -40122.8L},
+                         Row{40, 6.5L, -40123}, Row{1000, 30, 3000}}) {
     SCOPED_TRACE("n " + std::to_string(row.n) + ", case Y " + std::to_string(row.caseY));
     CaseInputs in = WorkedExampleInputs();
     in.n = row.n;

@@ -20,6 +20,7 @@
 #include "analysis/limit_levels.h"
 #include "analysis/number_format.h"
 #include "probability/exact_probabilities.h"
+#include "tests/probability/mixture_reference.h"
 
 using Real50 = boost::multiprecision::cpp_bin_float_50;
 
@@ -31,13 +32,24 @@ struct PrintedField {
   int precision;
 };
 
-// The δ with P(T <= t | df, δ) = q in 50 digits, bracketed around a close estimate.
+// Beyond these Boost.Math's non-central t series drifts from the distribution function it sums
+// (mixture_reference.h), and the roots are taken from the defining mixture instead, good to its
+// 30 digits.
+constexpr long double kSeriesLargestDelta = 1.0e3L;
+constexpr long double kSeriesLargestDf = 1.0e6L;
+
+// The δ with P(T <= t | df, δ) = q in 50 digits (30 far out), bracketed around a close estimate.
 inline Real50 ReferenceNoncentrality(long double df, const Real50& t, long double q,
                                      long double estimate) {
   namespace bm = boost::math;
   const Real50 level(q);
+  const bool farOut = std::fabs(estimate) > kSeriesLargestDelta || df > kSeriesLargestDf;
   const auto g = [&](const Real50& delta) {
-    return bm::cdf(bm::non_central_t_distribution<Real50>(Real50(df), delta), t) - level;
+    if (farOut) {
+      return ReferenceCdf(df, static_cast<long double>(t), static_cast<long double>(delta)) -
+             level;
+    }
+    return Real50(bm::cdf(bm::non_central_t_distribution<Real50>(Real50(df), delta), t) - level);
   };
   Real50 width = 1e-10L * std::fmax(1.0L, std::fabs(estimate));
   Real50 lo = Real50(estimate) - width;
@@ -53,8 +65,8 @@ inline Real50 ReferenceNoncentrality(long double df, const Real50& t, long doubl
     ghi = g(hi);
   }
   std::uintmax_t iterations = 100;
-  const auto root = bm::tools::toms748_solve(g, lo, hi, glo, ghi,
-                                             bm::tools::eps_tolerance<Real50>(120), iterations);
+  const auto root = bm::tools::toms748_solve(
+      g, lo, hi, glo, ghi, bm::tools::eps_tolerance<Real50>(farOut ? 90 : 120), iterations);
   return (root.first + root.second) / 2;
 }
 

@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/non_central_t.hpp>
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
-#include <boost/math/quadrature/tanh_sinh.hpp>
 #include <boost/math/special_functions/beta.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/math/tools/roots.hpp>
@@ -32,55 +30,11 @@
 #include "probability/quantile_comparison.h"
 #include "probability/root_enclosure.h"
 #include "tests/probability/measured.h"
+#include "tests/probability/mixture_reference.h"
 
 namespace {
 
-using Real50 = boost::multiprecision::cpp_bin_float_50;
-// The mixture integral needs only to be far more accurate than the errors it measures (1e-19):
-// 30 digits, at a fraction of the cost of 50.
-using Real30 = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<30>>;
 namespace bm = boost::math;
-
-// F(t; nu, delta) = E[Phi(t sqrt(U) - delta)], U a chi-square variate over nu: the mixture that
-// defines the non-central t, integrated numerically in u, with the range split around the step
-// that Phi takes at u = (delta / t)^2. Boost's own non-central t series cannot serve as the
-// reference far out: it drifts by 1e-9 at a non-centrality of 1e4 with nu = 38 and by 1e-6 with
-// nu = 1e8, where this integral and both of ours agree.
-Real50 ReferenceCdf(long double nu, long double t, long double delta) {
-  const Real30 n(nu), x(t), d(delta);
-  const bm::chi_squared_distribution<Real30> chiSquare(n);
-  const bm::normal_distribution<Real30> normal;
-  const auto integrand = [&](const Real30& u) {
-    return bm::pdf(chiSquare, u * n) * n * bm::cdf(normal, x * sqrt(u) - d);
-  };
-  // Two hundred standard deviations of U either side of its mean 1, split at 1, 2, 4, ... of
-  // them so that the integrator finds the peak however narrow.
-  const Real30 sd = sqrt(2 / n);
-  const Real30 reach = 200 * sd;
-  std::vector<Real30> ends = {1 - reach > 0 ? Real30(1 - reach) : Real30(0), Real30(1 + reach)};
-  for (Real30 at = sd; at < reach; at *= 2) {
-    for (const Real30& end : {Real30(1 - at), Real30(1 + at)}) {
-      if (end > ends.front()) ends.push_back(end);
-    }
-  }
-  ends.push_back(1);
-  if (t != 0) {
-    const Real30 step = (d / x) * (d / x);
-    // Sixty standard deviations of Phi's argument, in u.
-    const Real30 width = 120 * sqrt(step) / abs(x);
-    for (const Real30& at :
-         {step - width, step - width / 8, step, step + width / 8, step + width}) {
-      if (at > ends.front() && at < ends.back()) ends.push_back(at);
-    }
-  }
-  std::sort(ends.begin(), ends.end());
-  bm::quadrature::tanh_sinh<Real30> integrator;
-  Real30 sum = 0;
-  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
-    sum += integrator.integrate(integrand, ends[i], ends[i + 1]);
-  }
-  return Real50(sum);
-}
 
 long double Difference(long double ours, const Real50& reference) {
   return static_cast<long double>(abs(Real50(ours) - reference));
@@ -112,8 +66,10 @@ std::string Describe(const CdfPoint& p) {
   return "nu " + Scientific(p.nu) + ", t " + Scientific(p.t) + ", delta " + Scientific(p.delta);
 }
 
-// Degrees of freedom from 2 to 1e8 and |t| up to 1e4, at the non-centralities of the limits
-// (the roots at levels 0.975 and 0.025) and beside the small ones where the library's normal
+// Degrees of freedom from 2 to 1e8 and |t| up to 1e4, and a t on 38 degrees of freedom whose
+// 0.975 root lies just inside the edge of the non-centralities accepted (-32767.95; the worked
+// example's case scoring -40122.8), at the non-centralities of the limits (the roots at levels
+// 0.975 and 0.025) and beside the small ones where the library's normal
 // term changes form. Each 30-digit integral takes a quarter of a second, so every run takes one
 // level of a spread of rows; the whole table (54 points, some 20 s) is the opt-in test below.
 enum class Reach { kEveryRun, kWholeTable };
@@ -130,7 +86,7 @@ std::vector<CdfPoint> CdfPoints(Reach reach) {
       {38, 300, true},     {250, 0.1L, false},      {1000, 2.5L, true}, {1001, -7, false},
       {5000, -400, true},  {1e5L, 145, true},       {1e5L, -3, false},  {1e7L, 40, false},
       {1e7L, -2000, true}, {1e8L, 1.96L, false},    {1e8L, -80, true},  {38, 13252.9L, false},
-      {2, 1e4L, false},    {1e8L, -10659.1L, true},
+      {2, 1e4L, false},    {1e8L, -10659.1L, true},  {38, -26779.4715L, true},
   };
   const bool whole = reach == Reach::kWholeTable;
   std::vector<CdfPoint> points;

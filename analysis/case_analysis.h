@@ -104,7 +104,7 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& inputs);
 // a cancellation requested through it ends the analysis with ERunCancelled. Everything the
 // analysis changes is its own, so analyses may run on several threads at once. Exact mode
 // rejects what the default mode rejects, with the same messages; it runs the default searches
-// only where its own roots cannot tell whether they succeed (NoncentralitySearchReturns).
+// only where its own roots cannot tell whether they succeed (CheckNoncentralitySearch).
 AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
                             const RunContext& context,
                             ProbabilityMode mode = ProbabilityMode::Default);

@@ -1,6 +1,6 @@
 // Our two-sided analysis next to the same analysis built on Boost.Math (boost_analysis.h), on the
 // worked example, on a fixed set of 200 random cases and on the extremes (a mistyped case score,
-// the largest sample), and our exact mode next to our default one; compare the columns of one
+// the largest sample, a limit at the edge of the non-central t's range), and our exact mode next to our default one; compare the columns of one
 // run, not runs with each other.
 
 #include <benchmark/benchmark.h>
@@ -78,6 +78,28 @@ void BM_OursExactLargestSample(benchmark::State& state) {
   RunOurs(state, {LargestSample()}, ProbabilityMode::Exact);
 }
 void BM_BoostLargestSample(benchmark::State& state) { RunBoost(state, {LargestSample()}); }
+// The same sample with the case at the X mean and 15 above the line: the slowest exact-mode case
+// found at that size.
+CaseInputs LargestSampleAtXMean() {
+  CaseInputs in = LargestSample();
+  in.caseX = 100;
+  in.caseY = 105;
+  return in;
+}
+void BM_OursExactLargestSampleAtXMean(benchmark::State& state) {
+  RunOurs(state, {LargestSampleAtXMean()}, ProbabilityMode::Exact);
+}
+void BM_BoostLargestSampleAtXMean(benchmark::State& state) {
+  RunBoost(state, {LargestSampleAtXMean()});
+}
+// y0 = 40315: the upper Z-OP limit's non-centrality lies 0.05 inside the edge of the non-central
+// t's range (32768), where exact mode runs the default search's bracketing to know whether the
+// default mode rejects the case.
+void BM_OursEdgeCase(benchmark::State& state) { RunOurs(state, {WorkedExample(40315)}); }
+void BM_OursExactEdgeCase(benchmark::State& state) {
+  RunOurs(state, {WorkedExample(40315)}, ProbabilityMode::Exact);
+}
+void BM_BoostEdgeCase(benchmark::State& state) { RunBoost(state, {WorkedExample(40315)}); }
 
 BENCHMARK(BM_OursWorkedExample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostWorkedExample)->Unit(benchmark::kMicrosecond);
@@ -91,5 +113,10 @@ BENCHMARK(BM_BoostMistypedCase)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OursLargestSample)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OursExactLargestSample)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BoostLargestSample)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OursExactLargestSampleAtXMean)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoostLargestSampleAtXMean)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OursEdgeCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OursExactEdgeCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoostEdgeCase)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -12,8 +12,8 @@
 //   (quantile_comparison.h) as the distrib library's quantile would answer it: from a root
 //   enclosure, the exact distribution function, the library's distribution function, or, where
 //   those leave it in doubt, the quantile's own search, stopped once it shows on which side the
-//   quantile lies. NoncentralitySearchReturns tells from a root where the search cannot fail,
-//   so that the exact mode need not run it.
+//   quantile lies. CheckNoncentralitySearch tells from a root where the search cannot fail,
+//   and otherwise runs as much of it as tells, so that the exact mode need not run it whole.
 //
 // The exact mode, where every value carries a bound on its error:
 // - exact_probabilities.h: Student's t upper tail, Φ from erfc and each limit's non-centrality as
@@ -22,7 +22,8 @@
 //
 // The pieces both share:
 // - NoncentralCdfInDelta (noncentral_cdf_in_delta.h): the non-central t's distribution function
-//   at one t as a function of the non-centrality, from a table of incomplete beta values.
+//   at one t as a function of the non-centrality, from a table of incomplete beta values
+//   (incomplete_beta_table.h) that the functions at t and -t can share.
 // - NarrowEnclosure (root_enclosure.h): a root of a decreasing function, safeguarded Brent's
 //   method from a bracket grown along the secant, with ends certified against an error margin;
 //   ApproximateNoncentrality (noncentrality_start.h) gives its start.

@@ -1,7 +1,7 @@
 // Our two-sided analysis next to the same analysis built on Boost.Math (boost_analysis.h), on the
 // worked example, on a fixed set of 200 random cases and on the extremes (a mistyped case score,
-// the largest sample, a limit at the edge of the non-central t's range), and our exact mode next to our default one; compare the columns of one
-// run, not runs with each other.
+// the largest sample, a limit at the edge of the non-central t's range), and our exact mode next
+// to our default one; compare the columns of one run, not runs with each other.
 
 #include <benchmark/benchmark.h>
 

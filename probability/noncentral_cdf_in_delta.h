@@ -18,9 +18,9 @@ inline constexpr ExtendedReal kNoncentralCdfError = 1.0e-13L;
 // search for the non-centrality evaluates again and again. In the Poisson mixture
 //   F = Phi(-|delta|) + sum_j [ s p_j I_y(j + 1/2, nu/2) / 2 + |delta| c_j I_y(j + 1, nu/2) / 2 ],
 // y = t^2 / (t^2 + nu), s = +-1, p_j and c_j Poisson-like weights in lambda = delta^2 / 2, only the
-// weights depend on delta. So the incomplete beta values are kept in tables over the indices
+// weights depend on delta. So the incomplete beta values are kept in a table over the indices
 // the weights reach (incomplete_beta_table.h), and an evaluation at a new delta is a weighted sum
-// over a table. Sums run until the remaining weight is below 1e-21, so the result is good to a few
+// over the table. Sums run until the remaining weight is below 1e-21, so the result is good to a few
 // units of the extended epsilon absolute.
 //
 // The table depends on t^2 alone, so the functions at t and -t can share it: an object made from

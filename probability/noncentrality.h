@@ -25,7 +25,7 @@
 ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
                                const RunContext& context = {});
 
-// The same, evaluating the distribution function on the tables of cdf, the distribution function
+// The same, evaluating the distribution function on the table of cdf, the distribution function
 // of df degrees of freedom at t or -t (one the caller has evaluated near the root, say). The
 // decisions, and so the result and what it raises, are the same; only on cdf's thread.
 ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
@@ -33,7 +33,7 @@ ExtendedReal FindNoncentrality(ExtendedReal df, ExtendedReal t, ExtendedReal q,
 
 // Raises what FindNoncentrality(df, t, q) would raise, told from the root delta* of
 // P(T <= t | df, delta) = q where that can be done, and otherwise by running as much of the
-// search, on cdf's tables, as settles it. Up to 1e7 degrees of freedom the search raises where
+// search, on cdf's table, as settles it. Up to 1e7 degrees of freedom the search raises where
 // its bracketing reaches a delta beyond the distribution's range, which it does exactly when
 // |delta*| passes the largest power of two within that range: |delta*| clearly below that power
 // needs nothing run; near it, the bracketing alone runs, whose last step decides at that power

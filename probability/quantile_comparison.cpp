@@ -149,8 +149,10 @@ void QuantileComparison::EncloseAround(ExtendedReal root) {
   ExtendedReal offset = kProbeFactor * kClearOfLibrary / std::fabs(slope);
   try {
     for (int probe = 0; probe < kMaxProbes; ++probe, offset *= kProbeFactor) {
-      if (std::isinf(Enclosure.above)) Enclosure.Note(root - offset, ExactMinusLevel(root - offset));
-      if (std::isinf(Enclosure.below)) Enclosure.Note(root + offset, ExactMinusLevel(root + offset));
+      for (const ExtendedReal x : {root - offset, root + offset}) {
+        const bool open = x < root ? std::isinf(Enclosure.above) : std::isinf(Enclosure.below);
+        if (open) Enclosure.Note(x, ExactMinusLevel(x));
+      }
       if (std::isfinite(Enclosure.Width())) return;
     }
   } catch (const ERunCancelled&) {

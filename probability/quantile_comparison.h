@@ -50,10 +50,10 @@ class QuantileComparison {
 
   // Every evaluation first asks context whether the run is to stop (ERunCancelled).
   QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q, const RunContext& context);
-  // The same on the tables of cdf, the distribution function of df degrees of freedom at t or -t
+  // The same on the table of cdf, the distribution function of df degrees of freedom at t or -t
   // (one a caller has already evaluated near the root, say); only on cdf's thread.
-  QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q, const NoncentralCdfInDelta& cdf,
-                     const RunContext& context);
+  QuantileComparison(ExtendedReal df, ExtendedReal t, ExtendedReal q,
+                     const NoncentralCdfInDelta& cdf, const RunContext& context);
 
   // t > Q(delta), and t < Q(delta).
   bool TAbove(ExtendedReal delta);

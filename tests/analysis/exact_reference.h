@@ -33,8 +33,8 @@ struct PrintedField {
 };
 
 // Beyond these Boost.Math's non-central t series drifts from the distribution function it sums
-// (mixture_reference.h), and the roots are taken from the defining mixture instead, good to its
-// 30 digits.
+// (mixture_reference.h), and the roots are taken from the defining mixture instead: it takes t
+// and δ at long double's 19 digits, far more than any report prints.
 constexpr long double kSeriesLargestDelta = 1.0e3L;
 constexpr long double kSeriesLargestDf = 1.0e6L;
 

@@ -92,6 +92,24 @@ void BM_OursExactLargestSampleAtXMean(benchmark::State& state) {
 void BM_BoostLargestSampleAtXMean(benchmark::State& state) {
   RunBoost(state, {LargestSampleAtXMean()});
 }
+// The largest sample with the case far out: the Z-OP's upper limit has a non-centrality near
+// 32700, just inside the edge of the range (y0 = 121.88 is rejected). The controls' r is 0.5, so
+// the regression with r given (always exact) costs the same.
+CaseInputs LargestSampleNearEdge() {
+  CaseInputs in = LargestSample();
+  in.sdX = 10;
+  in.meanY = 93.5;
+  in.sdY = 10;
+  in.caseX = 100;
+  in.caseY = 121.85L;
+  return in;
+}
+void BM_OursExactLargestSampleNearEdge(benchmark::State& state) {
+  RunOurs(state, {LargestSampleNearEdge()}, ProbabilityMode::Exact);
+}
+void BM_BoostLargestSampleNearEdge(benchmark::State& state) {
+  RunBoost(state, {LargestSampleNearEdge()});
+}
 // y0 = 40315: the upper Z-OP limit's non-centrality lies 0.05 inside the edge of the non-central
 // t's range (32768), where exact mode runs the default search's bracketing to know whether the
 // default mode rejects the case.
@@ -115,6 +133,8 @@ BENCHMARK(BM_OursExactLargestSample)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_BoostLargestSample)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OursExactLargestSampleAtXMean)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BoostLargestSampleAtXMean)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OursExactLargestSampleNearEdge)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoostLargestSampleNearEdge)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OursEdgeCase)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OursExactEdgeCase)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BoostEdgeCase)->Unit(benchmark::kMillisecond)->Iterations(1);

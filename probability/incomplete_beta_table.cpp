@@ -59,7 +59,7 @@ void IncompleteBetaTable::Build(Range needed) {
 
   // Half shapes a = j + 1/2 and whole shapes a = j + 1, each from its own start value.
   for (const ExtendedReal offset : {0.5L, 1.0L}) {
-    std::vector<ExtendedReal>& values = offset == 0.5L ? HalfShape : WholeShape;
+    auto& values = offset == 0.5L ? HalfShape : WholeShape;
     const ExtendedReal a = static_cast<ExtendedReal>(start) + offset;
     const BetaWithStep fraction = IncompleteBetaWithStep(YValue, YComplementValue, a, HalfNuValue);
     const auto at = [&](std::int64_t j) -> ExtendedReal& {

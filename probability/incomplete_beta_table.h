@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "distrib/extended_real.h"
+#include "probability/table_allocator.h"
 
 // The incomplete beta values I_y(j + 1/2, nu/2) and I_y(j + 1, nu/2), y = t^2 / (t^2 + nu), over
 // the indices j a non-centrality's Poisson weights reach: what the non-central t's distribution
@@ -52,6 +53,6 @@ class IncompleteBetaTable {
   ExtendedReal YComplementValue;  // nu / (t^2 + nu), not 1 - y, so that it keeps its digits
   ExtendedReal HalfNuValue;
   std::int64_t FirstIndex = 0;
-  std::vector<ExtendedReal> HalfShape;
-  std::vector<ExtendedReal> WholeShape;
+  std::vector<ExtendedReal, TableAllocator<ExtendedReal>> HalfShape;
+  std::vector<ExtendedReal, TableAllocator<ExtendedReal>> WholeShape;
 };

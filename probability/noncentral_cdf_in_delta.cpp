@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "distrib/argument_error.h"
 #include "distrib/extended_math.h"
@@ -26,10 +27,10 @@ ExtendedReal UpperNormalTail(ExtendedReal d) { return 0.5L * ExtendedErfc(d * kI
 }  // namespace
 
 NoncentralCdfInDelta::NoncentralCdfInDelta(ExtendedReal nu, ExtendedReal t)
-    : T(t), Table(std::make_shared<IncompleteBetaTable>(nu, t)) {}
+    : T(t), Common(std::make_shared<Shared>(Shared{IncompleteBetaTable(nu, t), {}})) {}
 
 NoncentralCdfInDelta::NoncentralCdfInDelta(const NoncentralCdfInDelta& sharing, ExtendedReal t)
-    : T(t), Table(sharing.Table) {
+    : T(t), Common(sharing.Common) {
   if (std::fabs(t) != std::fabs(sharing.T)) {
     throw EArgumentError("Only the distribution functions at t and -t share their table");
   }
@@ -44,13 +45,21 @@ ExtendedReal NoncentralCdfInDelta::Cdf(ExtendedReal delta) {
   // A negative delta is the mirror image: F(t; delta) = 1 - F(-t; -delta).
   const ExtendedReal reflectedT = delta < 0.0L ? -T : T;
   const ExtendedReal sign = reflectedT < 0.0L ? -1.0L : 1.0L;
-  const ExtendedReal f = UpperNormalTail(d) + WeightedSum(lambda, sign, d);
+  WeightedSumMemo& sums = Common->sums;
+  std::optional<ExtendedReal> sum = sums.Find(d, sign);
+  if (!sum) {
+    sum = WeightedSum(lambda, sign, d);
+    sums.Keep(d, sign, *sum);
+  }
+  const ExtendedReal f = UpperNormalTail(d) + *sum;
   return delta < 0.0L ? 1.0L - f : f;
 }
 
 ExtendedReal NoncentralCdfInDelta::CentralCdf() const {
   const ExtendedReal i =
-      IncompleteBetaWithStep(Table->Y(), Table->YComplement(), 0.5L, Table->HalfNu()).value;
+      IncompleteBetaWithStep(Common->table.Y(), Common->table.YComplement(), 0.5L,
+                             Common->table.HalfNu())
+          .value;
   return T < 0.0L ? 0.5L - 0.5L * i : 0.5L + 0.5L * i;
 }
 
@@ -62,7 +71,7 @@ ExtendedReal NoncentralCdfInDelta::WeightedSum(ExtendedReal lambda, ExtendedReal
   const auto mode = static_cast<std::int64_t>(std::floor(lambda));
   const auto reach =
       static_cast<std::int64_t>(std::ceil(kTableDeviations * std::sqrt(lambda) + kTableMargin));
-  IncompleteBetaTable& table = *Table;
+  IncompleteBetaTable& table = Common->table;
   table.Cover({std::max<std::int64_t>(0, mode - reach), mode + reach});
 
   const ExtendedReal k = static_cast<ExtendedReal>(mode);

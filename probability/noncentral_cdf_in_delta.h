@@ -4,6 +4,7 @@
 
 #include "distrib/extended_real.h"
 #include "probability/incomplete_beta_table.h"
+#include "probability/weighted_sum_memo.h"
 
 // What Cdf's value may be off by, absolute: the margin that certifies the ends of a root
 // enclosure in exact mode. The error grows with the table's length, its recurrences gathering a
@@ -46,6 +47,12 @@ class NoncentralCdfInDelta {
   ExtendedReal CentralCdf() const;
   ExtendedReal WeightedSum(ExtendedReal lambda, ExtendedReal sign, ExtendedReal d);
 
+  // What the functions at t and -t share: the table and the sums taken over it.
+  struct Shared {
+    IncompleteBetaTable table;
+    WeightedSumMemo sums;
+  };
+
   ExtendedReal T;
-  std::shared_ptr<IncompleteBetaTable> Table;
+  std::shared_ptr<Shared> Common;
 };

@@ -16,6 +16,7 @@ IncompleteBetaTable::IncompleteBetaTable(ExtendedReal nu, ExtendedReal t)
 
 void IncompleteBetaTable::Cover(Range needed) {
   if (!HalfShape.empty() && needed.first >= FirstIndex && needed.last <= Last()) return;
+  ++BuildCount;
   try {
     Build(needed);
   } catch (...) {

@@ -36,6 +36,8 @@ class IncompleteBetaTable {
   // Makes the table hold every index of needed, building it around needed (with room either
   // side) where it does not. Raises EMathError where the continued fractions fail.
   void Cover(Range needed);
+  // How many times the table has been built: values read between two builds come from one.
+  std::uint64_t Builds() const { return BuildCount; }
   std::int64_t First() const { return FirstIndex; }
   std::int64_t Last() const {
     return FirstIndex + static_cast<std::int64_t>(HalfShape.size()) - 1;
@@ -53,6 +55,7 @@ class IncompleteBetaTable {
   ExtendedReal YComplementValue;  // nu / (t^2 + nu), not 1 - y, so that it keeps its digits
   ExtendedReal HalfNuValue;
   std::int64_t FirstIndex = 0;
+  std::uint64_t BuildCount = 0;
   std::vector<ExtendedReal, TableAllocator<ExtendedReal>> HalfShape;
   std::vector<ExtendedReal, TableAllocator<ExtendedReal>> WholeShape;
 };

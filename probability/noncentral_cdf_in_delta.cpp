@@ -45,13 +45,7 @@ ExtendedReal NoncentralCdfInDelta::Cdf(ExtendedReal delta) {
   // A negative delta is the mirror image: F(t; delta) = 1 - F(-t; -delta).
   const ExtendedReal reflectedT = delta < 0.0L ? -T : T;
   const ExtendedReal sign = reflectedT < 0.0L ? -1.0L : 1.0L;
-  WeightedSumMemo& sums = Common->sums;
-  std::optional<ExtendedReal> sum = sums.Find(d, sign);
-  if (!sum) {
-    sum = WeightedSum(lambda, sign, d);
-    sums.Keep(d, sign, *sum);
-  }
-  const ExtendedReal f = UpperNormalTail(d) + *sum;
+  const ExtendedReal f = UpperNormalTail(d) + WeightedSum(lambda, sign, d);
   return delta < 0.0L ? 1.0L - f : f;
 }
 
@@ -73,6 +67,9 @@ ExtendedReal NoncentralCdfInDelta::WeightedSum(ExtendedReal lambda, ExtendedReal
       static_cast<std::int64_t>(std::ceil(kTableDeviations * std::sqrt(lambda) + kTableMargin));
   IncompleteBetaTable& table = Common->table;
   table.Cover({std::max<std::int64_t>(0, mode - reach), mode + reach});
+  WeightedSumMemo& sums = Common->sums;
+  sums.Follow(table.Builds());
+  if (const std::optional<ExtendedReal> known = sums.Find(d, sign)) return *known;
 
   const ExtendedReal k = static_cast<ExtendedReal>(mode);
   const ExtendedReal pMode = ExtendedExp(LnPoissonWeight(k, lambda));
@@ -105,5 +102,6 @@ ExtendedReal NoncentralCdfInDelta::WeightedSum(ExtendedReal lambda, ExtendedReal
     const ExtendedReal ratio = lambda / (jj + 1.0L);
     if (ratio < 1.0L && (p + w) * ratio < kWeightTail * (1.0L - ratio)) break;
   }
+  sums.Keep(d, sign, sum);
   return sum;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <atomic>
 #include <exception>
 #include <future>
 #include <memory>
@@ -40,8 +41,12 @@ class WaitCursor {
 
 }  // namespace
 
-OffThreadRun::OffThreadRun(Dialogs& dialogs, QWidget* parent, QString progressText)
-    : dialogs_(dialogs), parent_(parent), progressText_(std::move(progressText)) {}
+OffThreadRun::OffThreadRun(Dialogs& dialogs, QWidget* parent, QString progressText,
+                           std::chrono::milliseconds progressDelay)
+    : dialogs_(dialogs),
+      parent_(parent),
+      progressText_(std::move(progressText)),
+      progressDelay_(progressDelay) {}
 
 bool OffThreadRun::Run(const std::function<void(const RunContext&)>& work) {
   CancelRequest cancel;
@@ -54,13 +59,17 @@ bool OffThreadRun::Run(const std::function<void(const RunContext&)>& work) {
   QEventLoop loop;
   QTimer progressDue;
   progressDue.setSingleShot(true);
-  progressDue.setInterval(kProgressDelay);
+  progressDue.setInterval(progressDelay_);
   QObject::connect(&progressDue, &QTimer::timeout, &loop, [&loop] { loop.exit(kProgressDue); });
   progressDue_ = &progressDue;
   progressShown_ = false;
   WaitCursor cursor;
   std::unique_ptr<ProgressWindow> progress;
 
+  // The worker's wake-up alone cannot say the work has ended: the timer's exit, handled in the
+  // same pass, overwrites its exit code, and event processing outside the loop (a modal progress
+  // window's) consumes it. The flag, set before the wake-up and read before every wait, can.
+  std::atomic<bool> workEnded = false;
   std::exception_ptr failure;
   std::thread worker([&] {
     try {
@@ -68,14 +77,17 @@ bool OffThreadRun::Run(const std::function<void(const RunContext&)>& work) {
     } catch (...) {
       failure = std::current_exception();
     }
+    workEnded.store(true, std::memory_order_release);
     QMetaObject::invokeMethod(
         &loop, [&loop] { loop.exit(kWorkEnded); }, Qt::QueuedConnection);
   });
   progressDue.start();
-  // Until the progress window shows, the user's clicks and keys wait, so nothing in the window
-  // can start a second run; the window still repaints.
-  while (loop.exec(progress ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents) ==
-         kProgressDue) {
+  while (!workEnded.load(std::memory_order_acquire)) {
+    // Until the progress window shows, the user's clicks and keys wait, so nothing in the window
+    // can start a second run; the window still repaints.
+    const int why =
+        loop.exec(progress ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    if (why != kProgressDue || progress || workEnded.load(std::memory_order_acquire)) continue;
     cursor.Release();
     progressShown_ = true;
     progress = dialogs_.ShowProgress(parent_, progressText_, [&cancel] { cancel.Request(); });

@@ -22,8 +22,10 @@ class OffThreadRun {
   // Long enough that an ordinary case is done before any window flashes up.
   static constexpr std::chrono::milliseconds kProgressDelay{500};
 
-  // parent owns the warning boxes and the progress window, which shows progressText.
-  OffThreadRun(Dialogs& dialogs, QWidget* parent, QString progressText);
+  // parent owns the warning boxes and the progress window, which shows progressText once the run
+  // has taken progressDelay.
+  OffThreadRun(Dialogs& dialogs, QWidget* parent, QString progressText,
+               std::chrono::milliseconds progressDelay = kProgressDelay);
 
   // Runs work on a new thread with a context whose warnings and cancellation are the ones above,
   // and returns when it has ended: false when the user cancelled it (work raised ERunCancelled);
@@ -38,6 +40,7 @@ class OffThreadRun {
   Dialogs& dialogs_;
   QWidget* parent_;
   QString progressText_;
+  std::chrono::milliseconds progressDelay_;
   QObject guiThread_;              // where calls from the worker are delivered
   QTimer* progressDue_ = nullptr;  // set while Run runs
   bool progressShown_ = false;

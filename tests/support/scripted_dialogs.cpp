@@ -146,6 +146,7 @@ std::unique_ptr<ProgressWindow> ScriptedDialogs::ShowProgress(QWidget*, const QS
                                                               std::function<void()> onCancel) {
   events_.push_back({DialogEvent::Kind::Progress, text});
   if (pressCancel_) QTimer::singleShot(0, std::move(onCancel));
+  if (whileProgressShows_) whileProgressShows_();
   return std::make_unique<ScriptedProgress>([this] {
     events_.push_back({DialogEvent::Kind::ProgressClosed, QString()});
   });

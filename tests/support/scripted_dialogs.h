@@ -92,6 +92,8 @@ class ScriptedDialogs : public Dialogs {
   std::unique_ptr<ProgressWindow> ShowProgress(QWidget* parent, const QString& text,
                                                std::function<void()> onCancel) override;
   void PressCancelOnProgress() { pressCancel_ = true; }
+  // Runs inside each ShowProgress, before it returns, as a real window's own event handling would.
+  void WhileProgressShows(std::function<void()> action) { whileProgressShows_ = std::move(action); }
   // Recorded as an OpenDocument event with the path; the desktop takes every document.
   bool OpenDocument(const QString& path) override;
   // Recorded as an About event with the rich text.
@@ -137,4 +139,5 @@ class ScriptedDialogs : public Dialogs {
   QString clipboardHtml_;
   QString clipboardText_;
   bool pressCancel_ = false;
+  std::function<void()> whileProgressShows_;
 };

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <latch>
 #include <stdexcept>
 #include <thread>
 
@@ -64,7 +65,10 @@ TEST_F(OffThreadRunTest, TheWindowRepaintsWhileTheWorkRuns) {
   window.show();
   EXPECT_TRUE(run.Run([&](const RunContext&) {
     // The GUI thread is free: a queued call gets through while this thread waits for it.
-    QMetaObject::invokeMethod(&window, [&] { window.repaint(); painted = true; });
+    QMetaObject::invokeMethod(&window, [&] {
+      window.repaint();
+      painted = true;
+    });
     while (!painted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }));
   EXPECT_TRUE(painted);
@@ -85,6 +89,63 @@ TEST_F(OffThreadRunTest, TimeInGuiCallsDoesNotCountTowardsTheProgressWindow) {
     run.OnGuiThread([] { QThread::msleep(2 * OffThreadRun::kProgressDelay.count()); });
   }));
   EXPECT_TRUE(dialogs.Events().empty());
+}
+
+// The work ends exactly as the progress window falls due: a call on the GUI thread holds it until
+// the work has ended and posted its wake-up, so that the wake-up and the progress timer meet in
+// one pass of the event loop, or the wake-up is handled while the progress window opens. Either
+// order once left the run waiting for ever; a run is repeated so that a regression fails at once.
+class WorkEndingAsProgressFallsDue : public OffThreadRunTest {
+ protected:
+  static constexpr int kRepetitions = 40;
+  // The progress window falls due at the first pass of the run's event loop.
+  static constexpr std::chrono::milliseconds kAtOnce{0};
+  // Far longer than the worker takes from the work's end to posting its wake-up (microseconds).
+  static constexpr unsigned long kWakeUpPostedMs = 20;
+
+  // The work of one run, and the call that holds the GUI thread until it has ended.
+  struct Handshake {
+    std::latch workMayEnd{1};
+    std::latch workEnded{1};
+
+    void Work() {
+      workMayEnd.wait();
+      workEnded.count_down();
+    }
+    void HoldGuiThreadUntilWorkEnded() {
+      workMayEnd.count_down();
+      workEnded.wait();
+      QThread::msleep(kWakeUpPostedMs);
+    }
+  };
+};
+
+TEST_F(WorkEndingAsProgressFallsDue, RunReturnsWithoutTheProgressWindow) {
+  for (int k = 0; k < kRepetitions; ++k) {
+    SCOPED_TRACE(k);
+    OffThreadRun atOnce{dialogs, &window, QStringLiteral("Working..."), kAtOnce};
+    Handshake handshake;
+    QMetaObject::invokeMethod(
+        &window, [&] { handshake.HoldGuiThreadUntilWorkEnded(); }, Qt::QueuedConnection);
+    EXPECT_TRUE(atOnce.Run([&](const RunContext&) { handshake.Work(); }));
+  }
+  EXPECT_EQ(dialogs.Count(Kind::Progress), dialogs.Count(Kind::ProgressClosed));
+}
+
+TEST_F(WorkEndingAsProgressFallsDue, RunReturnsWhenTheWindowOpeningHandlesTheWakeUp) {
+  for (int k = 0; k < kRepetitions; ++k) {
+    SCOPED_TRACE(k);
+    OffThreadRun atOnce{dialogs, &window, QStringLiteral("Working..."), kAtOnce};
+    Handshake handshake;
+    // As a modal progress window handles events while it opens.
+    dialogs.WhileProgressShows([&] {
+      handshake.HoldGuiThreadUntilWorkEnded();
+      QCoreApplication::processEvents();
+    });
+    EXPECT_TRUE(atOnce.Run([&](const RunContext&) { handshake.Work(); }));
+  }
+  EXPECT_EQ(dialogs.Count(Kind::Progress), kRepetitions);
+  EXPECT_EQ(dialogs.Count(Kind::ProgressClosed), kRepetitions);
 }
 
 TEST_F(OffThreadRunTest, ErrorsOfTheWorkAndOfGuiCallsComeBack) {

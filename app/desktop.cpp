@@ -48,9 +48,10 @@ Desktop::Desktop(Dialogs& dialogs, DesktopSetup setup) : worksheet_(setup.config
   RestoreFolders(dialogs.Folders());
   rememberFolders_ =
       dialogs.Folders().OnChange([&folders = dialogs.Folders()] { RememberFolders(folders); });
-  worksheetWindow_ = std::make_unique<TfrmTemplate>(
-      dialogs, worksheet_, reports_,
-      WorksheetSetup{setup.savedInputsPath, setup.quitApplication, setup.samplesLibraryPath});
+  worksheetWindow_ =
+      std::make_unique<TfrmTemplate>(dialogs, worksheet_, reports_,
+                                     WorksheetSetup{setup.savedInputsPath, setup.quitApplication,
+                                                    setup.samplesLibraryPath, setup.analyse});
   viewerWindow_ = std::make_unique<TfrmTemplateResults>(dialogs, reports_, options_);
   worksheetWindow_->SetResultsViewer(viewerWindow_.get());
   QObject::connect(viewerWindow_.get(), &TfrmTemplateResults::exitConfirmed,

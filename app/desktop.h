@@ -12,6 +12,7 @@
 #include "app_core/report_log.h"
 #include "app_core/signal.h"
 #include "app_core/template_config.h"
+#include "app_core/worksheet_analysis.h"
 #include "app_core/worksheet_model.h"
 
 class Dialogs;
@@ -24,6 +25,7 @@ struct DesktopSetup {
   QString samplesLibraryPath;
   std::function<void()> quitApplication;  // what a confirmed Exit does, in either window
   TemplateConfig config = {};
+  WorksheetAnalyser analyse = AnalyseWorksheet;  // what the worksheet's Compute runs
 };
 
 class Desktop {

@@ -3,6 +3,7 @@
 // and its report need, copied out of the worksheet, so it can run on another thread while the
 // worksheet goes on; and what comes back.
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,3 +32,7 @@ struct AnalysedReport {
 // through context; the distribution's EArgumentError and EMathError pass through.
 std::variant<FieldRejection, AnalysedReport> AnalyseWorksheet(const WorksheetAnalysis& analysis,
                                                               const RunContext& context);
+
+// What Compute runs on its worker thread: AnalyseWorksheet, or a test's stand-in.
+using WorksheetAnalyser = std::function<std::variant<FieldRejection, AnalysedReport>(
+    const WorksheetAnalysis&, const RunContext&)>;

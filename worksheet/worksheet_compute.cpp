@@ -68,8 +68,8 @@ void TfrmTemplate::AnalyseAndReport(const WorksheetAnalysis& analysis) {
   QWidget* owner = isVisible() || viewer_ == nullptr ? static_cast<QWidget*>(this) : viewer_;
   OffThreadRun run(dialogs_, owner, kComputingText);
   // A cancelled analysis leaves the worksheet as it was.
-  if (!run.Run([&outcome, &analysis](const RunContext& context) {
-        outcome = AnalyseWorksheet(analysis, context);
+  if (!run.Run([this, &outcome, &analysis](const RunContext& context) {
+        outcome = setup_.analyse(analysis, context);
       }))
     return;
   if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) {

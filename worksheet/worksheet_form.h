@@ -51,8 +51,9 @@ class WorksheetModel;
 
 struct WorksheetSetup {
   QString savedInputsPath;  // the saved-inputs file; loading, saving and Clear Data share it
-  std::function<void()> quitApplication;  // what a confirmed Exit does
-  QString samplesLibraryPath = {};        // the library of control samples the windows read
+  std::function<void()> quitApplication;         // what a confirmed Exit does
+  QString samplesLibraryPath = {};               // the library of control samples the windows read
+  WorksheetAnalyser analyse = AnalyseWorksheet;  // what Compute runs
 };
 
 class TfrmTemplate : public QWidget {

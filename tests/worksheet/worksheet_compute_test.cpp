@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <chrono>
 #include <clocale>
 #include <functional>
+#include <thread>
+#include <variant>
 
 #include "analysis/report.h"
 #include "app/program_settings.h"
@@ -264,10 +267,20 @@ int ThreadCount() {
       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-// A case far from the sample (Y = 20000) takes seconds; Cancel on the progress window ends it
-// with nothing reported and the worksheet as it was, the inputs saved as before.
+// An analysis that goes on until cancelled, looking at the request as often as the searches do,
+// stands in for a case far from the sample. Cancel on the progress window ends it with nothing
+// reported and the worksheet as it was, the inputs saved as before.
 TEST_F(WorksheetComputeTest, CancelLeavesTheWorksheetAsItWasWithTheInputsSaved) {
-  WorksheetHarness harness;
+  const WorksheetAnalyser untilCancelled =
+      [](const WorksheetAnalysis&,
+         const RunContext& context) -> std::variant<FieldRejection, AnalysedReport> {
+    constexpr std::chrono::milliseconds kBetweenLooks{5};
+    for (;;) {
+      context.StopIfCancelled();
+      std::this_thread::sleep_for(kBetweenLooks);
+    }
+  };
+  WorksheetHarness harness([](const QString&) {}, {}, untilCancelled);
   harness.Show();
   auto farOut = kWorkedExample;
   farOut[kFieldCaseY - 1] = "20000";
@@ -275,9 +288,7 @@ TEST_F(WorksheetComputeTest, CancelLeavesTheWorksheetAsItWasWithTheInputsSaved) 
   harness.dialogs.PressCancelOnProgress();
   const int threadsBefore = ThreadCount();
   PressCompute(harness);
-  if (harness.dialogs.Count(Kind::Progress) == 0) {
-    GTEST_SKIP() << "the far-out case finished before the progress window was due";
-  }
+  EXPECT_EQ(harness.dialogs.Count(Kind::Progress), 1);
   EXPECT_EQ(harness.dialogs.Count(Kind::ProgressClosed), 1);
   EXPECT_EQ(harness.dialogs.Events().size(), 2u) << "no warning and no error";
   EXPECT_TRUE(harness.Worksheet().isVisible());

@@ -24,12 +24,13 @@ WorksheetHarness::WorksheetHarness(const std::optional<std::string>& savedConten
           config) {}
 
 WorksheetHarness::WorksheetHarness(const std::function<void(const QString&)>& prepare,
-                                   TemplateConfig config)
+                                   TemplateConfig config, WorksheetAnalyser analyse)
     : savedPath(folder.filePath(QStringLiteral("quenlock.txt"))),
       samplesPath(folder.filePath(QStringLiteral("samples.sqlite"))) {
   prepare(savedPath);
   desktop = std::make_unique<Desktop>(
-      dialogs, DesktopSetup{savedPath, samplesPath, [this] { ++quitRequests; }, config});
+      dialogs,
+      DesktopSetup{savedPath, samplesPath, [this] { ++quitRequests; }, config, std::move(analyse)});
 }
 
 void WorksheetHarness::Show() {

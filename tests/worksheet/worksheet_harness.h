@@ -20,9 +20,11 @@ struct WorksheetHarness {
   // With savedContent the saved-inputs file holds it before the worksheet is created.
   explicit WorksheetHarness(const std::optional<std::string>& savedContent = std::nullopt,
                             TemplateConfig config = {});
-  // prepare runs on the saved-inputs file's path before the worksheet is created.
+  // prepare runs on the saved-inputs file's path before the worksheet is created; Compute runs
+  // analyse.
   explicit WorksheetHarness(const std::function<void(const QString&)>& prepare,
-                            TemplateConfig config = {});
+                            TemplateConfig config = {},
+                            WorksheetAnalyser analyse = AnalyseWorksheet);
 
   void Show();
   QWidget& Worksheet() const { return desktop->Worksheet(); }

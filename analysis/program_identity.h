@@ -41,28 +41,28 @@ inline constexpr int kFieldCaseY = 8;
 
 inline constexpr std::string_view kNotesCaption = "User's Notes:";
 
-// One paragraph, no line breaks: the worksheet's memo wraps it and ends it with the version.
+// One paragraph, no line breaks: the worksheet's memo wraps it and ends it with the version and
+// where the manual is. It says what the program does, and nothing about where its methods were
+// published: the manual describes them.
 inline constexpr std::string_view kDescription =
-    "This program (Quenlock) accompanies the paper by the method's authors that sets out how "
-    "a regression equation built from the summary statistics of a control sample can be used to "
-    "compare a single case's obtained score with the score predicted for it. "
-    "It is an upgraded version of an earlier program by the same authors that applied such "
-    "equations to single cases without estimates of effect size. "
-    "The program builds a (bivariate) regression equation from sample summary statistics (means "
-    "and SDs of the predictor and criterion variables and t value from a paired samples t-test). "
-    "The equation is then applied to an individual's data.  "
-    "(The command line quenlock-cli builds the equation when the correlation between the "
-    "predictor and criterion variable is known; the present program provides a fall back option "
-    "when the "
-    "correlation is not reported; the square root of F obtained from a repeated measures ANOVA "
-    "can be entered in place of t).  "
-    "The program, (a) reports the regression equation with its accompanying statistics "
-    "(including the correlation between predictor and criterion), (b) tests whether there is a "
-    "significant difference (one-tailed and two-tailed) between the case's obtained and "
-    "predicted score, (c) provides a point and interval estimate of the effect size (z_OP) for "
-    "the discrepancy between the obtained and predicted scores (the earlier version of the "
-    "program did not provide these results), and (d) provides a point and interval estimates of "
-    "the percentage of the control population that would exhibit a larger discrepancy,  "
+    "Quenlock compares one person (the case) with a control sample known only from its "
+    "published summary statistics. "
+    "This worksheet builds a (bivariate) regression equation from sample summary statistics "
+    "(means and SDs of the predictor and criterion variables and t value from a paired samples "
+    "t-test; the square root of F obtained from a repeated measures ANOVA can be entered in place "
+    "of t) and applies it to an individual's data. "
+    "It (a) reports the regression equation with its accompanying statistics (including the "
+    "correlation between predictor and criterion), (b) tests whether there is a significant "
+    "difference (one-tailed and two-tailed) between the case's obtained and predicted score, (c) "
+    "provides a point and interval estimate of the effect size (z_OP) for the discrepancy between "
+    "the obtained and predicted scores, and (d) provides point and interval estimates of the "
+    "percentage of the control population that would exhibit a larger discrepancy.  "
+    "Other analyses... asks whether one score is abnormally low or high, whether the difference "
+    "between two scores on the same scale or on different scales is abnormal, and applies the "
+    "regression when the correlation is known instead of t. "
+    "Case series... analyses many cases against one control sample, and Samples... keeps control "
+    "samples in a library. "
+    "The command line quenlock-cli and the web page offer the same analyses.  "
     "The summary statistics entered by the user are saved to file and read back in to the "
     "program for use with additional individuals.  "
     "If you want to enter statistics to build a new equation then click on \"Clear Data\".";

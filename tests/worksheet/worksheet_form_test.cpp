@@ -359,11 +359,15 @@ TEST_F(WorksheetFormTest, F1OpensTheManual) {
   EXPECT_TRUE(opened[0].endsWith(QStringLiteral("manual.html"))) << opened[0].toStdString();
 }
 
-TEST_F(WorksheetFormTest, TheDescriptionNamesThisProgramAndItsVersion) {
+TEST_F(WorksheetFormTest, TheDescriptionNamesThisProgramItsAnalysesAndItsVersion) {
   WorksheetHarness harness;
   const QString description = harness.Find<QPlainTextEdit>("DescripFld")->toPlainText();
-  for (const char* residue : {".exe", "2013", "companion"})
+  // It claims nothing about papers or earlier programs, which the manual's methods cover.
+  for (const char* residue : {".exe", "2013", "companion", "paper", "earlier"})
     EXPECT_FALSE(description.contains(QString::fromLatin1(residue))) << residue;
+  for (const char* offered :
+       {"Other analyses...", "Case series...", "Samples...", "quenlock-cli", "web page"})
+    EXPECT_TRUE(description.contains(QString::fromLatin1(offered))) << offered;
   EXPECT_TRUE(description.contains(QStringLiteral("(This is version "))) << "version";
   EXPECT_TRUE(description.endsWith(QStringLiteral("Press F1 for the manual.)")));
 }

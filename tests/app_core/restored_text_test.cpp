@@ -62,8 +62,8 @@ TEST(RestoredText, ComputeReadsWhatItShows) {
 
 // Every text of at most six characters from the keys a field takes that Compute accepts, through
 // the file and back: each must return as a text of those keys that Compute reads as the same
-// number. Some five million texts take a few seconds, so this runs by hand:
-//   worksheet_tests --gtest_also_run_disabled_tests --gtest_filter='*EveryShortEntry*'
+// number. Some five million texts take a few seconds, so this runs with the long tests:
+//   ctest --test-dir build -L long
 TEST(RestoredText, DISABLED_EveryShortEntryComesBackAsComputeSawIt) {
   constexpr std::string_view kKeys = "0123456789.- ";
   constexpr std::string_view kRestoredKeys = "0123456789.-";

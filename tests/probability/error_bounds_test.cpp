@@ -127,7 +127,7 @@ TEST(ErrorBounds, TheDistributionFunctionsAgainstFiftyDigits) {
   ExpectDistributionFunctionsWithinMargins(Reach::kEveryRun);
 }
 
-// Opt-in (--gtest_also_run_disabled_tests): the whole table. Its worst, 1.0e-15 for ours and
+// With the long tests (ctest -L long): the whole table. Its worst, 1.0e-15 for ours and
 // 1.0e-10 for the library's (both at nu 1e8, t -1.07e4), are those the margins cite.
 TEST(ErrorBounds, DISABLED_TheDistributionFunctionsOnTheWholeTable) {
   ExpectDistributionFunctionsWithinMargins(Reach::kWholeTable);

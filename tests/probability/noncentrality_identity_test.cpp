@@ -143,7 +143,7 @@ TEST(NoncentralityIdentity, RootsOnAndBesideThePointsTheSearchEvaluates) {
   ExpectNearTiesAsReference(300);
 }
 
-// Opt-in (--gtest_also_run_disabled_tests).
+// With the long tests (ctest -L long).
 TEST(NoncentralityIdentity, DISABLED_TwelveHundredRootsOnAndBesideThePointsTheSearchEvaluates) {
   ExpectNearTiesAsReference(1200);
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "analysis/case_analysis.h"
-#include "bench/boost_analysis.h"
-#include "bench/random_cases.h"
-#include "tests/analysis/worked_example.h"
+#include "boost_analysis.h"
+#include "random_cases.h"
+#include "core/analysis/worked_example.h"
 
 namespace {
 

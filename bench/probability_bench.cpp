@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "probability/noncentrality.h"
-#include "tests/probability/reference_noncentrality.h"
+#include "core/probability/reference_noncentrality.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void BM_FindNoncentralityWorkedExample(benchmark::State& state) {
 }
 BENCHMARK(BM_FindNoncentralityWorkedExample)->Unit(benchmark::kMicrosecond);
 
-// The same search comparing with the quantile at every step, as it was before.
+// The reference search, which compares with the quantile at every step.
 void BM_ReferenceFindNoncentralityWorkedExample(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(

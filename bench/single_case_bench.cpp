@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "analysis/case_analysis.h"
-#include "bench/boost_analysis.h"
-#include "bench/random_cases.h"
-#include "single_case/single_case_analysis.h"
+#include "boost_analysis.h"
+#include "random_cases.h"
+#include "other_analyses/single_case_analysis.h"
 
 namespace {
 

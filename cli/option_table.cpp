@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "descriptions/case_fields.h"
+#include "descriptions/limits.h"
+
 namespace {
 
 using Fault = std::optional<std::string>;
@@ -12,6 +15,14 @@ struct Named {
   std::string name;
   T value;
 };
+
+// Each choice by the name the core's descriptions give it.
+template <class T, std::size_t N, class NameOf>
+std::vector<Named<T>> Described(const std::array<T, N>& choices, NameOf nameOf) {
+  std::vector<Named<T>> named;
+  for (const T choice : choices) named.push_back({std::string(nameOf(choice)), choice});
+  return named;
+}
 
 // "a, b or c"
 std::string Alternatives(const std::vector<std::string>& names) {
@@ -54,8 +65,8 @@ OptionRow Text(std::string name, std::string valueName, OptionGroup group, std::
 }
 
 // One of the worksheet's eight entries, by its 1-based field number.
-OptionRow Field(std::string name, int field, std::string help) {
-  return Text(std::move(name), "TEXT", OptionGroup::Analysis, std::move(help),
+OptionRow Field(int field, std::string help) {
+  return Text(OptionNameOf(kWorksheetFieldKeys[field - 1]), "TEXT", OptionGroup::Analysis, std::move(help),
               [field](CliOptions& options) -> std::string& { return options.fields[field - 1]; });
 }
 
@@ -154,8 +165,8 @@ OptionRow LibraryFile() {
 
 // A text of the single-case analyses' own.
 template <class Slot>
-OptionRow SingleCaseText(std::string name, std::string help, Slot slot) {
-  return Text(std::move(name), "TEXT", OptionGroup::Analysis, std::move(help),
+OptionRow SingleCaseText(CaseField field, std::string help, Slot slot) {
+  return Text(OptionNameOf(InfoOf(field).key), "TEXT", OptionGroup::Analysis, std::move(help),
               [slot](CliOptions& options) -> std::string& { return slot(options.single); });
 }
 
@@ -166,10 +177,7 @@ OptionRow AnalysisChoice() {
       "(one score against the controls), difference (two scores on the\n"
       "same scale), standardized-difference (two scores on different\n"
       "scales) or regression (Y against the score predicted from X)",
-      {{"score", SingleCaseAnalysis::Score},
-       {"difference", SingleCaseAnalysis::Difference},
-       {"standardized-difference", SingleCaseAnalysis::StandardizedDifference},
-       {"regression", SingleCaseAnalysis::Regression}},
+      Described(kSingleCaseAnalyses, AnalysisName),
       [](CliOptions& options) -> std::optional<SingleCaseAnalysis>& {
         return options.single.analysis;
       });
@@ -181,35 +189,33 @@ OptionRow AnalysisChoice() {
 std::vector<OptionRow> BuildTable() {
   std::vector<OptionRow> rows = {
       AnalysisChoice(),
-      Field("--mean-x", kFieldMeanX, "mean of the predictor (X) in the control sample"),
-      Field("--sd-x", kFieldSdX, "standard deviation of X"),
-      Field("--mean-y", kFieldMeanY, "mean of the criterion (Y)"),
-      Field("--sd-y", kFieldSdY, "standard deviation of Y"),
-      Field("--t", kFieldT, "t of a paired samples t-test comparing the X and Y means"),
-      SingleCaseText("--r",
+      Field(kFieldMeanX, "mean of the predictor (X) in the control sample"),
+      Field(kFieldSdX, "standard deviation of X"),
+      Field(kFieldMeanY, "mean of the criterion (Y)"),
+      Field(kFieldSdY, "standard deviation of Y"),
+      Field(kFieldT, "t of a paired samples t-test comparing the X and Y means"),
+      SingleCaseText(CaseField::R,
                      "correlation of X and Y in the control sample: for the two\n"
                      "differences, or for the regression in place of --t",
                      [](SingleCaseOptions& single) -> std::string& { return single.r; }),
-      Field("--n", kFieldN, "sample size"),
-      Field("--case-x", kFieldCaseX, "the case's score on X"),
-      Field("--case-y", kFieldCaseY, "the case's obtained score on Y"),
-      SingleCaseText("--mean", "with --analysis score: the mean of the control sample",
+      Field(kFieldN, "sample size"),
+      Field(kFieldCaseX, "the case's score on X"),
+      Field(kFieldCaseY, "the case's obtained score on Y"),
+      SingleCaseText(CaseField::Mean, "with --analysis score: the mean of the control sample",
                      [](SingleCaseOptions& single) -> std::string& { return single.mean; }),
-      SingleCaseText("--sd", "with --analysis score: its standard deviation",
+      SingleCaseText(CaseField::Sd, "with --analysis score: its standard deviation",
                      [](SingleCaseOptions& single) -> std::string& { return single.sd; }),
-      SingleCaseText("--case", "with --analysis score: the case's score",
+      SingleCaseText(CaseField::Case, "with --analysis score: the case's score",
                      [](SingleCaseOptions& single) -> std::string& { return single.score; }),
       Choice<Tail>("--tail", OptionGroup::Analysis,
                    "with --analysis score: the tail of the one-tailed p and of\n"
                    "the percentage, below the case's score or above it (default lower)",
-                   {{"lower", Tail::Lower}, {"upper", Tail::Upper}},
+                   Described(kTails, TailName),
                    [](CliOptions& options) -> std::optional<Tail>& { return options.single.tail; }),
       // The usage text has always set this help one column further right than its neighbours.
       Choice<LimitsChoice>("--limits", OptionGroup::Analysis,
                            " 95% limits to report (default two-sided)",
-                           {{"two-sided", LimitsChoice::TwoSided},
-                            {"lower", LimitsChoice::OneSidedLower},
-                            {"upper", LimitsChoice::OneSidedUpper}},
+                           Described(kLimitsChoices, LimitsName),
                            [](CliOptions& options) -> LimitsChoice& { return options.limits; }),
       {"--notes", "TEXT", OptionGroup::Analysis, "a line of notes for the report (repeatable)",
        [](CliOptions& options, const std::string& value) -> Fault {

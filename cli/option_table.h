@@ -2,8 +2,8 @@
 // Every option of quenlock-cli in one table: its name, the value it takes, where --help lists it
 // and what it says there, and how its value lands in CliOptions (with the message for a value it
 // does not take). The combinations that make no sense are a second table beside it. Adding an
-// option is one row here and the member of CliOptions it fills; the parser (option_parser.*) and
-// the usage text (usage_text.*) read everything else from the table.
+// option is one row here and the member of CliOptions it fills; the parser and the usage text
+// (cli_options.cpp) read everything else from the table.
 
 #include <functional>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "cli/cli_run.h"
 #include "cli/ordered_batch.h"
 #include "cli/single_case_writer.h"
-#include "single_case/single_case_file.h"
+#include "other_analyses/single_case_file.h"
 #include "text_io/csv_reader.h"
 #include "text_io/file_reading.h"
 

@@ -4,9 +4,9 @@
 #include "cases/case_source.h"
 #include "cli/summary_output.h"
 #include "cli/terminal_text.h"
-#include "single_case/single_case_csv.h"
-#include "single_case/single_case_json.h"
-#include "single_case/single_case_summary.h"
+#include "other_analyses/single_case_csv.h"
+#include "other_analyses/single_case_json.h"
+#include "other_analyses/single_case_summary.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "cli/cli_options.h"
-#include "single_case/single_case_job.h"
+#include "other_analyses/single_case_job.h"
 
 class SingleCaseWriter {
  public:

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "analysis/case_pipeline.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 namespace {
 

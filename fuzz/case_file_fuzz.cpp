@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cases/case_file.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 #include "text_io/csv_reader.h"
 #include "text_io/csv_writer.h"
 #include "text_io/printable_text.h"

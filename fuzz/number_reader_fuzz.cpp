@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/input_checks.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 #include "samples/sample_exchange.h"
 #include "samples/sample_rules.h"
 #include "samples/sample_store.h"

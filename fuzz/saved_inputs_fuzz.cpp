@@ -9,10 +9,10 @@
 #include <string>
 
 #include "analysis/input_checks.h"
-#include "app_core/restored_text.h"
-#include "app_core/saved_inputs_format.h"
-#include "app_core/saved_sections.h"
-#include "fuzz/fuzz_check.h"
+#include "desktop_models/restored_text.h"
+#include "desktop_models/saved_inputs_format.h"
+#include "desktop_models/saved_sections.h"
+#include "fuzz_check.h"
 
 namespace {
 

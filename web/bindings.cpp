@@ -10,11 +10,12 @@
 
 #include "analysis/program_identity.h"
 #include "cases/result_columns.h"
+#include "descriptions/case_fields.h"
 #include "outputs/apa_numbers.h"
 #include "outputs/case_plot_data.h"
-#include "web/js_values.h"
-#include "web/page_analysis.h"
-#include "web/page_series.h"
+#include "js_values.h"
+#include "page_analysis.h"
+#include "page_series.h"
 
 using emscripten::val;
 
@@ -110,7 +111,7 @@ val PlotOf(const ReportedCase& reported) {
 val Analyse(const val& request) {
   PageRequest page;
   page.fields = FixedStrings<NumFields>(request["fields"]);
-  page.limits = LimitsNamed(request["limits"].as<std::string>());
+  page.limits = LimitsOf(request["limits"]);
   page.mode = ModeOf(request);
   page.notes = Strings(request["notes"]);
   page.sample = SampleOf(request["sample"]);
@@ -134,7 +135,7 @@ val Analyse(const val& request) {
 class PageSeries {
  public:
   explicit PageSeries(const val& request) {
-    settings_.limits = LimitsNamed(request["limits"].as<std::string>());
+    settings_.limits = LimitsOf(request["limits"]);
     settings_.mode = ModeOf(request);
     settings_.controls = FixedStrings<NumFields>(request["controls"]);
     settings_.library = SamplesFrom(request["library"]);
@@ -186,17 +187,12 @@ val CaseFileOfPaste(const std::string& pasted) {
   return result;
 }
 
-// The page's keys for the worksheet's fields, in the worksheet's order; the other analyses' fields
-// are keyed as in a file of cases.
-constexpr std::array<std::string_view, NumFields> kWorksheetKeys = {
-    "mean_x", "sd_x", "mean_y", "sd_y", "t", "n", "case_x", "case_y"};
-
 // The worksheet's fields in its order, as the other analyses' are listed: [{key, label}].
 val WorksheetFields() {
   val fields = val::array();
   for (int k = 0; k < NumFields; ++k) {
     val entry = val::object();
-    entry.set("key", std::string(kWorksheetKeys[k]));
+    entry.set("key", std::string(kWorksheetFieldKeys[k]));
     entry.set("label", std::string(kFieldPrompts[k]));
     fields.call<void>("push", entry);
   }

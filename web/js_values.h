@@ -8,6 +8,7 @@
 
 #include "analysis/case_analysis.h"
 #include "analysis/sample_identity.h"
+#include "descriptions/limits.h"
 
 inline std::vector<std::string> Strings(const emscripten::val& array) {
   return emscripten::vecFromJSArray<std::string>(array);
@@ -19,11 +20,9 @@ inline emscripten::val Array(const std::vector<std::string>& texts) {
   return array;
 }
 
-// "two-sided", "lower" or "upper", the values of the page's limits choice.
-inline LimitsChoice LimitsNamed(const std::string& name) {
-  if (name == "lower") return LimitsChoice::OneSidedLower;
-  if (name == "upper") return LimitsChoice::OneSidedUpper;
-  return LimitsChoice::TwoSided;
+// The page's limits choice, by the names the core gives the choices.
+inline LimitsChoice LimitsOf(const emscripten::val& name) {
+  return LimitsNamed(name.as<std::string>()).value_or(LimitsChoice::TwoSided);
 }
 
 // {name, source, labelX, labelY}, or null for controls typed rather than taken from the library.

@@ -2,7 +2,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "web/page_library.h"
+#include "page_library.h"
 
 using emscripten::val;
 

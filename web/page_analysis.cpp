@@ -1,4 +1,4 @@
-#include "web/page_analysis.h"
+#include "page_analysis.h"
 
 #include <algorithm>
 

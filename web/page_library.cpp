@@ -1,4 +1,4 @@
-#include "web/page_library.h"
+#include "page_library.h"
 
 #include "samples/rounding_text.h"
 #include "samples/sample_exchange.h"

@@ -1,4 +1,4 @@
-#include "web/page_series.h"
+#include "page_series.h"
 
 #include <algorithm>
 #include <sstream>
@@ -9,7 +9,7 @@
 #include "cases/result_columns.h"
 #include "samples/sample_rules.h"
 #include "text_io/csv_writer.h"
-#include "web/page_analysis.h"
+#include "page_analysis.h"
 
 namespace {
 

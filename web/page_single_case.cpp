@@ -1,9 +1,9 @@
-#include "web/page_single_case.h"
+#include "page_single_case.h"
 
 #include "outputs/reported_case.h"
-#include "single_case/single_case_json.h"
-#include "single_case/single_case_summary.h"
-#include "web/page_analysis.h"
+#include "other_analyses/single_case_json.h"
+#include "other_analyses/single_case_summary.h"
+#include "page_analysis.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "analysis/sample_identity.h"
 #include "outputs/summary_sentence.h"
-#include "single_case/single_case_job.h"
+#include "other_analyses/single_case_job.h"
 
 struct SingleCasePageRequest {
   SingleCaseAnalysis analysis = SingleCaseAnalysis::Score;

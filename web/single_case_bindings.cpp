@@ -6,8 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "web/js_values.h"
-#include "web/page_single_case.h"
+#include "descriptions/case_fields.h"
+#include "descriptions/limits.h"
+#include "js_values.h"
+#include "page_single_case.h"
 
 using emscripten::val;
 
@@ -34,8 +36,8 @@ val AnalyseSingleCaseRequest(const val& request) {
   SingleCasePageRequest page;
   page.analysis = AnalysisOf(request);
   page.texts = TextsOf(request["fields"]);
-  page.limits = LimitsNamed(request["limits"].as<std::string>());
-  page.tail = request["tail"].as<std::string>() == "upper" ? Tail::Upper : Tail::Lower;
+  page.limits = LimitsOf(request["limits"]);
+  page.tail = TailNamed(request["tail"].as<std::string>()).value_or(Tail::Lower);
   page.notes = Strings(request["notes"]);
   page.sample = SampleOf(request["sample"]);
   const SingleCasePageReply reply = AnalyseSingleCaseForPage(page);
@@ -69,9 +71,39 @@ val AnalysisFields() {
   return analyses;
 }
 
+val Choice(std::string_view name, std::string_view words) {
+  val entry = val::object();
+  entry.set("name", std::string(name));
+  entry.set("words", std::string(words));
+  return entry;
+}
+
+// The page's choices as the core describes them: {analyses, limits, tails}, each [{name, words}],
+// the worksheet's analysis first; an analysis that asks one score's question has asksTail.
+val Descriptions() {
+  val analyses = val::array();
+  analyses.call<void>("push", Choice(kWorksheetAnalysisName, kWorksheetAnalysisTitle));
+  for (const SingleCaseAnalysis analysis : kSingleCaseAnalyses) {
+    val entry = Choice(AnalysisName(analysis), AnalysisTitle(analysis));
+    entry.set("asksTail", AsksTail(analysis));
+    analyses.call<void>("push", entry);
+  }
+  val limits = val::array();
+  for (const LimitsChoice choice : kLimitsChoices)
+    limits.call<void>("push", Choice(LimitsName(choice), LimitsLabel(choice)));
+  val tails = val::array();
+  for (const Tail tail : kTails) tails.call<void>("push", Choice(TailName(tail), TailQuestion(tail)));
+  val described = val::object();
+  described.set("analyses", analyses);
+  described.set("limits", limits);
+  described.set("tails", tails);
+  return described;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quenlock_single_case) {
   emscripten::function("analyseCase", &AnalyseSingleCaseRequest);
   emscripten::function("analysisFields", &AnalysisFields);
+  emscripten::function("descriptions", &Descriptions);
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "tests/cli/cli_harness.h"
+#include "cli/cli_harness.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "tests/cli/cli_harness.h"
+#include "cli/cli_harness.h"
 
 namespace {
 

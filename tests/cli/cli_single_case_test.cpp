@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_run.h"
-#include "single_case/single_case_run.h"
-#include "tests/cli/cli_harness.h"
+#include "other_analyses/single_case_run.h"
+#include "cli/cli_harness.h"
 
 namespace {
 

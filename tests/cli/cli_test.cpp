@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 #include "cli/cli_options.h"
-#include "tests/cli/cli_harness.h"
+#include "cli/cli_harness.h"
 
 namespace {
 

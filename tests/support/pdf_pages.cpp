@@ -1,4 +1,4 @@
-#include "tests/support/pdf_pages.h"
+#include "support/pdf_pages.h"
 
 #include <QFile>
 #include <QProcess>

@@ -6,6 +6,7 @@
 
 const analyses = {
   fields: null,  // {analysis: [{key, label}]} for every analysis, the worksheet's own included
+  asksTail: null,  // the names of the analyses that ask one score's one-tailed question
 };
 
 const idOfKey = (key) => key.replaceAll('_', '-');
@@ -26,7 +27,7 @@ function showAnalysis() {
     field.hidden = label === undefined;
     if (label !== undefined) field.querySelector('label').textContent = label;
   }
-  byId('tail-choice').hidden = name !== 'score';
+  byId('tail-choice').hidden = !analyses.asksTail.has(name);
   // The other analyses always compute exactly, and a paired t is the worksheet's alone.
   byId('exact-choice').hidden = name !== 'worksheet';
   byId('rounding').hidden = name !== 'worksheet';
@@ -56,7 +57,17 @@ function errorFieldId(reply) {
   return reply.errorField === null ? null : idOfKey(reply.errorField);
 }
 
+// A choice's options, as the core describes them: [{name, words}].
+function fillChoice(id, described) {
+  byId(id).replaceChildren(...described.map(({ name, words }) => new Option(words, name)));
+}
+
 function startAnalyses() {
+  const described = page.core.descriptions();
+  fillChoice('analysis', described.analyses);
+  fillChoice('limits', described.limits);
+  fillChoice('tail', described.tails);
+  analyses.asksTail = new Set(described.analyses.filter((analysis) => analysis.asksTail).map(({ name }) => name));
   analyses.fields = { worksheet: page.core.worksheetFields(), ...page.core.analysisFields() };
   byId('analysis').addEventListener('change', showAnalysis);
   for (const field of document.querySelectorAll('.field[data-key]')) {

@@ -1,0 +1,67 @@
+#pragma once
+// What the "Other analyses..." window shows and does, apart from the window: the chosen analysis
+// of a single case, the entries of its fields, its limits and tail, a library sample's values
+// taken into the fields, and Compute, which checks the entries and gives the report, its summary
+// sentence and the picture of the control distribution with the case in it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "outputs/reported_case.h"
+#include "probability/run_context.h"
+#include "samples/control_sample.h"
+#include "samples/sample_fields.h"
+#include "other_analyses/single_case_run.h"
+
+// The distribution of the quantity the analysis tests in the control population, taken as normal,
+// and where the case lies in it: one score, the difference X - Y, the difference between the z
+// scores or the discrepancy from the predicted score.
+struct ControlDistribution {
+  std::string quantity;  // what the horizontal axis measures
+  double mean = 0;
+  double sd = 1;
+  double caseValue = 0;
+};
+
+struct OtherAnalysisOutcome {
+  std::optional<CaseFieldRejection> rejection;  // set when nothing was computed
+  std::vector<std::string> report;              // the report, then its summary sentence
+  std::string summary;
+  std::optional<ControlDistribution> distribution;
+  // The regression's values, for the results viewer's plot and summary of the latest report.
+  std::optional<ReportedCase> regression;
+};
+
+class OtherAnalysesModel {
+ public:
+  SingleCaseAnalysis Analysis() const { return analysis_; }
+  void SetAnalysis(SingleCaseAnalysis analysis) { analysis_ = analysis; }
+  const std::string& Text(CaseField field) const { return TextOf(texts_, field); }
+  void SetText(CaseField field, std::string text) { TextOf(texts_, field) = std::move(text); }
+  LimitsChoice Limits() const { return limits_; }
+  void SetLimits(LimitsChoice limits) { limits_ = limits; }
+  Tail TailAsked() const { return tail_; }
+  void SetTail(Tail tail) { tail_ = tail; }
+  void SetNotes(std::vector<std::string> notes) { notes_ = std::move(notes); }
+
+  // Fills the fields from the sample: one score from its X or Y, two scores from both, with the
+  // r it holds or the one recovered from its paired t. The sample is named in the reports until a
+  // field it filled is changed by hand or another sample is taken.
+  void UseSample(const ControlSample& sample, SampleSide side);
+  const std::optional<ControlSample>& SampleInUse() const { return sample_; }
+  // A field typed by hand: the sample no longer describes the controls when one of its own
+  // values changes.
+  void EditField(CaseField field, std::string text);
+
+  OtherAnalysisOutcome Compute(const RunContext& context) const;
+
+ private:
+  SingleCaseAnalysis analysis_ = SingleCaseAnalysis::Score;
+  FieldTexts texts_{};
+  LimitsChoice limits_ = LimitsChoice::TwoSided;
+  Tail tail_ = Tail::Lower;
+  std::vector<std::string> notes_;
+  std::optional<ControlSample> sample_;
+  SampleSide side_ = SampleSide::Y;
+};

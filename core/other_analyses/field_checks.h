@@ -1,0 +1,78 @@
+#pragma once
+// The checks of a single-case analysis's entries, field by field in the analysis's order, each
+// stopping the analysis at its first fault with a message that names the field: entries that are
+// not numbers, SDs not above 0, sample sizes too small or too large for the analysis, a
+// correlation outside (-1, 1), and controls whose difference between X and Y has no spread.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "analysis/input_checks.h"
+#include "distrib/extended_real.h"
+#include "descriptions/case_fields.h"
+
+// The values of the fields, as read; each analysis reads its own.
+struct SingleCaseInputs {
+  ExtendedReal mean = 0, sd = 0;
+  ExtendedReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, r = 0;
+  std::int32_t n = 0;
+  ExtendedReal caseScore = 0, caseX = 0, caseY = 0;
+
+  bool operator==(const SingleCaseInputs&) const = default;
+};
+
+// The member holding a field's value, for SingleCaseInputs const or not; null for n, a whole
+// number held apart.
+template <typename Inputs>
+auto ValueSlot(Inputs& in, CaseField field) -> decltype(&in.mean) {
+  switch (field) {
+    case CaseField::Mean:
+      return &in.mean;
+    case CaseField::Sd:
+      return &in.sd;
+    case CaseField::MeanX:
+      return &in.meanX;
+    case CaseField::SdX:
+      return &in.sdX;
+    case CaseField::MeanY:
+      return &in.meanY;
+    case CaseField::SdY:
+      return &in.sdY;
+    case CaseField::R:
+      return &in.r;
+    case CaseField::Case:
+      return &in.caseScore;
+    case CaseField::CaseX:
+      return &in.caseX;
+    case CaseField::CaseY:
+      return &in.caseY;
+    case CaseField::N:
+      break;
+  }
+  return nullptr;
+}
+
+struct CaseFieldRejection {
+  CaseField field;  // the field that should receive the focus
+  std::string message;
+  MessageKind kind = MessageKind::Warning;
+
+  bool operator==(const CaseFieldRejection&) const = default;
+};
+
+using CheckedCase = std::variant<SingleCaseInputs, CaseFieldRejection>;
+
+// The smallest control sample an analysis takes: n - 1 degrees of freedom need 2, the
+// regression's n - 2 need 4.
+std::int32_t SmallestSample(SingleCaseAnalysis analysis);
+
+CheckedCase CheckCaseFields(SingleCaseAnalysis analysis, const FieldTexts& texts);
+
+// One field's checks alone, as CheckCaseFields makes them: the value read, or the rejection. For
+// a batch whose rows share a value, so that a fault in it is said once rather than once a row.
+std::variant<double, CaseFieldRejection> CheckCaseField(SingleCaseAnalysis analysis,
+                                                        CaseField field, const std::string& text);
+
+// sX² + sY² - 2 r sX sY: the controls' variance of the difference between X and Y.
+ExtendedReal DifferenceVariance(const SingleCaseInputs& in);

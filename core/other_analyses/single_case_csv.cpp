@@ -1,0 +1,100 @@
+#include "other_analyses/single_case_csv.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "analysis/number_format.h"
+#include "cases/case_file.h"
+#include "cases/csv_rows.h"
+#include "text_io/csv_writer.h"
+
+namespace {
+
+using Value = std::optional<ExtendedReal>;
+
+struct ResultCell {
+  const char* name;
+  std::function<Value(const SingleCaseResults&)> value;
+};
+
+Value OrNone(const std::optional<BoundedValue>& bounded) {
+  return bounded ? Value(bounded->value) : std::nullopt;
+}
+
+const std::array<ResultCell, 10>& ResultCells() {
+  static const std::array<ResultCell, 10> cells = {{
+      {"t", [](const SingleCaseResults& r) -> Value { return r.t; }},
+      {"df", [](const SingleCaseResults& r) -> Value { return r.df; }},
+      {"p_one_tailed", [](const SingleCaseResults& r) -> Value { return r.pOneTailed.value; }},
+      {"p_two_tailed", [](const SingleCaseResults& r) -> Value { return r.pTwoTailed.value; }},
+      {"effect_size", [](const SingleCaseResults& r) -> Value { return r.effectSize; }},
+      {"effect_size_lower", [](const SingleCaseResults& r) { return OrNone(r.effectLower); }},
+      {"effect_size_upper", [](const SingleCaseResults& r) { return OrNone(r.effectUpper); }},
+      {"pct", [](const SingleCaseResults& r) -> Value { return r.pct.value; }},
+      {"pct_lower", [](const SingleCaseResults& r) { return OrNone(r.pctLower); }},
+      {"pct_upper", [](const SingleCaseResults& r) { return OrNone(r.pctUpper); }},
+  }};
+  return cells;
+}
+
+// One score's one-tailed p and percentage are in the tail asked for, which its rows name.
+bool HasTailColumn(SingleCaseAnalysis analysis) { return analysis == SingleCaseAnalysis::Score; }
+
+// Messages break their lines for a box or a terminal; a cell keeps a message on one line, each run
+// of line breaks read as one space.
+std::string OnOneLine(const std::string& message) {
+  std::string line;
+  bool breaking = false;
+  for (const char c : message) {
+    if (c == '\n' || c == '\r') {
+      breaking = true;
+      continue;
+    }
+    if (breaking && !line.empty()) line += ' ';
+    breaking = false;
+    line += c;
+  }
+  return line;
+}
+
+std::string Joined(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
+  return line;
+}
+
+std::string ValueText(const ResultCell& cell, const SingleCaseResults& results) {
+  const Value value = cell.value(results);
+  if (!value) return std::string();
+  if (std::string_view(cell.name) == "df") return std::to_string(static_cast<long long>(*value));
+  return FormatRoundTrip(*value);
+}
+
+}  // namespace
+
+std::string SingleCaseCsvHeader(SingleCaseAnalysis analysis, bool withIds) {
+  std::vector<std::string> cells = {withIds ? "id" : "line"};
+  for (const CaseField field : FieldsOf(analysis)) cells.emplace_back(InfoOf(field).key);
+  if (HasTailColumn(analysis)) cells.emplace_back("tail");
+  for (const ResultCell& cell : ResultCells()) cells.emplace_back(cell.name);
+  cells.emplace_back("error");
+  return Joined(cells);
+}
+
+std::string SingleCaseCsvRow(const SingleCaseRecord& record, bool withIds) {
+  std::vector<std::string> cells = {withIds ? CsvTextCell(record.id) : std::to_string(record.line)};
+  // The entries as given: the number read from "110.034" may be a last place away from the
+  // double nearest 110.034, and would print as 110.03400000000001.
+  for (const CaseField field : FieldsOf(record.analysis)) {
+    cells.push_back(record.typed ? CsvTextCell(EntryText(TextOf(*record.typed, field))) : "");
+  }
+  if (HasTailColumn(record.analysis))
+    cells.emplace_back(TailName(record.tail));
+  for (const ResultCell& cell : ResultCells()) {
+    cells.push_back(record.results ? ValueText(cell, *record.results) : "");
+  }
+  cells.push_back(CsvTextCell(OnOneLine(record.error)));
+  return Joined(cells);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The picture of a single-case analysis: the control population's distribution of the quantity
+// tested, drawn as a normal curve, with a line where the case lies.
+
+#include <QChart>
+#include <memory>
+
+#include "desktop_models/other_analyses_model.h"
+
+// Object names of the series, for finding them again.
+inline constexpr const char* kControlCurveName = "controlCurve";
+inline constexpr const char* kCaseLineName = "caseLine";
+
+std::unique_ptr<QChart> NewDistributionChart(const ControlDistribution& distribution);

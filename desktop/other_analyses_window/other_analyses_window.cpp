@@ -1,0 +1,306 @@
+#include "other_analyses_window/other_analyses_window.h"
+
+#include <QButtonGroup>
+#include <QChartView>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "desktop_models/report_log.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/guarded.h"
+#include "dialogs/screen_fit.h"
+#include "samples/sample_store.h"
+#include "other_analyses_window/distribution_chart.h"
+
+namespace {
+
+constexpr int kInitialWidth = 1280;
+constexpr int kEntriesWidth = 500;
+constexpr int kChooserCharacters = 24;
+constexpr int kInitialHeight = 760;
+constexpr int kFieldWidth = 120;
+constexpr int kNotesLines = 3;
+constexpr int kReportStretch = 3;
+constexpr int kChartStretch = 2;
+
+QString Words(std::string_view words) {
+  return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+
+// The words of each choice as the core describes it, in the order of choices.
+template <class Choice, std::size_t N, class WordsOf>
+QStringList Described(const std::array<Choice, N>& choices, WordsOf wordsOf) {
+  QStringList described;
+  for (const Choice choice : choices) described.push_back(Words(wordsOf(choice)));
+  return described;
+}
+
+QString NoSample() { return QStringLiteral("None: the statistics as typed"); }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+// A group of radio buttons, the first checked, each button's id its place in captions.
+QButtonGroup* AddRadios(QGroupBox* box, const QStringList& captions) {
+  auto* layout = new QVBoxLayout(box);
+  auto* group = new QButtonGroup(box);
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* radio = new QRadioButton(captions[i], box);
+    group->addButton(radio, i);
+    layout->addWidget(radio);
+  }
+  group->button(0)->setChecked(true);
+  return group;
+}
+
+std::vector<std::string> NotesLines(const QString& text) {
+  std::vector<std::string> lines;
+  if (text.trimmed().isEmpty()) return lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+  return lines;
+}
+
+}  // namespace
+
+OtherAnalysesWindow::OtherAnalysesWindow(Dialogs& dialogs, OtherAnalysesSetup setup,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), setup_(std::move(setup)) {
+  setObjectName(QStringLiteral("OtherAnalysesWindow"));
+  setWindowTitle(QStringLiteral("Other analyses of a single case"));
+  BuildControls();
+  ConnectHandlers();
+  ReloadSamples();
+  ShowAnalysisFields();
+  resize(kInitialWidth, kInitialHeight);
+  FitToScreen(*this);
+}
+
+void OtherAnalysesWindow::BuildControls() {
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  auto* left = new QWidget(splitter);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->addWidget(BuildEntries());
+  leftLayout->addWidget(BuildChoices());
+  leftLayout->addStretch();
+  auto* buttons = new QHBoxLayout;
+  cmdCompute = MakeButton(left, "cmdCompute", QStringLiteral("Compute"));
+  cmdCompute->setDefault(true);
+  cmdClose = MakeButton(left, "cmdClose", QStringLiteral("Close"));
+  buttons->addWidget(cmdCompute);
+  buttons->addStretch();
+  buttons->addWidget(cmdClose);
+  leftLayout->addLayout(buttons);
+  splitter->addWidget(left);
+  splitter->addWidget(BuildResults());
+  splitter->setStretchFactor(1, 1);
+  // The report's lines are some 95 characters wide: the results take the larger share.
+  splitter->setSizes({kEntriesWidth, kInitialWidth - kEntriesWidth});
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(splitter);
+}
+
+QWidget* OtherAnalysesWindow::BuildEntries() {
+  auto* box = new QGroupBox(QStringLiteral("Analysis and control sample"), this);
+  auto* form = new QFormLayout(box);
+  cboAnalysis = new QComboBox(box);
+  cboAnalysis->setObjectName(QStringLiteral("cboAnalysis"));
+  cboSample = new QComboBox(box);
+  cboSample->setObjectName(QStringLiteral("cboSample"));
+  cboAnalysis->addItems(Described(kSingleCaseAnalyses, AnalysisTitle));
+  // Long titles and sample names would widen the entries and squeeze the report.
+  for (QComboBox* chooser : {cboAnalysis, cboSample}) {
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser->setMinimumContentsLength(kChooserCharacters);
+  }
+  form->addRow(QStringLiteral("&Analysis:"), cboAnalysis);
+  form->addRow(QStringLiteral("Library &sample:"), cboSample);
+  cboSide = new QComboBox(box);
+  cboSide->setObjectName(QStringLiteral("cboSide"));
+  cboSide->addItems({QStringLiteral("Y"), QStringLiteral("X")});
+  form->addRow(QStringLiteral("One score &compared with its:"), cboSide);
+  for (const CaseField field : kAllCaseFields) {
+    const auto k = static_cast<std::size_t>(field);
+    fields_[k] = new QLineEdit(box);
+    fields_[k]->setObjectName(QString::fromLatin1(InfoOf(field).key));
+    fields_[k]->setMaximumWidth(kFieldWidth);
+    labels_[k] = new QLabel(QString::fromUtf8(InfoOf(field).label), box);
+    labels_[k]->setBuddy(fields_[k]);
+    form->addRow(labels_[k], fields_[k]);
+  }
+  return box;
+}
+
+QWidget* OtherAnalysesWindow::BuildChoices() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  grpLimits = new QGroupBox(QStringLiteral("Required 95% limits"), row);
+  grpLimits->setObjectName(QStringLiteral("grpLimits"));
+  limits_ = AddRadios(grpLimits, Described(kLimitsChoices, LimitsLabel));
+  grpTail = new QGroupBox(QStringLiteral("One-tailed question"), row);
+  grpTail->setObjectName(QStringLiteral("grpTail"));
+  tail_ = AddRadios(grpTail, Described(kTails, TailQuestion));
+  layout->addWidget(grpLimits);
+  layout->addWidget(grpTail);
+
+  auto* box = new QWidget(this);
+  auto* boxLayout = new QVBoxLayout(box);
+  boxLayout->setContentsMargins(0, 0, 0, 0);
+  boxLayout->addWidget(row);
+  auto* notesLabel =
+      new QLabel(QString::fromLatin1(kNotesCaption.data(), kNotesCaption.size()), box);
+  memoNotes = new QPlainTextEdit(box);
+  memoNotes->setObjectName(QStringLiteral("memoNotes"));
+  memoNotes->setTabChangesFocus(true);
+  memoNotes->setFixedHeight(memoNotes->fontMetrics().lineSpacing() * (kNotesLines + 1));
+  notesLabel->setBuddy(memoNotes);
+  boxLayout->addWidget(notesLabel);
+  boxLayout->addWidget(memoNotes);
+  return box;
+}
+
+QWidget* OtherAnalysesWindow::BuildResults() {
+  auto* pane = new QWidget(this);
+  auto* layout = new QVBoxLayout(pane);
+  memoReport = new QPlainTextEdit(pane);
+  memoReport->setObjectName(QStringLiteral("memoReport"));
+  memoReport->setReadOnly(true);
+  memoReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // The report's values stand in columns, which wrapping would break.
+  memoReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+  chartView = new QChartView(pane);
+  chartView->setObjectName(QStringLiteral("chartView"));
+  chartView->setRenderHint(QPainter::Antialiasing);
+  layout->addWidget(memoReport, kReportStretch);
+  layout->addWidget(chartView, kChartStretch);
+  return pane;
+}
+
+void OtherAnalysesWindow::ConnectHandlers() {
+  connect(cboAnalysis, &QComboBox::currentIndexChanged, this, [this](int index) {
+    model_.SetAnalysis(kSingleCaseAnalyses[static_cast<std::size_t>(index)]);
+    ShowAnalysisFields();
+  });
+  connect(cboSample, &QComboBox::activated, this, [this] { TakeSample(); });
+  connect(cboSide, &QComboBox::activated, this, [this] { TakeSample(); });
+  for (const CaseField field : kAllCaseFields) {
+    connect(Field(field), &QLineEdit::textEdited, this, [this, field](const QString& text) {
+      model_.EditField(field, text.toStdString());
+      if (!model_.SampleInUse()) {
+        const QSignalBlocker quiet(cboSample);
+        cboSample->setCurrentIndex(0);
+      }
+    });
+  }
+  connect(limits_, &QButtonGroup::idClicked, this,
+          [this](int id) { model_.SetLimits(kLimitsChoices[static_cast<std::size_t>(id)]); });
+  connect(tail_, &QButtonGroup::idClicked, this,
+          [this](int id) { model_.SetTail(kTails[static_cast<std::size_t>(id)]); });
+  connect(cmdCompute, &QPushButton::clicked, this,
+          [this] { RunGuarded(dialogs_, this, [this] { Compute(); }); });
+  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void OtherAnalysesWindow::ReloadSamples() {
+  RunGuarded(dialogs_, this, [this] {
+    const QString chosen = cboSample->currentIndex() > 0 ? cboSample->currentText() : QString();
+    samples_.clear();
+    std::error_code error;
+    // Only an existing library is read: opening one creates it, and a look must change nothing.
+    if (!setup_.samplesLibraryPath.empty() &&
+        std::filesystem::exists(setup_.samplesLibraryPath, error)) {
+      try {
+        samples_ = SampleStore(setup_.samplesLibraryPath).List();
+      } catch (const SampleStoreError& problem) {
+        cboSample->setToolTip(QString::fromStdString(problem.what()));
+      }
+    }
+    const QSignalBlocker quiet(cboSample);
+    cboSample->clear();
+    cboSample->addItem(NoSample());
+    for (const ControlSample& sample : samples_)
+      cboSample->addItem(QString::fromStdString(sample.name));
+    cboSample->setCurrentIndex(std::max(0, cboSample->findText(chosen)));
+  });
+}
+
+void OtherAnalysesWindow::ShowAnalysisFields() {
+  const SingleCaseAnalysis analysis = model_.Analysis();
+  for (const CaseField field : kAllCaseFields) {
+    const auto k = static_cast<std::size_t>(field);
+    const bool read = Reads(analysis, field);
+    labels_[k]->setVisible(read);
+    fields_[k]->setVisible(read);
+  }
+  const bool oneScore = analysis == SingleCaseAnalysis::Score;
+  cboSide->setEnabled(oneScore);
+  grpTail->setEnabled(oneScore);
+  // Z-DCC has no exact interval and the standardized difference's percentage none either.
+  grpLimits->setEnabled(analysis != SingleCaseAnalysis::StandardizedDifference);
+}
+
+void OtherAnalysesWindow::TakeSample() {
+  const int index = cboSample->currentIndex();
+  if (index <= 0 || index > static_cast<int>(samples_.size())) return;
+  const SampleSide side = cboSide->currentIndex() == 0 ? SampleSide::Y : SampleSide::X;
+  model_.UseSample(samples_[static_cast<std::size_t>(index - 1)], side);
+  ShowFieldTexts();
+}
+
+void OtherAnalysesWindow::ShowFieldTexts() {
+  for (const CaseField field : kAllCaseFields)
+    Field(field)->setText(QString::fromStdString(model_.Text(field)));
+}
+
+void OtherAnalysesWindow::Compute() {
+  model_.SetNotes(NotesLines(memoNotes->toPlainText()));
+  std::vector<std::string> warnings;
+  RunContext context;
+  context.onWarning = [&warnings](const std::string& message) { warnings.push_back(message); };
+  const OtherAnalysisOutcome outcome = model_.Compute(context);
+  if (outcome.rejection) return Refuse(*outcome.rejection);
+  ShowOutcome(outcome);
+  for (const std::string& warning : warnings)
+    dialogs_.ShowWarning(this, QString::fromStdString(warning));
+}
+
+void OtherAnalysesWindow::ShowOutcome(const OtherAnalysisOutcome& outcome) {
+  QString text;
+  for (const std::string& line : outcome.report) text += QString::fromStdString(line) + '\n';
+  memoReport->setPlainText(text);
+  // The view does not delete the chart it shows when it is given another.
+  QChart* previous = chartView->chart();
+  chartView->setChart(NewDistributionChart(*outcome.distribution).release());
+  delete previous;
+  if (setup_.reports) setup_.reports->AppendReport(outcome.report, outcome.regression);
+  // The viewer collects the report without covering the window that shows it.
+  if (setup_.viewer) setup_.viewer->show();
+  raise();
+}
+
+void OtherAnalysesWindow::Refuse(const CaseFieldRejection& rejection) {
+  const QString message = QString::fromStdString(rejection.message);
+  if (rejection.kind == MessageKind::Information)
+    dialogs_.ShowInformation(this, message);
+  else
+    dialogs_.ShowWarning(this, message);
+  Field(rejection.field)->setFocus();
+  Field(rejection.field)->selectAll();
+}

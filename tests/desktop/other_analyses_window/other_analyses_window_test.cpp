@@ -1,0 +1,135 @@
+// The "Other analyses..." window offscreen: the fields each analysis shows, Compute's report,
+// picture and entry in the session's log, a refusal on its field, and a library sample taken into
+// the fields.
+
+#include "other_analyses_window/other_analyses_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QChartView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "desktop_models/report_log.h"
+#include "samples/sample_store.h"
+#include "other_analyses_window/distribution_chart.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+class OtherAnalysesWindowTest : public ::testing::Test {
+ protected:
+  OtherAnalysesWindowTest() { Open(); }
+
+  void Open() {
+    OtherAnalysesSetup setup;
+    setup.samplesLibraryPath = LibraryPath();
+    setup.reports = &reports;
+    setup.viewer = &viewer;
+    window = std::make_unique<OtherAnalysesWindow>(dialogs, setup);
+    window->show();
+  }
+
+  std::string LibraryPath() const {
+    return folder.filePath(QStringLiteral("samples.sqlite")).toStdString();
+  }
+
+  void Type(CaseField field, const QString& text) {
+    QLineEdit* edit = window->Field(field);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+
+  void Choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+
+  QTemporaryDir folder;
+  ScriptedDialogs dialogs;
+  ReportLog reports;
+  QWidget viewer;
+  std::unique_ptr<OtherAnalysesWindow> window;
+};
+
+TEST_F(OtherAnalysesWindowTest, EachAnalysisShowsTheFieldsItReads) {
+  for (std::size_t i = 0; i < kSingleCaseAnalyses.size(); ++i) {
+    const SingleCaseAnalysis analysis = kSingleCaseAnalyses[i];
+    window->cboAnalysis->setCurrentIndex(static_cast<int>(i));
+    for (const CaseField field : kAllCaseFields)
+      EXPECT_EQ(window->Field(field)->isVisible(), Reads(analysis, field))
+          << AnalysisName(analysis) << " " << InfoOf(field).key;
+    EXPECT_EQ(window->grpTail->isEnabled(), analysis == SingleCaseAnalysis::Score);
+  }
+}
+
+TEST_F(OtherAnalysesWindowTest, ComputeShowsTheReportAndSendsItToTheViewer) {
+  Type(CaseField::Mean, QStringLiteral("12.78"));
+  Type(CaseField::Sd, QStringLiteral("3.45"));
+  Type(CaseField::N, QStringLiteral("16"));
+  Type(CaseField::Case, QStringLiteral("4"));
+  window->cmdCompute->click();
+  EXPECT_TRUE(dialogs.Events().empty());
+  const QString report = window->memoReport->toPlainText();
+  EXPECT_TRUE(report.contains(QStringLiteral("Summary: The case's score (4.00)")))
+      << report.toStdString();
+  EXPECT_EQ(QString::fromStdString(reports.Text()).trimmed(), report.trimmed());
+  // A one-score report has no plot or summary in the viewer's sense: no regression values.
+  EXPECT_EQ(reports.LatestReport(), nullptr);
+  EXPECT_TRUE(viewer.isVisible());
+  auto* caseLine =
+      window->chartView->chart()->findChild<QLineSeries*>(QString::fromLatin1(kCaseLineName));
+  ASSERT_NE(caseLine, nullptr);
+  EXPECT_DOUBLE_EQ(caseLine->at(0).x(), 4);
+}
+
+TEST_F(OtherAnalysesWindowTest, ABadEntryIsRefusedOnItsFieldAndNothingIsSent) {
+  window->cboAnalysis->setCurrentIndex(1);  // the difference of two scores
+  const char* texts[] = {"100", "15", "90", "12", "1.5", "40", "110", "80"};
+  const CaseField fields[] = {CaseField::MeanX, CaseField::SdX, CaseField::MeanY, CaseField::SdY,
+                              CaseField::R,     CaseField::N,   CaseField::CaseX, CaseField::CaseY};
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    Type(fields[i], QString::fromLatin1(texts[i]));
+  window->cmdCompute->click();
+  ASSERT_EQ(dialogs.Events().size(), 1U);
+  EXPECT_TRUE(dialogs.Events()[0].text.contains(QStringLiteral("Correlation")))
+      << dialogs.Events()[0].text.toStdString();
+  EXPECT_EQ(window->focusWidget(), window->Field(CaseField::R));
+  EXPECT_FALSE(reports.HasText());
+  EXPECT_TRUE(window->memoReport->toPlainText().isEmpty());
+}
+
+TEST_F(OtherAnalysesWindowTest, ALibrarySampleFillsTheFieldsAndIsNamedInTheReport) {
+  ControlSample sample;
+  sample.name = "Norms 2020";
+  sample.labelX = "Naming";
+  sample.labelY = "Fluency";
+  // r = 0.5: the paired t is 10 sqrt(40) / sqrt(189).
+  sample.stats = {"100", "15", "90", "12", "4.60043706228236", "40"};
+  SampleStore(LibraryPath()).Add(sample);
+  window->ReloadSamples();
+  window->cboAnalysis->setCurrentIndex(3);  // the regression with r given
+  Choose(window->cboSample, 1);
+  EXPECT_EQ(window->Field(CaseField::MeanY)->text(), QStringLiteral("90"));
+  EXPECT_EQ(window->Field(CaseField::R)->text(), QStringLiteral("0.5"));
+  Type(CaseField::CaseX, QStringLiteral("110"));
+  Type(CaseField::CaseY, QStringLiteral("75"));
+  window->cmdCompute->click();
+  EXPECT_TRUE(window->memoReport->toPlainText().contains(
+      QStringLiteral("Control sample from the library: Norms 2020")));
+  const ReportedCase* latest = reports.LatestReport();
+  ASSERT_NE(latest, nullptr);
+  EXPECT_EQ(latest->labels.y, "Fluency");
+  EXPECT_DOUBLE_EQ(static_cast<double>(latest->results.discrepancy), -19);
+  // A control value typed by hand: the sample no longer describes the controls.
+  Type(CaseField::SdY, QStringLiteral("13"));
+  EXPECT_EQ(window->cboSample->currentIndex(), 0);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kExactColumn = "probabilities";
 constexpr std::string_view kExactValue = "exact";
 constexpr std::string_view kErrorColumn = "error";
+constexpr std::string_view kPairedTColumn = "paired_t";
 
 std::string Joined(const std::vector<std::string>& cells) {
   std::string line;
@@ -21,10 +22,16 @@ std::string Joined(const std::vector<std::string>& cells) {
 
 }  // namespace
 
+std::string_view ControlOutputColumn(int control) {
+  // The discrepancy's test has a column t of its own among the results.
+  return control == kFieldT - 1 ? kPairedTColumn : std::string_view(kControlColumns[control]);
+}
+
 std::string CsvHeader(const CsvLayout& layout) {
   std::vector<std::string> names = {layout.withId ? "id" : "line"};
-  if (layout.withControls)
-    names.insert(names.end(), kControlColumns.begin(), kControlColumns.end());
+  if (layout.withControls) {
+    for (int k = 0; k < kControlColumnCount; ++k) names.emplace_back(ControlOutputColumn(k));
+  }
   names.insert(names.end(), {"case_x", "case_y"});
   for (const ResultColumn& column : ResultColumns()) names.emplace_back(column.name);
   if (layout.mode == ProbabilityMode::Exact) names.emplace_back(kExactColumn);

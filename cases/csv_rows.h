@@ -23,6 +23,10 @@ struct CsvLayout {
 
 std::string CsvHeader(const CsvLayout& layout = {});
 
+// The output's name for control column control (0 to 5, as kControlColumns): the one a cases
+// file gives it, but paired_t for t.
+std::string_view ControlOutputColumn(int control);
+
 // An entry as given, without the blanks around it that the field checks skip.
 std::string EntryText(const std::string& text);
 

@@ -338,7 +338,7 @@ TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheComma
   QByteArray cliErrors;
   const QByteArray cli = CliOutput(file, {"--format", "csv"}, &cliErrors);
   EXPECT_EQ(Exported(), cli);
-  EXPECT_TRUE(cli.startsWith("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
+  EXPECT_TRUE(cli.startsWith("id,mean_x,sd_x,mean_y,sd_y,paired_t,n,case_x,case_y,r,"));
   EXPECT_EQ(cli.count('\n'), 6) << "the header and every row, the bad ones in their places";
   // The table shows the CSV's columns, the controls each row used among them, its error column
   // as the message.

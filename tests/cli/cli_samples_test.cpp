@@ -291,7 +291,12 @@ TEST_F(CliSamplesTest, RowsWithTheirOwnControlsMixWithRowsThatUseTheCommandLines
   EXPECT_EQ(csv.status, kExitRejected);
   const auto lines = SplitLines(csv.out);
   ASSERT_EQ(lines.size(), 7U) << csv.err;
-  EXPECT_TRUE(lines[0].starts_with("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
+  EXPECT_EQ(
+      lines[0],
+      "id,mean_x,sd_x,mean_y,sd_y,paired_t,n,case_x,case_y,r,intercept,slope,se_est,predicted,"
+      "discrepancy,t,df,p_one_tailed,p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,"
+      "pct_upper,error")
+      << "the paired t and the discrepancy's t under names of their own";
   EXPECT_TRUE(lines[1].starts_with("plain,100,15,90,12,6.5,40,110,80,0.7620"));
   EXPECT_TRUE(lines[2].starts_with("own,50.2,9.8,48.7,10.1,2.31,25,55,40,"));
   // A row rejected by a check shows the controls it brought; one whose controls could not be

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <boost/math/distributions/students_t.hpp>
 #include <clocale>
@@ -459,6 +460,43 @@ TEST_F(CliSamplesTest, AnExportIsWrittenWholeAndNeverOverTheLibrary) {
   std::ifstream after(exported);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()),
             good);
+}
+
+// Whatever refuses the bytes, nothing claims success: a full device says so on standard error,
+// standard output included, and stays the device it was.
+TEST_F(CliSamplesTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  const std::string full = "/dev/full";
+  if (!std::filesystem::is_character_file(full)) GTEST_SKIP() << "this system has no " << full;
+  ASSERT_EQ(RunWith(Library(With(kControlSample, {"--save-sample", "Norms"}))).status,
+            kExitSuccess);
+  const CliRun exported = RunWith(Library({"--export-samples", full}));
+  EXPECT_EQ(exported.status, kExitRejected);
+  EXPECT_EQ(exported.out, "");
+  EXPECT_EQ(exported.err, "quenlock-cli: cannot write '" + full + "': the disk is full\n");
+  EXPECT_TRUE(std::filesystem::is_character_file(full));
+
+  std::string rows = "id,case_x,case_y\n";
+  for (int k = 0; k < 2000; ++k) rows += "c" + std::to_string(k) + ",110,80\n";
+  const std::string cases = WriteFile(Local("r2000.csv"), rows);
+  const std::vector<std::string> commands[] = {
+      With(kControlSample, {"--cases", cases, "--format", "csv"}),
+      With(kControlSample, {"--cases", cases, "--format", "json"}),
+      With(kControlSample, kCase),
+      Library({"--list-samples"}),
+      {"--help"},
+  };
+  const std::string errors = folder + "errors.txt";
+  for (const auto& args : commands) {
+    std::string command = QUENLOCK_CLI_PATH;
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    SCOPED_TRACE(command);
+    const int status = std::system((command + " > " + full + " 2> '" + errors + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kExitRejected);
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(said, "quenlock-cli: cannot write to standard output\n");
+  }
 }
 
 // A library in a folder nobody here may write is still read, and reading leaves nothing behind;

@@ -345,10 +345,38 @@ TEST_F(CliTest, CsvRowsAreWrittenWhole) {
   std::ostringstream err;
   ASSERT_EQ(RunCli(With(kControlSample, {"--cases", path, "--format", "csv"}), out, err),
             kExitSuccess);
-  ASSERT_EQ(recorder.atFlush.size(), 3u) << "the header and each row";
-  for (std::size_t k = 0; k < recorder.atFlush.size(); ++k) {
+  ASSERT_EQ(recorder.atFlush.size(), 4u) << "the header, each row and the run's last flush";
+  for (std::size_t k = 0; k + 1 < recorder.atFlush.size(); ++k) {
     EXPECT_EQ(SplitLines(recorder.atFlush[k]).size(), k + 1);
     EXPECT_EQ(recorder.atFlush[k].back(), '\n');
+  }
+  EXPECT_EQ(recorder.atFlush.back(), recorder.atFlush[2]) << "the last flush only checks";
+}
+
+// Takes no byte, as a full disk or a closed pipe.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// Output cut short is an error whatever the command, said once on the error stream; a batch
+// stops reading its file when its output fails, so the rows it could not write are not analysed.
+TEST_F(CliTest, AnOutputThatRefusesWritesFailsTheRun) {
+  const std::string bad = WriteFile("refused.csv", "case_x,case_y\nx,80\nx,80\nx,80\n");
+  const std::vector<std::string> commands[] = {
+      With(kControlSample, {"--case-x", "110", "--case-y", "80"}),
+      With(kControlSample, {"--case-x", "110", "--case-y", "80", "--format", "summary"}),
+      With(kControlSample, {"--cases", bad, "--format", "csv"}),
+      {"--help"},
+      {"--version"},
+  };
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args.back());
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(args, out, err), kExitRejected);
+    EXPECT_EQ(err.str(), "quenlock-cli: cannot write to standard output\n");
   }
 }
 

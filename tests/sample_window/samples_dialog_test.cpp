@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "analysis/case_analysis.h"
+#include "dialogs/qt_dialogs.h"
 #include "sample_window/desktop_library_path.h"
 #include "sample_window/sample_form.h"
 #include "sample_window/sample_picker.h"
@@ -261,6 +265,39 @@ TEST_F(SamplesDialogTest, DeleteAsksFirst) {
             "Delete the sample 'Young adults' from the library? This cannot be undone.");
   EXPECT_EQ(dialogs.Count(Kind::Confirm), 0) << "asked with No as the default";
   EXPECT_EQ(List(*dialog).topLevelItemCount(), 1);
+}
+
+// A name that looks like markup is asked about as typed, in the real box as in the script.
+TEST_F(SamplesDialogTest, DeleteNamesTheSampleAsTyped) {
+  const std::string name = "<h1>BIG</h1> <a href=\"https://example.org\">x</a>";
+  SampleStore(path.toStdString()).Add(Sample(name));
+  const QString question = QStringLiteral(
+                               "Delete the sample '%1' from the library? This cannot be "
+                               "undone.")
+                               .arg(QString::fromStdString(name));
+  auto scripted = Open();
+  Picker(*scripted).SelectByName(QString::fromStdString(name));
+  dialogs.AnswerNextConfirm(false);
+  Click(*scripted, "btnDelete");
+  EXPECT_EQ(dialogs.Texts(Kind::ConfirmDiscard), std::vector<QString>{question});
+
+  QtDialogs real;
+  std::unique_ptr<SamplesDialog> dialog(SamplesDialog::Create(
+      real, path, [this] { return fields; }, nullptr));
+  Picker(*dialog).SelectByName(QString::fromStdString(name));
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    format = box->textFormat();
+    box->close();
+  });
+  Click(*dialog, "btnDelete");
+  EXPECT_EQ(shown, question);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(Names().size(), 3U) << "closed without Yes, nothing is deleted";
 }
 
 TEST_F(SamplesDialogTest, ImportIsAllOrNothingAndAsksAboutClashes) {

@@ -140,6 +140,31 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
   EXPECT_EQ(replaced->labelY, "Naming");
 }
 
+// Names are told apart as the library tells them apart, by every letter but the case of A to Z:
+// a name saved beside one that differs from it only in the case of another letter is the one
+// selected after the save.
+TEST_F(SamplesDialogTest, SelectsTheSampleTheLibraryTakesTheNameFor) {
+  SampleStore(path.toStdString()).Add(Sample("\xC3\x84pfel"));  // Ä
+  auto dialog = Open();
+  dialogs.AnswerNextForm(QStringList{"\xC3\xA4pfel", "", "", "", ""});  // ä
+  Click(*dialog, "btnSaveCurrent");
+  EXPECT_EQ(Names().size(), 4U);
+  ASSERT_TRUE(Picker(*dialog).Current());
+  EXPECT_EQ(Picker(*dialog).Current()->name, "\xC3\xA4pfel");
+
+  const std::pair<const char*, std::string> rows[] = {
+      {"\xC3\x84PFEL", "\xC3\x84pfel"},
+      {"\xC3\xA4PFEL", "\xC3\xA4pfel"},
+      {"OLDER ADULTS", "Older adults"},
+  };
+  for (const auto& [typed, selected] : rows) {
+    SCOPED_TRACE(typed);
+    Picker(*dialog).SelectByName(QString::fromUtf8(typed));
+    ASSERT_TRUE(Picker(*dialog).Current());
+    EXPECT_EQ(Picker(*dialog).Current()->name, selected);
+  }
+}
+
 TEST_F(SamplesDialogTest, AnEmptyLibrarySaysHowToFillIt) {
   const auto hintShown = [](const SamplesDialog& dialog) {
     return Find<QLabel>(dialog, "lblEmptyLibrary")->isVisibleTo(&dialog);

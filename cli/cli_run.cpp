@@ -76,9 +76,7 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
                                                                        : kExitRejected;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   // Nothing to analyse: what the program takes is the useful answer, not a missing field.
   if (args.empty()) {
     err << UsageText();
@@ -115,4 +113,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const int status = RunSingleCase(resolved, out, err);
   if (status != kExitSuccess || !resolved.samples.rounding) return status;
   return WriteRounding(resolved, out, err);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const int status = RunCommand(args, out, err);
+  // A full disk or a closed pipe fails a write without a word: the output is then cut short, and
+  // that is an error whatever the command itself found.
+  if (out.flush()) return status;
+  err << "quenlock-cli: " << kOutputFailure << '\n';
+  return status == kExitSuccess ? kExitRejected : status;
 }

@@ -36,11 +36,17 @@ bool RunOrderedBatch(int threads, const std::string& fileName,
                      std::ostream& out, std::ostream& err) {
   bool allWritten = true;
   writer.Begin(out);
-  RunInOrder<Job, Analysed>(
-      threads, JobsInFlight(threads), next, analyse, [&](const Job& job, const Analysed& analysed) {
-        const std::string where =
-            PrintableText(fileName) + " line " + std::to_string(job.lineNumber) + ": ";
-        allWritten = WriteAnalysed(job, analysed, where, writer, out, err) && allWritten;
-      });
+  // Once out refuses a write nothing more can reach it, so no more jobs are read.
+  const std::function<std::optional<Job>()> nextWhileWriting = [&]() -> std::optional<Job> {
+    if (!out) return std::nullopt;
+    return next();
+  };
+  RunInOrder<Job, Analysed>(threads, JobsInFlight(threads), nextWhileWriting, analyse,
+                            [&](const Job& job, const Analysed& analysed) {
+                              const std::string where = PrintableText(fileName) + " line " +
+                                                        std::to_string(job.lineNumber) + ": ";
+                              allWritten = WriteAnalysed(job, analysed, where, writer, out, err) &&
+                                           allWritten;
+                            });
   return allWritten;
 }

@@ -112,6 +112,8 @@ std::string RowFault(const CsvRecord& record, std::size_t expectedFields) {
     case CsvFault::UnclosedQuote:
     case CsvFault::TextAfterQuote:
       return "a quoted field is not closed properly";
+    case CsvFault::LineBreakInQuote:
+      return "a quoted field holds a line break; a case takes one line";
     case CsvFault::TooLong:
       return "the line is longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes";
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a CSV file of cases: a header of case_x,case_y or id,case_x,case_y, then one case per
-// line, read as text_io/csv_reader.h reads CSV; a quoted field cannot span lines.
+// line, read as text_io/csv_reader.h reads CSV. A quoted field that holds a line break makes one
+// row with a fault, the lines up to its closing quote included.
 //
 // A file may also carry each row's own control sample: the six columns mean_x, sd_x, mean_y,
 // sd_y, t and n, or a column sample naming one in the library, or both. Such a header names its

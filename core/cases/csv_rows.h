@@ -23,8 +23,20 @@ struct CsvLayout {
 
 std::string CsvHeader(const CsvLayout& layout = {});
 
+// The output's name for control column control (0 to 5, as kControlColumns): the one a cases
+// file gives it, but paired_t for t.
+std::string_view ControlOutputColumn(int control);
+
 // An entry as given, without the blanks around it that the field checks skip.
 std::string EntryText(const std::string& text);
+
+// A cell of text from a file or a person, with what is not printable shown escaped as the
+// reports show it (text_io/printable_text.h): a cell never carries control bytes that a
+// terminal or a spreadsheet would act on.
+std::string CsvPrintableCell(std::string_view text);
+
+// A message in one cell, on one line: each run of line breaks between its words is one space.
+std::string CsvMessageCell(std::string_view message);
 
 // The case's row without its line end, or nothing for a case the batch was stopped before.
 std::optional<std::string> CsvRow(const CaseJob& job, const AnalysedCase& analysed,

@@ -8,7 +8,6 @@
 #include "analysis/number_format.h"
 #include "cases/case_file.h"
 #include "cases/csv_rows.h"
-#include "text_io/csv_writer.h"
 
 namespace {
 
@@ -42,23 +41,6 @@ const std::array<ResultCell, 10>& ResultCells() {
 // One score's one-tailed p and percentage are in the tail asked for, which its rows name.
 bool HasTailColumn(SingleCaseAnalysis analysis) { return analysis == SingleCaseAnalysis::Score; }
 
-// Messages break their lines for a box or a terminal; a cell keeps a message on one line, each run
-// of line breaks read as one space.
-std::string OnOneLine(const std::string& message) {
-  std::string line;
-  bool breaking = false;
-  for (const char c : message) {
-    if (c == '\n' || c == '\r') {
-      breaking = true;
-      continue;
-    }
-    if (breaking && !line.empty()) line += ' ';
-    breaking = false;
-    line += c;
-  }
-  return line;
-}
-
 std::string Joined(const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
@@ -84,17 +66,18 @@ std::string SingleCaseCsvHeader(SingleCaseAnalysis analysis, bool withIds) {
 }
 
 std::string SingleCaseCsvRow(const SingleCaseRecord& record, bool withIds) {
-  std::vector<std::string> cells = {withIds ? CsvTextCell(record.id) : std::to_string(record.line)};
+  std::vector<std::string> cells = {withIds ? CsvPrintableCell(record.id)
+                                            : std::to_string(record.line)};
   // The entries as given: the number read from "110.034" may be a last place away from the
   // double nearest 110.034, and would print as 110.03400000000001.
   for (const CaseField field : FieldsOf(record.analysis)) {
-    cells.push_back(record.typed ? CsvTextCell(EntryText(TextOf(*record.typed, field))) : "");
+    cells.push_back(record.typed ? CsvPrintableCell(EntryText(TextOf(*record.typed, field))) : "");
   }
   if (HasTailColumn(record.analysis))
     cells.emplace_back(TailName(record.tail));
   for (const ResultCell& cell : ResultCells()) {
     cells.push_back(record.results ? ValueText(cell, *record.results) : "");
   }
-  cells.push_back(CsvTextCell(OnOneLine(record.error)));
+  cells.push_back(CsvMessageCell(record.error));
   return Joined(cells);
 }

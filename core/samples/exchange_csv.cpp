@@ -35,6 +35,7 @@ std::string FaultText(const CsvRecord& record) {
     case CsvFault::UnclosedQuote:
       return where + ": a quote is not closed";
     case CsvFault::TextAfterQuote:
+    case CsvFault::LineBreakInQuote:  // samples files are read with line breaks in fields
       return where + ": a quoted field is not closed properly";
     case CsvFault::TooLong:
       return where + " is longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes";

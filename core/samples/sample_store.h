@@ -52,8 +52,8 @@ class SampleStore {
 
   const std::string& Path() const { return path_; }
 
-  // Ordered by name without regard to case. Names are looked up without regard to case and to
-  // spaces before and after them.
+  // Ordered by name without regard to the case of ASCII letters. Names are looked up without
+  // regard to the case of ASCII letters and to spaces before and after them.
   std::vector<ControlSample> List();
   std::optional<ControlSample> Find(std::string_view name);
 

@@ -82,12 +82,26 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A device or a pipe has no folder entry of its own to replace: renaming over one would put a
+// plain file in its place (or fail), so its bytes go straight in, each write checked.
+std::optional<std::string> WriteInPlace(const std::string& target, std::string_view bytes) {
+  const int fd = open(target.c_str(), O_WRONLY);
+  if (fd < 0) return Reason(errno);
+  const bool written = WriteAll(fd, bytes);
+  const int writeError = errno;
+  if (close(fd) != 0 || !written) return Reason(written ? errno : writeError);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = Target(path);
   std::error_code error;
-  if (std::filesystem::is_directory(target, error)) return "it is a folder";
+  const auto status = std::filesystem::status(target, error);
+  if (std::filesystem::is_directory(status)) return "it is a folder";
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return WriteInPlace(target, bytes);
   std::string temporary = target + std::string(kTemporarySuffix);
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return Reason(errno);

@@ -3,7 +3,8 @@
 // go to a temporary file in the same folder, which is flushed to disk and then renamed over the
 // target in one step. A reader never finds half a file, and a write that fails (disk full, a size
 // limit, an interruption) leaves the old file as it was. An existing file keeps its permissions;
-// a link is followed and the file it names is replaced.
+// a link is followed and the file it names is replaced. A device or a pipe (/dev/stdout) is
+// written into as it is, and a write it refuses is reported.
 
 #include <optional>
 #include <string>

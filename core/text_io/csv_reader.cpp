@@ -47,13 +47,16 @@ std::optional<CsvRecord> CsvReader::Next() {
   SplitState state;
   std::size_t bytes = line->size();
   while (Split(*line, record, state)) {
-    if (!fieldsSpanLines_ || tooLong_ || !(line = NextLine())) {
+    if (tooLong_ || !(line = NextLine())) {
       record.fault = CsvFault::UnclosedQuote;
       break;
     }
     bytes += line->size();
     tooLong_ = tooLong_ || bytes > maxRecordBytes_;
   }
+  const bool spansLines = lineNumber_ != record.lineNumber;
+  if (spansLines && !fieldsSpanLines_ && record.fault == CsvFault::None)
+    record.fault = CsvFault::LineBreakInQuote;
   if (tooLong_) record.fault = CsvFault::TooLong;
   return record;
 }

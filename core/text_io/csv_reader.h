@@ -6,9 +6,11 @@
 // nothing but spaces and tabs is blank and skipped, though still counted; a UTF-8 byte order mark
 // at the start of the text is dropped.
 //
-// A record is one line unless fieldsSpanLines: then a quoted field may hold line breaks (a
-// sample's notes), each read as LF. Records are read one at a time, so a file of any length needs
-// the memory of one record, and a record longer than maxRecordBytes is skipped with a fault.
+// A quoted field may hold line breaks, each read as LF, so the lines up to its closing quote are
+// one record whatever the reader takes: a line inside a quoted field never starts a record of its
+// own. Unless fieldsSpanLines (a sample's notes may hold them), such a record is refused with a
+// fault. Records are read one at a time, so a file of any length needs the memory of one record,
+// and a record longer than maxRecordBytes is skipped with a fault.
 
 #include <cstddef>
 #include <istream>
@@ -19,9 +21,10 @@
 
 enum class CsvFault {
   None,
-  UnclosedQuote,   // a quoted field runs to the end of its line (or of the text)
-  TextAfterQuote,  // a closing quote is followed by something other than a comma
-  TooLong,         // the record is longer than the reader takes
+  UnclosedQuote,     // a quoted field runs to the end of its line (or of the text)
+  TextAfterQuote,    // a closing quote is followed by something other than a comma
+  TooLong,           // the record is longer than the reader takes
+  LineBreakInQuote,  // a quoted field holds a line break, which the reader does not take
 };
 
 struct CsvRecord {

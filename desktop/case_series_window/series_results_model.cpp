@@ -59,7 +59,7 @@ QString SeriesResultsModel::Heading(int section) const {
 
 QString SeriesResultsModel::CsvName(int section) const {
   if (section == 0) return QStringLiteral("id");
-  if (section < EntryColumns() - 2) return QString::fromLatin1(kControlColumns[section - 1]);
+  if (section < EntryColumns() - 2) return FromView(ControlOutputColumn(section - 1));
   if (section < EntryColumns())
     return section == EntryColumns() - 2 ? QStringLiteral("case_x") : QStringLiteral("case_y");
   if (section < MessageColumn()) return FromView(ResultColumns()[section - EntryColumns()].name);

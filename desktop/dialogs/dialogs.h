@@ -44,7 +44,8 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
 
-  // Message texts break lines with single carriage returns; each one is shown as a line break.
+  // Message texts are plain text, shown character for character (no markup is read in them),
+  // and break lines with single carriage returns; each one is shown as a line break.
   // Warning icon, caption "Warning", one OK button.
   virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
   // Information icon, caption "Information", one OK button.

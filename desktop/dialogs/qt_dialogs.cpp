@@ -19,11 +19,16 @@
 
 namespace {
 
+// A message echoes names and files as the user typed them; a "<" there is a character, never
+// the start of markup that would restyle the box or put a link in it.
+void ShowAsTyped(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
 QMessageBox::StandardButton ShowBox(
     QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
     QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
   QMessageBox box(icon, caption, DisplayText(text), buttons, parent);
+  ShowAsTyped(box);
   if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -93,6 +98,7 @@ std::optional<int> QtDialogs::AskChoice(QWidget* parent, const QString& text,
                                         const QStringList& choices) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), DisplayText(text),
                   QMessageBox::Cancel, parent);
+  ShowAsTyped(box);
   std::vector<QAbstractButton*> buttons;
   for (const QString& choice : choices)
     buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));

@@ -1,6 +1,7 @@
 #include "samples_dialog/sample_picker.h"
 
 #include "analysis/program_identity.h"
+#include "samples/sample_rules.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -85,9 +86,11 @@ void SamplePicker::SetSamples(std::vector<ControlSample> samples) {
 }
 
 void SamplePicker::SelectByName(const QString& name) {
+  // The library's own comparison: a broader one could take another sample for this one.
+  const std::string key = NameKey(name.toStdString());
   for (int row = 0; row < list->topLevelItemCount(); ++row) {
     QTreeWidgetItem* item = list->topLevelItem(row);
-    if (item->text(kName).compare(name, Qt::CaseInsensitive) == 0 && !item->isHidden()) {
+    if (NameKey(item->text(kName).toStdString()) == key && !item->isHidden()) {
       list->setCurrentItem(item);
       return;
     }

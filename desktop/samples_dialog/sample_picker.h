@@ -20,6 +20,7 @@ class SamplePicker : public QWidget {
 
   // Keeps the current sample current when the new list still holds it.
   void SetSamples(std::vector<ControlSample> samples);
+  // Names compare as the library compares them (samples/sample_rules.h NameKey).
   void SelectByName(const QString& name);
   std::optional<ControlSample> Current() const;
 

@@ -40,6 +40,36 @@ TEST_F(CliOutputsTest, SummaryOfCasesLeadsWithEachRowsId) {
   EXPECT_TRUE(lines[1].starts_with("B: The case's obtained score on Y (112.00) was 15.90 above"));
 }
 
+// An id's control characters and bytes that are not UTF-8 reach no output raw: the CSV shows
+// them escaped as the summary does, and so does the CSV of a rejected row's scores.
+TEST_F(CliOutputsTest, IdsThatAreNotTextAreShownEscapedInEveryFormat) {
+  const std::string path = WriteFile("control_ids.csv", std::string("id,case_x,case_y\n"
+                                                                    "\x1b[31mred,110,80\n"
+                                                                    "nul") +
+                                                            '\0' +
+                                                            "byte,110,80\n"
+                                                            "bad\xff,110,80\n"
+                                                            "ok,1\x1b,80\n");
+  // As the summary and the CSV show each id.
+  const std::string shown[] = {"\\x1B[31mred", "nul\\x00byte", "bad\\xFF"};
+  const auto summary =
+      SplitLines(RunWith(With(kControlSample, {"--cases", path, "--format", "summary"})).out);
+  const CliRun csv = RunWith(With(kControlSample, {"--cases", path, "--format", "csv"}));
+  const auto csvLines = SplitLines(csv.out);
+  ASSERT_EQ(summary.size(), std::size(shown));
+  ASSERT_EQ(csvLines.size(), std::size(shown) + 2);
+  for (std::size_t k = 0; k < std::size(shown); ++k) {
+    SCOPED_TRACE(shown[k]);
+    EXPECT_TRUE(summary[k].starts_with(shown[k] + ": The case's")) << summary[k];
+    EXPECT_TRUE(csvLines[k + 1].starts_with(shown[k] + ",110,80,0.762")) << csvLines[k + 1];
+  }
+  EXPECT_TRUE(csvLines.back().starts_with("ok,1\\x1B,80,")) << csvLines.back();
+  for (const char c : csv.out) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte < 0x7F)) << "raw byte " << int(byte);
+  }
+}
+
 TEST_F(CliOutputsTest, SummaryNamesWhatALibrarySamplesScoresMeasure) {
   const std::string library = ::testing::TempDir() + "cli-outputs-labels.sqlite";
   std::remove(library.c_str());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <boost/math/distributions/students_t.hpp>
 #include <clocale>
@@ -291,7 +292,12 @@ TEST_F(CliSamplesTest, RowsWithTheirOwnControlsMixWithRowsThatUseTheCommandLines
   EXPECT_EQ(csv.status, kExitRejected);
   const auto lines = SplitLines(csv.out);
   ASSERT_EQ(lines.size(), 7U) << csv.err;
-  EXPECT_TRUE(lines[0].starts_with("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
+  EXPECT_EQ(
+      lines[0],
+      "id,mean_x,sd_x,mean_y,sd_y,paired_t,n,case_x,case_y,r,intercept,slope,se_est,predicted,"
+      "discrepancy,t,df,p_one_tailed,p_two_tailed,zop,zop_lower,zop_upper,pct,pct_lower,"
+      "pct_upper,error")
+      << "the paired t and the discrepancy's t under names of their own";
   EXPECT_TRUE(lines[1].starts_with("plain,100,15,90,12,6.5,40,110,80,0.7620"));
   EXPECT_TRUE(lines[2].starts_with("own,50.2,9.8,48.7,10.1,2.31,25,55,40,"));
   // A row rejected by a check shows the controls it brought; one whose controls could not be
@@ -454,6 +460,43 @@ TEST_F(CliSamplesTest, AnExportIsWrittenWholeAndNeverOverTheLibrary) {
   std::ifstream after(exported);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()),
             good);
+}
+
+// Whatever refuses the bytes, nothing claims success: a full device says so on standard error,
+// standard output included, and stays the device it was.
+TEST_F(CliSamplesTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  const std::string full = "/dev/full";
+  if (!std::filesystem::is_character_file(full)) GTEST_SKIP() << "this system has no " << full;
+  ASSERT_EQ(RunWith(Library(With(kControlSample, {"--save-sample", "Norms"}))).status,
+            kExitSuccess);
+  const CliRun exported = RunWith(Library({"--export-samples", full}));
+  EXPECT_EQ(exported.status, kExitRejected);
+  EXPECT_EQ(exported.out, "");
+  EXPECT_EQ(exported.err, "quenlock-cli: cannot write '" + full + "': the disk is full\n");
+  EXPECT_TRUE(std::filesystem::is_character_file(full));
+
+  std::string rows = "id,case_x,case_y\n";
+  for (int k = 0; k < 2000; ++k) rows += "c" + std::to_string(k) + ",110,80\n";
+  const std::string cases = WriteFile(Local("r2000.csv"), rows);
+  const std::vector<std::string> commands[] = {
+      With(kControlSample, {"--cases", cases, "--format", "csv"}),
+      With(kControlSample, {"--cases", cases, "--format", "json"}),
+      With(kControlSample, kCase),
+      Library({"--list-samples"}),
+      {"--help"},
+  };
+  const std::string errors = folder + "errors.txt";
+  for (const auto& args : commands) {
+    std::string command = QUENLOCK_CLI_PATH;
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    SCOPED_TRACE(command);
+    const int status = std::system((command + " > " + full + " 2> '" + errors + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kExitRejected);
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(said, "quenlock-cli: cannot write to standard output\n");
+  }
 }
 
 // A library in a folder nobody here may write is still read, and reading leaves nothing behind;

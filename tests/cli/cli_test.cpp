@@ -81,20 +81,37 @@ TEST_F(CliTest, CasesFileAsCsvRows) {
 }
 
 TEST_F(CliTest, BadRowsAreReportedAndTheOthersStillRun) {
-  const std::string path =
-      WriteFile("bad_rows.csv", "case_x,case_y\n110,80\nabc,80\n110\n\"110,80\n110,80\n");
+  const std::string path = WriteFile(
+      "bad_rows.csv", "case_x,case_y\n110,80\nabc,80\n110\n\"110\n80\",80\n110,80\n\"110,80\n");
   const CliRun run = RunWith(With(kControlSample, {"--cases", path, "--format", "csv"}));
   EXPECT_EQ(run.status, kExitRejected);
   const auto rows = SplitLines(run.out);
-  ASSERT_EQ(rows.size(), 6u) << "the header and every row, the bad ones in their places";
-  EXPECT_TRUE(rows[4].ends_with(",a quoted field is not closed properly")) << rows[4];
+  ASSERT_EQ(rows.size(), 7u) << "the header and every row, the bad ones in their places";
+  EXPECT_TRUE(rows[4].starts_with("5,,,")) << "a quoted line break refuses one row: " << rows[4];
+  EXPECT_TRUE(rows[5].starts_with("7,110,80,0.762")) << rows[5];
+  EXPECT_TRUE(rows[6].ends_with(",a quoted field is not closed properly")) << rows[6];
   const auto errors = SplitLines(run.err);
   const std::string where = path + " line ";
   ASSERT_GE(errors.size(), 3u) << run.err;
   EXPECT_EQ(errors[0], where + "3: INPUT ERROR");
   EXPECT_EQ(errors[1], "(  Case's score on the predictor (X) variable :  abc  )");
   EXPECT_NE(run.err.find(where + "4: expected 2 fields, found 1"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find(where + "5: a quoted field is not closed properly"), std::string::npos);
+  EXPECT_NE(run.err.find(where + "5: a quoted field holds a line break"), std::string::npos);
+  EXPECT_NE(run.err.find(where + "8: a quoted field is not closed properly"), std::string::npos);
+}
+
+// A quoted line break joins lines into one record: the line after it is never a case of its own.
+TEST_F(CliTest, AQuotedLineBreakMakesOneRejectedRow) {
+  const std::string path =
+      WriteFile("quoted_break.csv", "id,case_x,case_y\n\"A\nB\",110,80\nC,110,80\n");
+  const CliRun run = RunWith(With(kControlSample, {"--cases", path, "--format", "csv"}));
+  EXPECT_EQ(run.status, kExitRejected);
+  const auto rows = SplitLines(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  EXPECT_TRUE(rows[1].ends_with(",a quoted field holds a line break; a case takes one line"))
+      << rows[1];
+  EXPECT_TRUE(rows[2].starts_with("C,110,80,0.762")) << rows[2];
+  EXPECT_EQ(run.err, path + " line 2: a quoted field holds a line break; a case takes one line\n");
 }
 
 // Rows of every kind (reported, rejected by a check or by the analysis, unreadable) come out the
@@ -328,10 +345,38 @@ TEST_F(CliTest, CsvRowsAreWrittenWhole) {
   std::ostringstream err;
   ASSERT_EQ(RunCli(With(kControlSample, {"--cases", path, "--format", "csv"}), out, err),
             kExitSuccess);
-  ASSERT_EQ(recorder.atFlush.size(), 3u) << "the header and each row";
-  for (std::size_t k = 0; k < recorder.atFlush.size(); ++k) {
+  ASSERT_EQ(recorder.atFlush.size(), 4u) << "the header, each row and the run's last flush";
+  for (std::size_t k = 0; k + 1 < recorder.atFlush.size(); ++k) {
     EXPECT_EQ(SplitLines(recorder.atFlush[k]).size(), k + 1);
     EXPECT_EQ(recorder.atFlush[k].back(), '\n');
+  }
+  EXPECT_EQ(recorder.atFlush.back(), recorder.atFlush[2]) << "the last flush only checks";
+}
+
+// Takes no byte, as a full disk or a closed pipe.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// Output cut short is an error whatever the command, said once on the error stream; a batch
+// stops reading its file when its output fails, so the rows it could not write are not analysed.
+TEST_F(CliTest, AnOutputThatRefusesWritesFailsTheRun) {
+  const std::string bad = WriteFile("refused.csv", "case_x,case_y\nx,80\nx,80\nx,80\n");
+  const std::vector<std::string> commands[] = {
+      With(kControlSample, {"--case-x", "110", "--case-y", "80"}),
+      With(kControlSample, {"--case-x", "110", "--case-y", "80", "--format", "summary"}),
+      With(kControlSample, {"--cases", bad, "--format", "csv"}),
+      {"--help"},
+      {"--version"},
+  };
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args.back());
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(args, out, err), kExitRejected);
+    EXPECT_EQ(err.str(), "quenlock-cli: cannot write to standard output\n");
   }
 }
 

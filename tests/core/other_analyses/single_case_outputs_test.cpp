@@ -273,6 +273,16 @@ TEST_F(SingleCaseOutputs, CsvRows) {
   EXPECT_EQ(SingleCaseCsvRow(rejected, false),
             "4,12.78,0,16,4,lower,,,,,,,,,,,INPUT ERROR (  SD:  0.000  ) Standard deviations must "
             "be positive.");
+
+  // What a file gives reaches the cells escaped, as the report shows it.
+  SingleCaseRecord unprintable;
+  unprintable.id = "\x1b[2Jx\xff";
+  unprintable.analysis = SingleCaseAnalysis::Score;
+  unprintable.typed = kScoreTexts;
+  TextOf(*unprintable.typed, CaseField::Case) = "4\x07";
+  unprintable.error = "Enter numeric data only: 4\x07\r";
+  EXPECT_EQ(SingleCaseCsvRow(unprintable, true),
+            "\\x1B[2Jx\\xFF,12.78,3.45,16,4\\x07,lower,,,,,,,,,,,Enter numeric data only: 4\\x07");
 }
 
 }  // namespace

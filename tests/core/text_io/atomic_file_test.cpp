@@ -78,4 +78,20 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(WriteFileAtomically(folder, "x"), "it is a folder");
 }
 
+// A device stays the device: its refusal is the write's failure, and a link to it is followed.
+TEST_F(AtomicFile, ADeviceIsWrittenIntoAndItsRefusalReported) {
+  const std::string full = "/dev/full";
+  if (!fs::is_character_file(full)) GTEST_SKIP() << "this system has no " << full;
+  const std::string link = folder + "full.json";
+  fs::create_symlink(full, link);
+  for (const std::string& path : {full, link}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(WriteFileAtomically(path, "an export"), "the disk is full");
+    EXPECT_TRUE(fs::is_character_file(full));
+  }
+  ExpectOnly(1);
+  if (fs::is_character_file("/dev/null"))
+    EXPECT_EQ(WriteFileAtomically("/dev/null", "an export"), std::nullopt);
+}
+
 }  // namespace

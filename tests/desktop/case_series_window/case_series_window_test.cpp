@@ -254,11 +254,15 @@ TEST_F(CaseSeriesTest, ImportsACaseFileAndRefusesWhatIsNotOne) {
        "Cannot import binary.csv: line 1: the header must be case_x,case_y or id,case_x,case_y."},
       {QByteArray("case_x,case_y\n110,80\n\"95,91\n"),
        "Cannot import broken.csv: line 3: a quoted field is not closed properly."},
+      {QByteArray("id,case_x,case_y\n\"A\nB\",110,80\nC,110,80\n"),
+       "Cannot import linebreak.csv: line 2: a quoted field holds a line break; a case takes one "
+       "line."},
       {QByteArray("id,case_x,case_y,sd_x\nA1,110,80,15\n"),
        "Cannot import halfcontrols.csv: line 1: the header needs all six of mean_x, sd_x, mean_y, "
        "sd_y, t and n, or none."},
   };
-  const QString names[] = {"empty.csv", "binary.csv", "broken.csv", "halfcontrols.csv"};
+  const QString names[] = {"empty.csv", "binary.csv", "broken.csv", "linebreak.csv",
+                           "halfcontrols.csv"};
   for (std::size_t k = 0; k < std::size(refused); ++k) {
     SCOPED_TRACE(names[k].toStdString());
     dialogs.ClearEvents();
@@ -334,7 +338,7 @@ TEST_F(CaseSeriesTest, ImportedRowsRunAgainstTheirOwnControlsAndExportAsTheComma
   QByteArray cliErrors;
   const QByteArray cli = CliOutput(file, {"--format", "csv"}, &cliErrors);
   EXPECT_EQ(Exported(), cli);
-  EXPECT_TRUE(cli.startsWith("id,mean_x,sd_x,mean_y,sd_y,t,n,case_x,case_y,r,"));
+  EXPECT_TRUE(cli.startsWith("id,mean_x,sd_x,mean_y,sd_y,paired_t,n,case_x,case_y,r,"));
   EXPECT_EQ(cli.count('\n'), 6) << "the header and every row, the bad ones in their places";
   // The table shows the CSV's columns, the controls each row used among them, its error column
   // as the message.

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -44,6 +47,53 @@ TEST(QtDialogs, AQuestionThatDiscardsDefaultsToNo) {
   });
   EXPECT_FALSE(dialogs.ConfirmDiscard(nullptr, QStringLiteral("Clear everything?")));
   EXPECT_EQ(shownDefault.remove(QChar('&')), QStringLiteral("No"));
+}
+
+// What a box found open: its text and how the text is read.
+struct ShownBox {
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+};
+
+// Runs show, which opens a modal box, and closes the box once it is up.
+ShownBox Inspect(const std::function<void()>& show) {
+  ShownBox shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = {box->text(), box->textFormat()};
+    box->close();
+  });
+  show();
+  return shown;
+}
+
+// A sample's name or a file's path in a message is shown as typed, markup and all; the About box
+// alone is rich text by design.
+TEST(QtDialogs, MessagesShowMarkupAsTypedAndOnlyAboutIsRich) {
+  QtDialogs dialogs;
+  const QString typed = QStringLiteral("<h1>BIG</h1> <a href=\"https://example.org\">x</a> &amp;");
+  const std::pair<const char*, std::function<void()>> boxes[] = {
+      {"warning", [&] { dialogs.ShowWarning(nullptr, typed); }},
+      {"information", [&] { dialogs.ShowInformation(nullptr, typed); }},
+      {"confirm", [&] { dialogs.Confirm(nullptr, typed); }},
+      {"confirm discard", [&] { dialogs.ConfirmDiscard(nullptr, typed); }},
+      {"choice", [&] { dialogs.AskChoice(nullptr, typed, {QStringLiteral("One")}); }},
+  };
+  for (const auto& [name, show] : boxes) {
+    SCOPED_TRACE(name);
+    const ShownBox shown = Inspect(show);
+    EXPECT_EQ(shown.text, typed);
+    EXPECT_EQ(shown.format, Qt::PlainText);
+  }
+  const ShownBox error = Inspect([&] { dialogs.ShowError(nullptr, typed); });
+  EXPECT_EQ(error.text, typed + QChar('.'));
+  EXPECT_EQ(error.format, Qt::PlainText);
+
+  const ShownBox about = Inspect(
+      [&] { dialogs.ShowAbout(nullptr, QStringLiteral("About"), QStringLiteral("<p>x</p>")); });
+  EXPECT_NE(about.format, Qt::PlainText);
+  EXPECT_TRUE(Qt::mightBeRichText(about.text));
 }
 
 TEST(QtDialogs, AFormOpensWithTheCursorInTheFocusedEntryItsTextSelected) {

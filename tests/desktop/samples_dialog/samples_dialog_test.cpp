@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "analysis/case_analysis.h"
+#include "dialogs/qt_dialogs.h"
 #include "samples_dialog/desktop_library_path.h"
 #include "samples_dialog/sample_form.h"
 #include "samples_dialog/sample_picker.h"
@@ -134,6 +138,31 @@ TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
   EXPECT_EQ(replaced->stats[0], "101");
   EXPECT_EQ(replaced->labelX, "Vocabulary");
   EXPECT_EQ(replaced->labelY, "Naming");
+}
+
+// Names are told apart as the library tells them apart, by every letter but the case of A to Z:
+// a name saved beside one that differs from it only in the case of another letter is the one
+// selected after the save.
+TEST_F(SamplesDialogTest, SelectsTheSampleTheLibraryTakesTheNameFor) {
+  SampleStore(path.toStdString()).Add(Sample("\xC3\x84pfel"));  // Ä
+  auto dialog = Open();
+  dialogs.AnswerNextForm(QStringList{"\xC3\xA4pfel", "", "", "", ""});  // ä
+  Click(*dialog, "btnSaveCurrent");
+  EXPECT_EQ(Names().size(), 4U);
+  ASSERT_TRUE(Picker(*dialog).Current());
+  EXPECT_EQ(Picker(*dialog).Current()->name, "\xC3\xA4pfel");
+
+  const std::pair<const char*, std::string> rows[] = {
+      {"\xC3\x84PFEL", "\xC3\x84pfel"},
+      {"\xC3\xA4PFEL", "\xC3\xA4pfel"},
+      {"OLDER ADULTS", "Older adults"},
+  };
+  for (const auto& [typed, selected] : rows) {
+    SCOPED_TRACE(typed);
+    Picker(*dialog).SelectByName(QString::fromUtf8(typed));
+    ASSERT_TRUE(Picker(*dialog).Current());
+    EXPECT_EQ(Picker(*dialog).Current()->name, selected);
+  }
 }
 
 TEST_F(SamplesDialogTest, AnEmptyLibrarySaysHowToFillIt) {
@@ -261,6 +290,39 @@ TEST_F(SamplesDialogTest, DeleteAsksFirst) {
             "Delete the sample 'Young adults' from the library? This cannot be undone.");
   EXPECT_EQ(dialogs.Count(Kind::Confirm), 0) << "asked with No as the default";
   EXPECT_EQ(List(*dialog).topLevelItemCount(), 1);
+}
+
+// A name that looks like markup is asked about as typed, in the real box as in the script.
+TEST_F(SamplesDialogTest, DeleteNamesTheSampleAsTyped) {
+  const std::string name = "<h1>BIG</h1> <a href=\"https://example.org\">x</a>";
+  SampleStore(path.toStdString()).Add(Sample(name));
+  const QString question = QStringLiteral(
+                               "Delete the sample '%1' from the library? This cannot be "
+                               "undone.")
+                               .arg(QString::fromStdString(name));
+  auto scripted = Open();
+  Picker(*scripted).SelectByName(QString::fromStdString(name));
+  dialogs.AnswerNextConfirm(false);
+  Click(*scripted, "btnDelete");
+  EXPECT_EQ(dialogs.Texts(Kind::ConfirmDiscard), std::vector<QString>{question});
+
+  QtDialogs real;
+  std::unique_ptr<SamplesDialog> dialog(SamplesDialog::Create(
+      real, path, [this] { return fields; }, nullptr));
+  Picker(*dialog).SelectByName(QString::fromStdString(name));
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    format = box->textFormat();
+    box->close();
+  });
+  Click(*dialog, "btnDelete");
+  EXPECT_EQ(shown, question);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(Names().size(), 3U) << "closed without Yes, nothing is deleted";
 }
 
 TEST_F(SamplesDialogTest, ImportIsAllOrNothingAndAsksAboutClashes) {

@@ -9,8 +9,8 @@
 
 #include "analysis/case_analysis.h"
 #include "boost_analysis.h"
-#include "random_cases.h"
 #include "core/analysis/worked_example.h"
+#include "random_cases.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "probability/noncentrality.h"
 #include "core/probability/reference_noncentrality.h"
+#include "probability/noncentrality.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "analysis/case_analysis.h"
 #include "boost_analysis.h"
-#include "random_cases.h"
 #include "other_analyses/single_case_analysis.h"
+#include "random_cases.h"
 
 namespace {
 

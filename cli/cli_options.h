@@ -12,9 +12,9 @@
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
 #include "cli/sample_options.h"
-#include "samples/sample_fields.h"
 #include "descriptions/case_fields.h"
 #include "other_analyses/single_case_results.h"
+#include "samples/sample_fields.h"
 
 // Json prints one JSON object a case; Summary the summary sentence alone, one line a case.
 enum class OutputFormat { Report, Csv, Json, Summary };

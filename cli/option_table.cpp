@@ -66,7 +66,8 @@ OptionRow Text(std::string name, std::string valueName, OptionGroup group, std::
 
 // One of the worksheet's eight entries, by its 1-based field number.
 OptionRow Field(int field, std::string help) {
-  return Text(OptionNameOf(kWorksheetFieldKeys[field - 1]), "TEXT", OptionGroup::Analysis, std::move(help),
+  return Text(OptionNameOf(kWorksheetFieldKeys[field - 1]), "TEXT", OptionGroup::Analysis,
+              std::move(help),
               [field](CliOptions& options) -> std::string& { return options.fields[field - 1]; });
 }
 
@@ -171,16 +172,16 @@ OptionRow SingleCaseText(CaseField field, std::string help, Slot slot) {
 }
 
 OptionRow AnalysisChoice() {
-  OptionRow row = Choice<SingleCaseAnalysis>(
-      "--analysis", OptionGroup::Analysis,
-      "the question asked of the case (default regression): score\n"
-      "(one score against the controls), difference (two scores on the\n"
-      "same scale), standardized-difference (two scores on different\n"
-      "scales) or regression (Y against the score predicted from X)",
-      Described(kSingleCaseAnalyses, AnalysisName),
-      [](CliOptions& options) -> std::optional<SingleCaseAnalysis>& {
-        return options.single.analysis;
-      });
+  OptionRow row =
+      Choice<SingleCaseAnalysis>("--analysis", OptionGroup::Analysis,
+                                 "the question asked of the case (default regression): score\n"
+                                 "(one score against the controls), difference (two scores on the\n"
+                                 "same scale), standardized-difference (two scores on different\n"
+                                 "scales) or regression (Y against the score predicted from X)",
+                                 Described(kSingleCaseAnalyses, AnalysisName),
+                                 [](CliOptions& options) -> std::optional<SingleCaseAnalysis>& {
+                                   return options.single.analysis;
+                                 });
   // The four names are listed in the help; in full they would push it off the line.
   row.valueName = "NAME";
   return row;

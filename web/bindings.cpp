@@ -11,9 +11,9 @@
 #include "analysis/program_identity.h"
 #include "cases/result_columns.h"
 #include "descriptions/case_fields.h"
+#include "js_values.h"
 #include "outputs/apa_numbers.h"
 #include "outputs/case_plot_data.h"
-#include "js_values.h"
 #include "page_analysis.h"
 #include "page_series.h"
 

@@ -7,9 +7,9 @@
 #include "cases/csv_rows.h"
 #include "cases/pasted_cases.h"
 #include "cases/result_columns.h"
+#include "page_analysis.h"
 #include "samples/sample_rules.h"
 #include "text_io/csv_writer.h"
-#include "page_analysis.h"
 
 namespace {
 

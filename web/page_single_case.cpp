@@ -1,8 +1,8 @@
 #include "page_single_case.h"
 
-#include "outputs/reported_case.h"
 #include "other_analyses/single_case_json.h"
 #include "other_analyses/single_case_summary.h"
+#include "outputs/reported_case.h"
 #include "page_analysis.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/sample_identity.h"
-#include "outputs/summary_sentence.h"
 #include "other_analyses/single_case_job.h"
+#include "outputs/summary_sentence.h"
 
 struct SingleCasePageRequest {
   SingleCaseAnalysis analysis = SingleCaseAnalysis::Score;

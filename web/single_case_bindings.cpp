@@ -92,7 +92,8 @@ val Descriptions() {
   for (const LimitsChoice choice : kLimitsChoices)
     limits.call<void>("push", Choice(LimitsName(choice), LimitsLabel(choice)));
   val tails = val::array();
-  for (const Tail tail : kTails) tails.call<void>("push", Choice(TailName(tail), TailQuestion(tail)));
+  for (const Tail tail : kTails)
+    tails.call<void>("push", Choice(TailName(tail), TailQuestion(tail)));
   val described = val::object();
   described.set("analyses", analyses);
   described.set("limits", limits);

@@ -35,7 +35,9 @@ std::optional<SingleCaseAnalysis> AnalysisNamed(std::string_view name);
 std::string_view AnalysisTitle(SingleCaseAnalysis analysis);
 // Whether the analysis asks a one-tailed question of its own (limits.h's Tail): one score does;
 // the others take the tail the case lies in.
-constexpr bool AsksTail(SingleCaseAnalysis analysis) { return analysis == SingleCaseAnalysis::Score; }
+constexpr bool AsksTail(SingleCaseAnalysis analysis) {
+  return analysis == SingleCaseAnalysis::Score;
+}
 
 enum class CaseField { Mean, Sd, MeanX, SdX, MeanY, SdY, R, N, Case, CaseX, CaseY };
 inline constexpr int kCaseFieldCount = 11;
@@ -80,9 +82,14 @@ inline constexpr std::string_view kPairedTKey = "t";
 // The keys of the worksheet's eight fields in its order: the control sample's six statistics,
 // then the case's two scores.
 inline constexpr std::array<std::string_view, 8> kWorksheetFieldKeys = {
-    InfoOf(CaseField::MeanX).key, InfoOf(CaseField::SdX).key, InfoOf(CaseField::MeanY).key,
-    InfoOf(CaseField::SdY).key,   kPairedTKey,                InfoOf(CaseField::N).key,
-    InfoOf(CaseField::CaseX).key, InfoOf(CaseField::CaseY).key};
+    InfoOf(CaseField::MeanX).key,
+    InfoOf(CaseField::SdX).key,
+    InfoOf(CaseField::MeanY).key,
+    InfoOf(CaseField::SdY).key,
+    kPairedTKey,
+    InfoOf(CaseField::N).key,
+    InfoOf(CaseField::CaseX).key,
+    InfoOf(CaseField::CaseY).key};
 
 // The fields the analysis reads, in the order it checks them.
 std::span<const CaseField> FieldsOf(SingleCaseAnalysis analysis);

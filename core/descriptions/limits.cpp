@@ -45,7 +45,9 @@ std::string_view LimitsLabel(LimitsChoice limits) {
 
 std::string_view TailName(Tail tail) { return kTailWords[static_cast<std::size_t>(tail)].name; }
 
-std::optional<Tail> TailNamed(std::string_view name) { return ChoiceNamed(kTails, kTailWords, name); }
+std::optional<Tail> TailNamed(std::string_view name) {
+  return ChoiceNamed(kTails, kTailWords, name);
+}
 
 std::string_view TailQuestion(Tail tail) {
   return kTailWords[static_cast<std::size_t>(tail)].words;

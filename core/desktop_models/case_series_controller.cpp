@@ -5,10 +5,10 @@
 #include <map>
 
 #include "analysis/program_identity.h"
-#include "desktop_models/report_log.h"
-#include "desktop_models/worksheet_model.h"
 #include "cases/case_file_import.h"
 #include "cases/csv_rows.h"
+#include "desktop_models/report_log.h"
+#include "desktop_models/worksheet_model.h"
 #include "outputs/reported_case.h"
 #include "samples/sample_fields.h"
 #include "samples/sample_store.h"

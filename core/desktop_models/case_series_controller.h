@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "analysis/input_checks.h"
-#include "desktop_models/signal.h"
 #include "cases/pasted_cases.h"
 #include "cases/series_run.h"
+#include "desktop_models/signal.h"
 #include "samples/control_sample.h"
 
 class ReportLog;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "other_analyses/single_case_run.h"
 #include "outputs/reported_case.h"
 #include "probability/run_context.h"
 #include "samples/control_sample.h"
 #include "samples/sample_fields.h"
-#include "other_analyses/single_case_run.h"
 
 // The distribution of the quantity the analysis tests in the control population, taken as normal,
 // and where the case lies in it: one score, the difference X - Y, the difference between the z

@@ -3,7 +3,8 @@
 // arithmetic of long double alone, for a C library whose own long double functions are computed
 // in double precision (see extended_math.h). They follow the C library's conventions at the ends
 // of the range: exp overflows to infinity and underflows to zero, log(0) is minus infinity, log
-// of a negative number NaN. Accuracy against 50-digit values: tests/core/distrib/series_math_test.cpp.
+// of a negative number NaN. Accuracy against 50-digit values:
+// tests/core/distrib/series_math_test.cpp.
 
 #include "distrib/extended_real.h"
 

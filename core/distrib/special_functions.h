@@ -3,7 +3,8 @@
 #include "distrib/extended_real.h"
 
 // Special functions behind the distribution classes. All work in extended precision; their
-// accuracy against Boost.Math is measured by tests/core/distrib/special_functions_accuracy_test.cpp.
+// accuracy against Boost.Math is measured by
+// tests/core/distrib/special_functions_accuracy_test.cpp.
 
 // ln Gamma(x) for x > 0 by the six-term Lanczos series with gamma = 5: absolute error about
 // 2e-10 over the range the library uses. No argument check: x <= 0 either evaluates the same

@@ -9,9 +9,9 @@
 
 #include "analysis/case_analysis.h"
 #include "distrib/extended_real.h"
+#include "other_analyses/single_case_results.h"
 #include "probability/exact_probabilities.h"
 #include "probability/run_context.h"
-#include "other_analyses/single_case_results.h"
 
 // Sets the one-tailed p in the tail asked about, the two-tailed p and the percentage (100 times
 // the one-tailed p) from results.t and results.df.

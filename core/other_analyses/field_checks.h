@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "analysis/input_checks.h"
-#include "distrib/extended_real.h"
 #include "descriptions/case_fields.h"
+#include "distrib/extended_real.h"
 
 // The values of the fields, as read; each analysis reads its own.
 struct SingleCaseInputs {

@@ -16,10 +16,10 @@
 #include <variant>
 
 #include "analysis/case_analysis.h"
-#include "probability/run_context.h"
 #include "descriptions/case_fields.h"
 #include "other_analyses/field_checks.h"
 #include "other_analyses/single_case_results.h"
+#include "probability/run_context.h"
 
 using SingleCaseAnalysisOutcome = std::variant<SingleCaseResults, CaseFieldRejection>;
 

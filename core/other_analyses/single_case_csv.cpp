@@ -73,8 +73,7 @@ std::string SingleCaseCsvRow(const SingleCaseRecord& record, bool withIds) {
   for (const CaseField field : FieldsOf(record.analysis)) {
     cells.push_back(record.typed ? CsvPrintableCell(EntryText(TextOf(*record.typed, field))) : "");
   }
-  if (HasTailColumn(record.analysis))
-    cells.emplace_back(TailName(record.tail));
+  if (HasTailColumn(record.analysis)) cells.emplace_back(TailName(record.tail));
   for (const ResultCell& cell : ResultCells()) {
     cells.push_back(record.results ? ValueText(cell, *record.results) : "");
   }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/sample_identity.h"
-#include "probability/run_context.h"
 #include "other_analyses/single_case_run.h"
+#include "probability/run_context.h"
 
 struct SingleCaseJob {
   int lineNumber = 0;  // where the row stands in its file, for messages; 0 for a typed case

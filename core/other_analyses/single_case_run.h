@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "probability/run_context.h"
 #include "other_analyses/single_case_report.h"
+#include "probability/run_context.h"
 
 struct SingleCaseRequest {
   SingleCaseAnalysis analysis = SingleCaseAnalysis::Score;

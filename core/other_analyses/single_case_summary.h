@@ -4,9 +4,9 @@
 // and the percentage of the control population beyond the case with its limits. The regression
 // with r given says what the worksheet's summary says.
 
+#include "other_analyses/single_case_analysis.h"
 #include "outputs/reported_case.h"
 #include "outputs/summary_sentence.h"
-#include "other_analyses/single_case_analysis.h"
 
 struct SummarizedCase {
   SingleCaseAnalysis analysis = SingleCaseAnalysis::Score;

@@ -33,10 +33,10 @@ json TypedJson(const std::array<std::string, NumFields>& typed) {
 
 json ReadJson(const CaseInputs& in) {
   // The entries were read as doubles; given as such they show as typed.
-  const std::array<json, NumFields> read = {
-      AsJsonNumber(in.meanX), AsJsonNumber(in.sdX), AsJsonNumber(in.meanY),
-      AsJsonNumber(in.sdY),   AsJsonNumber(in.t),   in.n,
-      AsJsonNumber(in.caseX), AsJsonNumber(in.caseY)};
+  const std::array<json, NumFields> read = {AsJsonNumber(in.meanX), AsJsonNumber(in.sdX),
+                                            AsJsonNumber(in.meanY), AsJsonNumber(in.sdY),
+                                            AsJsonNumber(in.t),     in.n,
+                                            AsJsonNumber(in.caseX), AsJsonNumber(in.caseY)};
   json object = json::object();
   for (int k = 0; k < NumFields; ++k) object[kWorksheetFieldKeys[k]] = read[k];
   return object;
@@ -90,4 +90,3 @@ std::string CaseJsonLine(const CaseRecord& record) {
   // ending the run.
   return object.dump(-1, ' ', false, json::error_handler_t::replace);
 }
-

@@ -26,4 +26,3 @@ struct CaseRecord {
 
 // Without a trailing line break.
 std::string CaseJsonLine(const CaseRecord& record);
-

@@ -66,8 +66,7 @@ ExtendedReal ScaledLogarithm(ExtendedReal shape, ExtendedReal y, ExtendedReal su
 ExtendedReal PowerTermError(ExtendedReal y, ExtendedReal yComplement, ExtendedReal a,
                             ExtendedReal b) {
   const ExtendedReal sum = a + b;
-  const ExtendedReal logarithms =
-      ScaledLogarithm(a, y, sum) + ScaledLogarithm(b, yComplement, sum);
+  const ExtendedReal logarithms = ScaledLogarithm(a, y, sum) + ScaledLogarithm(b, yComplement, sum);
   return kEpsilon * (kRoundings + 4.0L * (y * b + yComplement * a) + 4.0L * logarithms);
 }
 

@@ -39,9 +39,7 @@ class IncompleteBetaTable {
   // How many times the table has been built: values read between two builds come from one.
   std::uint64_t Builds() const { return BuildCount; }
   std::int64_t First() const { return FirstIndex; }
-  std::int64_t Last() const {
-    return FirstIndex + static_cast<std::int64_t>(HalfShape.size()) - 1;
-  }
+  std::int64_t Last() const { return FirstIndex + static_cast<std::int64_t>(HalfShape.size()) - 1; }
   // I_y(j + 1/2, nu/2) and I_y(j + 1, nu/2), for j from First() to Last().
   ExtendedReal HalfShapeAt(std::int64_t j) const { return HalfShape[Offset(j)]; }
   ExtendedReal WholeShapeAt(std::int64_t j) const { return WholeShape[Offset(j)]; }

@@ -50,10 +50,9 @@ ExtendedReal NoncentralCdfInDelta::Cdf(ExtendedReal delta) {
 }
 
 ExtendedReal NoncentralCdfInDelta::CentralCdf() const {
-  const ExtendedReal i =
-      IncompleteBetaWithStep(Common->table.Y(), Common->table.YComplement(), 0.5L,
-                             Common->table.HalfNu())
-          .value;
+  const ExtendedReal i = IncompleteBetaWithStep(Common->table.Y(), Common->table.YComplement(),
+                                                0.5L, Common->table.HalfNu())
+                             .value;
   return T < 0.0L ? 0.5L - 0.5L * i : 0.5L + 0.5L * i;
 }
 

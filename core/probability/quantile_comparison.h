@@ -30,9 +30,9 @@
 class QuantileComparison {
  public:
   // How far the library's distribution function can lie from the exact one. Against the defining
-  // mixture at 30 digits (tests/core/probability/error_bounds_test.cpp) the worst is 1.0e-10, at nu 1e8,
-  // t -1.07e4 (the ln Gamma of its Poisson weights is good to about 1e-10); ten times that leaves
-  // room for what the measurement missed.
+  // mixture at 30 digits (tests/core/probability/error_bounds_test.cpp) the worst is 1.0e-10, at nu
+  // 1e8, t -1.07e4 (the ln Gamma of its Poisson weights is good to about 1e-10); ten times that
+  // leaves room for what the measurement missed.
   static constexpr ExtendedReal kClearOfLibrary = 1.0e-9L;
   // How far from q the library's distribution function at t can be while t still lies on the other
   // side of its quantile. The quantile search stops once its last Newton step moved under the

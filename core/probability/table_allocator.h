@@ -27,7 +27,7 @@ class TableAllocator {
     const std::size_t bytes = count * sizeof(T);
     if (!Huge(bytes)) return static_cast<T*>(::operator new(bytes));
     const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void* block = ::operator new(rounded, std::align_val_t{kHugePage});
+    void* block = ::operator new (rounded, std::align_val_t{kHugePage});
 #if defined(__linux__)
     madvise(block, rounded, MADV_HUGEPAGE);
 #endif
@@ -36,7 +36,7 @@ class TableAllocator {
 
   void deallocate(T* block, std::size_t count) {
     if (Huge(count * sizeof(T))) {
-      ::operator delete(block, std::align_val_t{kHugePage});
+      ::operator delete (block, std::align_val_t{kHugePage});
     } else {
       ::operator delete(block);
     }

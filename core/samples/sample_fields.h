@@ -6,8 +6,8 @@
 #include <string>
 
 #include "analysis/sample_identity.h"
-#include "samples/control_sample.h"
 #include "descriptions/case_fields.h"
+#include "samples/control_sample.h"
 
 // Which of a sample's two variables one score is compared with.
 enum class SampleSide { X, Y };

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop program as start-up wires it: the session's models (the analysis options, the log of
-// reports and the worksheet's model, desktop_models/), the mode and the file dialogs' folders remembered
-// from the last run, read in and written back whenever they change, and the two main windows over
-// them, the worksheet and the results viewer, each returning to the other.
+// reports and the worksheet's model, desktop_models/), the mode and the file dialogs' folders
+// remembered from the last run, read in and written back whenever they change, and the two main
+// windows over them, the worksheet and the results viewer, each returning to the other.
 
 #include <QString>
 #include <functional>

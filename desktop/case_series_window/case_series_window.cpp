@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "desktop_models/case_series_controller.h"
 #include "case_series_window/case_entries_model.h"
 #include "case_series_window/series_results_model.h"
 #include "case_series_window/table_text.h"
 #include "cases/batch_threads.h"
+#include "desktop_models/case_series_controller.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "dialogs/screen_fit.h"

@@ -22,8 +22,8 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "dialogs/screen_fit.h"
-#include "samples/sample_store.h"
 #include "other_analyses_window/distribution_chart.h"
+#include "samples/sample_store.h"
 
 namespace {
 

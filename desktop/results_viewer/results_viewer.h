@@ -1,11 +1,11 @@
 #pragma once
-// The output window: a view of the session's ReportLog (desktop_models/). Each report the log gains is
-// added to the memo; what the user types in the memo goes back to the log, so the log's text is
+// The output window: a view of the session's ReportLog (desktop_models/). Each report the log gains
+// is added to the memo; what the user types in the memo goes back to the log, so the log's text is
 // always the memo's. From here the user reads, edits, saves, clears or prints the collected
 // reports, exports them, goes back to the worksheet or ends the program. Printing lays the text
-// out with TextPrinter (results_viewer/text_printer.h); every box, the save dialog, the printer and the
-// clipboard come through Dialogs. The "Report options..." menu works on the latest report still in
-// the log, and its Exact probabilities item is the program's AnalysisOptions' mode.
+// out with TextPrinter (results_viewer/text_printer.h); every box, the save dialog, the printer and
+// the clipboard come through Dialogs. The "Report options..." menu works on the latest report still
+// in the log, and its Exact probabilities item is the program's AnalysisOptions' mode.
 
 #include <QFont>
 #include <QMainWindow>

@@ -10,13 +10,13 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "dialogs/screen_fit.h"
-#include "samples_dialog/sample_form.h"
-#include "samples_dialog/sample_picker.h"
 #include "samples/rounding_text.h"
 #include "samples/sample_exchange.h"
 #include "samples/sample_store.h"
 #include "samples/sample_transfer.h"
 #include "samples/transfer_texts.h"
+#include "samples_dialog/sample_form.h"
+#include "samples_dialog/sample_picker.h"
 
 namespace {
 

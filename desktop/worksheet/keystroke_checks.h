@@ -1,8 +1,8 @@
 #pragma once
 // The checks that keep the worksheet's eight numeric fields to number-like text while the user
 // types: a character filter on each key press and a length cut on each key release, with the beep
-// and the warning the rules of desktop_models/field_rules.h call for. Whether the text is a well-formed
-// number is left to Compute.
+// and the warning the rules of desktop_models/field_rules.h call for. Whether the text is a
+// well-formed number is left to Compute.
 
 #include <QString>
 #include <optional>

@@ -2,8 +2,8 @@
 // The worksheet: the program's main window, where the control sample's summary statistics and the
 // case's two scores are typed into eight numeric fields (NumericEdit) and Compute turns them into a
 // report in the session's ReportLog, which the results viewer shows. The window is a view of a
-// WorksheetModel (desktop_models/): what the user types goes to the model, and what the model holds is
-// what the window shows.
+// WorksheetModel (desktop_models/): what the user types goes to the model, and what the model holds
+// is what the window shows.
 //
 // How the folder fits together:
 // - worksheet_layout.cpp: the controls, their places and settings; worksheet_form.*: creation,

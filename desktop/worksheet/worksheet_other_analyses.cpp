@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "dialogs/guarded.h"
-#include "results_viewer/results_viewer.h"
 #include "other_analyses_window/other_analyses_window.h"
+#include "results_viewer/results_viewer.h"
 #include "worksheet/worksheet_form.h"
 
 void TfrmTemplate::cmdOtherAnalysesClick() {

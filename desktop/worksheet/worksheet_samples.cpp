@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <memory>
 
-#include "desktop_models/worksheet_model.h"
 #include "case_series_window/case_series_window.h"
+#include "desktop_models/worksheet_model.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "samples_dialog/samples_dialog.h"

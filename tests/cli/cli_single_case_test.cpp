@@ -7,9 +7,9 @@
 #include <clocale>
 #include <nlohmann/json.hpp>
 
+#include "cli/cli_harness.h"
 #include "cli/cli_run.h"
 #include "other_analyses/single_case_run.h"
-#include "cli/cli_harness.h"
 
 namespace {
 

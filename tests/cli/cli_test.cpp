@@ -9,8 +9,8 @@
 
 #include <sys/wait.h>
 
-#include "cli/cli_options.h"
 #include "cli/cli_harness.h"
+#include "cli/cli_options.h"
 
 namespace {
 

@@ -11,9 +11,8 @@
 
 namespace {
 
-const RunContext kNoWarnings{[](const std::string& message) {
-  ADD_FAILURE() << "unexpected warning: " << message;
-}};
+const RunContext kNoWarnings{
+    [](const std::string& message) { ADD_FAILURE() << "unexpected warning: " << message; }};
 
 CaseResults Analysed(const CaseInputs& in, LimitsChoice limits = LimitsChoice::TwoSided) {
   const AnalysisOutcome outcome = AnalyseCase(in, limits, kNoWarnings);
@@ -294,9 +293,9 @@ TEST(AnalyseCase, TwoThreadsGiveWhatOneAfterTheOtherGives) {
     LimitsChoice limits;
   };
   const std::vector<Job> jobs = {
-      {110, 80, LimitsChoice::TwoSided},      {110, 80, LimitsChoice::OneSidedLower},
-      {95, 99, LimitsChoice::OneSidedUpper},  {70, 130, LimitsChoice::TwoSided},
-      {130, 60, LimitsChoice::TwoSided},      {100.5, 90.2, LimitsChoice::OneSidedLower},
+      {110, 80, LimitsChoice::TwoSided},     {110, 80, LimitsChoice::OneSidedLower},
+      {95, 99, LimitsChoice::OneSidedUpper}, {70, 130, LimitsChoice::TwoSided},
+      {130, 60, LimitsChoice::TwoSided},     {100.5, 90.2, LimitsChoice::OneSidedLower},
   };
   const auto analyseAll = [&jobs](bool backwards) {
     std::vector<CaseResults> results(jobs.size());

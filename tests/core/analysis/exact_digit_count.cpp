@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%s mode: %zu cases, %d differing printed digits in %d reports\n",
                 mode == ProbabilityMode::Exact ? "exact" : "default", cases, digits, reports);
-    for (const auto& [name, count] : byField) std::printf("  %s: %d reports\n", name.c_str(), count);
+    for (const auto& [name, count] : byField)
+      std::printf("  %s: %d reports\n", name.c_str(), count);
   }
 }

@@ -19,8 +19,8 @@
 #include "analysis/case_analysis.h"
 #include "analysis/limit_levels.h"
 #include "analysis/number_format.h"
-#include "probability/exact_probabilities.h"
 #include "core/probability/mixture_reference.h"
+#include "probability/exact_probabilities.h"
 
 using Real50 = boost::multiprecision::cpp_bin_float_50;
 
@@ -46,8 +46,7 @@ inline Real50 ReferenceNoncentrality(long double df, const Real50& t, long doubl
   const bool farOut = std::fabs(estimate) > kSeriesLargestDelta || df > kSeriesLargestDf;
   const auto g = [&](const Real50& delta) {
     if (farOut) {
-      return ReferenceCdf(df, static_cast<long double>(t), static_cast<long double>(delta)) -
-             level;
+      return ReferenceCdf(df, static_cast<long double>(t), static_cast<long double>(delta)) - level;
     }
     return Real50(bm::cdf(bm::non_central_t_distribution<Real50>(Real50(df), delta), t) - level);
   };

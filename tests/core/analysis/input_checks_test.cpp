@@ -55,10 +55,12 @@ TEST(ParseNumber, FaultAfterAMinusGivesNegativeZero) {
 
 TEST(ParseNumber, LongFractionsKeepEachDigitAtItsPlace) {
   // Each digit is added as d / 10^place with an exact power of ten, so only the roundings of the
-  // running sum (at most about one unit in the last place per digit) separate the result from the decimal's nearest double.
+  // running sum (at most about one unit in the last place per digit) separate the result from the
+  // decimal's nearest double.
   const char* text = "0.123456789012345";
   const double expected = 0.123456789012345;
-  EXPECT_NEAR(ParseNumber(text).value, expected, 16 * expected * std::numeric_limits<double>::epsilon());
+  EXPECT_NEAR(ParseNumber(text).value, expected,
+              16 * expected * std::numeric_limits<double>::epsilon());
 }
 
 TEST(ParseNumber, HundredsOfDigitsReadAsInfinity) {

@@ -41,11 +41,11 @@ TEST(FormatLine, GivesTheBytesOfTheCLibrarysPrintf) {
   std::setlocale(LC_ALL, "C");
   const char* const floatFormats[] = {"%7.3f", "%3.4f", "%2.3f", "%3.3f", "%1.6f",
                                       "%1.4f", "%6.3f", "%1.3f", "%7.4f", "%8.2f"};
-  const long double values[] = {0.0L,       -0.0L,         0.5L,     1.5L,        2.5L,
-                                0.125L,     0.00005L,      0.00015L, 99.99995L,   -2.0084L,
-                                -0.00001L,  1e-30L,        6.5L,     -57753736.421L,
-                                1e20L,      -1e20L,        1e300L,   29.03880000000001L,
-                                0.0004999L, 123456.7890125L, 2.5871564L};
+  const long double values[] = {
+      0.0L,       -0.0L,           0.5L,      1.5L,     2.5L,      0.125L,
+      0.00005L,   0.00015L,        99.99995L, -2.0084L, -0.00001L, 1e-30L,
+      6.5L,       -57753736.421L,  1e20L,     -1e20L,   1e300L,    29.03880000000001L,
+      0.0004999L, 123456.7890125L, 2.5871564L};
   std::array<char, 512> expected{};
   for (const char* format : floatFormats) {
     std::string cFormat(format);

@@ -12,12 +12,12 @@
 #include <fstream>
 #include <thread>
 
+#include "cases/csv_rows.h"
+#include "core/samples/temp_folder.h"
 #include "desktop_models/report_log.h"
 #include "desktop_models/worksheet_model.h"
-#include "cases/csv_rows.h"
 #include "samples/library_location.h"
 #include "samples/sample_store.h"
-#include "core/samples/temp_folder.h"
 
 namespace {
 

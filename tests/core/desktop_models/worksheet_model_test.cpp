@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "analysis/input_checks.h"
+#include "core/desktop_models/template_configs.h"
 #include "desktop_models/field_rules.h"
 #include "desktop_models/saved_inputs_format.h"
 #include "desktop_models/saved_sections.h"
-#include "core/desktop_models/template_configs.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "distrib/noncentral_t_distribution.h"
 #include "core/distrib/accuracy_record.h"
+#include "distrib/noncentral_t_distribution.h"
 
 namespace {
 

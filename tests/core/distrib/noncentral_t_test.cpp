@@ -60,8 +60,8 @@ TEST(NoncentralT, QuantilesAndMoments) {
 TEST(NoncentralT, MomentsExistOnlyAboveTheirThresholds) {
   for (const long double nu : {1.01L, 1.5L, 2.01L, 3.0L, 40.0L, 1000.0L}) {
     for (const long double delta : {-2.5L, 0.7L, 12.0L}) {
-      SCOPED_TRACE(testing::Message() << "nu " << static_cast<double>(nu) << ", delta "
-                                      << static_cast<double>(delta));
+      SCOPED_TRACE(testing::Message()
+                   << "nu " << static_cast<double>(nu) << ", delta " << static_cast<double>(delta));
       tNon_central_t_distribution t(nu, delta);
       const boost::math::non_central_t_distribution<long double> reference(nu, delta);
       // ln Gamma's absolute error, some 2e-10, carries into the moments relatively.

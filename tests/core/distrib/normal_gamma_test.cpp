@@ -53,8 +53,8 @@ TEST(NormalDistribution, QuantileFarFromZero) {
     tNormal_distribution normal(mean, 0.01L);
     const boost::math::normal_distribution<long double> reference(mean, 0.1L);
     for (const long double p : {0.01L, 0.3L, 0.975L}) {
-      SCOPED_TRACE(testing::Message() << "mean " << static_cast<double>(mean) << ", p "
-                                      << static_cast<double>(p));
+      SCOPED_TRACE(testing::Message()
+                   << "mean " << static_cast<double>(mean) << ", p " << static_cast<double>(p));
       // The search stops on a step below 5e-12, or on the last place of a value near 1e9.
       EXPECT_NEAR(normal.Quantile(p), boost::math::quantile(reference, p), 1e-9L);
     }

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/distrib/accuracy_record.h"
 #include "distrib/normal_distribution.h"
 #include "distrib/special_functions.h"
 #include "distrib/t_distribution.h"
-#include "core/distrib/accuracy_record.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "other_analyses/single_case_analysis.h"
 #include "core/other_analyses/single_case_fixtures.h"
 #include "core/other_analyses/single_case_reference.h"
+#include "other_analyses/single_case_analysis.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "analysis/limit_levels.h"
-#include "other_analyses/single_case_analysis.h"
 #include "core/analysis/exact_reference.h"
+#include "other_analyses/single_case_analysis.h"
 
 // The case's effect size (Z-CC or Z-D) in 50 digits, the SD it is measured in and the tail the
 // percentage is taken in.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "outputs/apa_numbers.h"
 #include "core/analysis/worked_example.h"
+#include "outputs/apa_numbers.h"
 
 namespace {
 

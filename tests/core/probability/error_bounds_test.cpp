@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "core/probability/measured.h"
+#include "core/probability/mixture_reference.h"
 #include "distrib/noncentral_t_distribution.h"
 #include "probability/beta_fraction.h"
 #include "probability/exact_probabilities.h"
@@ -29,8 +31,6 @@
 #include "probability/noncentral_cdf_in_delta.h"
 #include "probability/quantile_comparison.h"
 #include "probability/root_enclosure.h"
-#include "core/probability/measured.h"
-#include "core/probability/mixture_reference.h"
 
 namespace {
 
@@ -81,12 +81,12 @@ std::vector<CdfPoint> CdfPoints(Reach reach) {
     bool everyRun;
   };
   const Row rows[] = {
-      {2, -3, true},       {2, 0.5L, false},        {2, 25, false},     {3, -0.01L, false},
-      {3, 4.3L, true},     {5, 1.96L, false},       {38, -10.7L, true}, {38, 6.5L, false},
-      {38, 300, true},     {250, 0.1L, false},      {1000, 2.5L, true}, {1001, -7, false},
-      {5000, -400, true},  {1e5L, 145, true},       {1e5L, -3, false},  {1e7L, 40, false},
-      {1e7L, -2000, true}, {1e8L, 1.96L, false},    {1e8L, -80, true},  {38, 13252.9L, false},
-      {2, 1e4L, false},    {1e8L, -10659.1L, true},  {38, -26779.4715L, true},
+      {2, -3, true},       {2, 0.5L, false},        {2, 25, false},           {3, -0.01L, false},
+      {3, 4.3L, true},     {5, 1.96L, false},       {38, -10.7L, true},       {38, 6.5L, false},
+      {38, 300, true},     {250, 0.1L, false},      {1000, 2.5L, true},       {1001, -7, false},
+      {5000, -400, true},  {1e5L, 145, true},       {1e5L, -3, false},        {1e7L, 40, false},
+      {1e7L, -2000, true}, {1e8L, 1.96L, false},    {1e8L, -80, true},        {38, 13252.9L, false},
+      {2, 1e4L, false},    {1e8L, -10659.1L, true}, {38, -26779.4715L, true},
   };
   const bool whole = reach == Reach::kWholeTable;
   std::vector<CdfPoint> points;

@@ -55,4 +55,3 @@ inline Real50 ReferenceCdf(long double nu, long double t, long double delta) {
   }
   return Real50(sum);
 }
-

@@ -13,10 +13,10 @@
 #include <random>
 #include <string>
 
+#include "core/probability/reference_noncentrality.h"
 #include "distrib/noncentral_t_distribution.h"
 #include "probability/noncentrality.h"
 #include "probability/quantile_comparison.h"
-#include "core/probability/reference_noncentrality.h"
 
 namespace {
 

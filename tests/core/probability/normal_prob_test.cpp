@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "distrib/argument_error.h"
 #include "core/probability/measured.h"
+#include "distrib/argument_error.h"
 
 namespace {
 

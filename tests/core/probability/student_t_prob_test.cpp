@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "distrib/argument_error.h"
 #include "core/probability/measured.h"
+#include "distrib/argument_error.h"
 
 namespace {
 

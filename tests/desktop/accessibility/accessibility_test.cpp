@@ -17,12 +17,12 @@
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
 #include "app/desktop.h"
+#include "case_series_window/case_series_window.h"
+#include "core/analysis/worked_example.h"
 #include "desktop_models/report_log.h"
 #include "desktop_models/worksheet_model.h"
-#include "case_series_window/case_series_window.h"
 #include "plot/plot_window.h"
 #include "samples_dialog/samples_dialog.h"
-#include "core/analysis/worked_example.h"
 #include "support/scripted_dialogs.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include <QTest>
 #include <vector>
 
+#include "case_series_window/series_results_model.h"
+#include "cases/pasted_cases.h"
 #include "desktop_models/analysis_options.h"
 #include "desktop_models/report_log.h"
 #include "desktop_models/worksheet_model.h"
-#include "case_series_window/series_results_model.h"
-#include "cases/pasted_cases.h"
 #include "samples/sample_store.h"
 #include "support/scripted_dialogs.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "analysis/input_checks.h"
+#include "desktop/matrix/matrix_form_driver.h"
 #include "matrix/matrix_entry.h"
 #include "matrix/matrix_rules.h"
-#include "desktop/matrix/matrix_form_driver.h"
 #include "support/scripted_dialogs.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "desktop/matrix/matrix_form_driver.h"
 #include "matrix/matrix_entry.h"
 #include "matrix/matrix_layout.h"
-#include "desktop/matrix/matrix_form_driver.h"
 #include "support/scripted_dialogs.h"
 
 namespace {

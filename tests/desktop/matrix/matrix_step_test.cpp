@@ -4,9 +4,9 @@
 #include <clocale>
 #include <stdexcept>
 
+#include "desktop/matrix/matrix_form_driver.h"
 #include "matrix/matrix_entry.h"
 #include "matrix/matrix_step.h"
-#include "desktop/matrix/matrix_form_driver.h"
 #include "support/scripted_dialogs.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <QTextDocument>
 #include <QValueAxis>
 
+#include "core/analysis/worked_example.h"
 #include "plot/case_charts.h"
 #include "plot/case_plot_picture.h"
 #include "plot/plot_window.h"
-#include "core/analysis/worked_example.h"
 #include "support/pdf_pages.h"
 #include "support/scripted_dialogs.h"
 

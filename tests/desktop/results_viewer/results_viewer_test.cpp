@@ -22,9 +22,9 @@
 
 #include "analysis/case_pipeline.h"
 #include "analysis/report.h"
+#include "cases/case_source.h"
 #include "desktop_models/analysis_options.h"
 #include "desktop_models/report_log.h"
-#include "cases/case_source.h"
 #include "other_analyses/single_case_run.h"
 #include "support/pdf_pages.h"
 #include "support/scripted_dialogs.h"

@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "analysis/report.h"
+#include "core/analysis/worked_example.h"
 #include "desktop_models/analysis_options.h"
 #include "desktop_models/report_log.h"
 #include "plot/case_charts.h"
 #include "plot/plot_window.h"
 #include "results_viewer/results_viewer.h"
-#include "core/analysis/worked_example.h"
 #include "support/pdf_pages.h"
 #include "support/scripted_dialogs.h"
 

@@ -15,11 +15,11 @@
 
 #include "analysis/case_analysis.h"
 #include "dialogs/qt_dialogs.h"
+#include "samples/library_location.h"
+#include "samples/sample_store.h"
 #include "samples_dialog/desktop_library_path.h"
 #include "samples_dialog/sample_form.h"
 #include "samples_dialog/sample_picker.h"
-#include "samples/library_location.h"
-#include "samples/sample_store.h"
 #include "support/scripted_dialogs.h"
 
 namespace {

@@ -150,8 +150,8 @@ TEST_F(WorksheetComputeTest, NotesAndLimitsChoiceReachTheReport) {
       "limit): "));
 }
 
-// Every check and its message is the model's (tests/core/desktop_models/worksheet_model_test.cpp); the window
-// shows the message and gives the field the focus, with nothing saved or computed.
+// Every check and its message is the model's (tests/core/desktop_models/worksheet_model_test.cpp);
+// the window shows the message and gives the field the focus, with nothing saved or computed.
 TEST_F(WorksheetComputeTest, ARejectedFieldWarnsAndTakesTheFocusWithNothingSaved) {
   struct Row {
     int field;

@@ -134,8 +134,9 @@ TEST_F(WorksheetFormTest, TabVisitsFieldsRadioGroupNotesAndEveryButtonInOrder) {
   }
 }
 
-// The restored texts themselves are the model's (tests/core/desktop_models/worksheet_model_test.cpp); the
-// window shows them and puts the focus on the case's first score.
+// The restored texts themselves are the model's
+// (tests/core/desktop_models/worksheet_model_test.cpp); the window shows them and puts the focus on
+// the case's first score.
 TEST_F(WorksheetFormTest, RestoresTheSixSummaryStatisticsAndFocusesTheCasesScore) {
   struct Row {
     const char* content;

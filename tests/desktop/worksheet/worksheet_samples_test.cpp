@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "samples/sample_store.h"
 #include "desktop/worksheet/worksheet_harness.h"
+#include "samples/sample_store.h"
 
 namespace {
 

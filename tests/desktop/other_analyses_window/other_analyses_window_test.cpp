@@ -13,12 +13,14 @@
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "descriptions/limits.h"
 #include "desktop_models/report_log.h"
-#include "samples/sample_store.h"
 #include "other_analyses_window/distribution_chart.h"
+#include "samples/sample_store.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -67,6 +69,27 @@ TEST_F(OtherAnalysesWindowTest, EachAnalysisShowsTheFieldsItReads) {
           << AnalysisName(analysis) << " " << InfoOf(field).key;
     EXPECT_EQ(window->grpTail->isEnabled(), analysis == SingleCaseAnalysis::Score);
   }
+}
+
+// The window offers the analyses, limits and tails in the core's words, as the page and the
+// command line name them.
+TEST_F(OtherAnalysesWindowTest, ChoicesAreWordedAsTheCoreDescribesThem) {
+  ASSERT_EQ(window->cboAnalysis->count(), static_cast<int>(kSingleCaseAnalyses.size()));
+  for (std::size_t i = 0; i < kSingleCaseAnalyses.size(); ++i)
+    EXPECT_EQ(window->cboAnalysis->itemText(static_cast<int>(i)).toStdString(),
+              AnalysisTitle(kSingleCaseAnalyses[i]));
+  const auto captions = [](const QGroupBox* box) {
+    std::vector<std::string> texts;
+    for (const auto* radio : box->findChildren<QRadioButton*>())
+      texts.push_back(radio->text().toStdString());
+    return texts;
+  };
+  std::vector<std::string> limits;
+  for (const LimitsChoice choice : kLimitsChoices) limits.emplace_back(LimitsLabel(choice));
+  EXPECT_EQ(captions(window->grpLimits), limits);
+  std::vector<std::string> tails;
+  for (const Tail tail : kTails) tails.emplace_back(TailQuestion(tail));
+  EXPECT_EQ(captions(window->grpTail), tails);
 }
 
 TEST_F(OtherAnalysesWindowTest, ComputeShowsTheReportAndSendsItToTheViewer) {

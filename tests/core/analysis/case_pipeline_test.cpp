@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "worked_example.h"
+#include "worked_example_report.h"
 
 namespace {
 
@@ -16,19 +17,14 @@ CaseRequest WorkedExampleRequest() {
   return request;
 }
 
-TEST(RunCase, ReportsWhatTheAnalysisAndTheReportGiveApart) {
+TEST(RunCase, ReportsTheWorkedExample) {
   std::setlocale(LC_ALL, "C");
   const CaseOutcome outcome = RunCase(WorkedExampleRequest(), {});
   ASSERT_FALSE(outcome.rejection);
   ASSERT_TRUE(outcome.results);
-
-  ReportRequest apart;
-  apart.inputs = WorkedExampleInputs();
-  apart.results = std::get<CaseResults>(AnalyseCase(apart.inputs, LimitsChoice::OneSidedLower, {}));
-  apart.limits = LimitsChoice::OneSidedLower;
-  apart.notes = {"a note"};
-  EXPECT_TRUE(*outcome.results == apart.results);
-  EXPECT_EQ(outcome.report.lines, ComposeReport(apart).lines);
+  ExpectSameLines(outcome.report.lines,
+                  InsertedBefore(WorkedExampleReport(LimitsChoice::OneSidedLower),
+                                 " INPUTS:", {" User's Notes: a note", " "}));
 }
 
 TEST(RunCase, AFieldThatFailsItsCheckStopsTheCaseBeforeTheAnalysis) {

@@ -1,17 +1,19 @@
-// A Compute's analysis away from the worksheet: the same report the analysis and the report
-// composer give apart, or the analysis's own rejection.
+// A Compute's analysis away from the worksheet: the worked example's report with the notes and
+// the sections asked for, or the analysis's own rejection.
 
 #include "desktop_models/worksheet_analysis.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 
 #include "core/analysis/worked_example.h"
+#include "core/analysis/worked_example_report.h"
 
 namespace {
 
-TEST(AnalyseWorksheet, GivesTheReportTheAnalysisAndTheComposerGiveApart) {
+TEST(AnalyseWorksheet, ReportsTheWorkedExampleWithItsNotesAndSections) {
   std::setlocale(LC_ALL, "C");
   WorksheetAnalysis analysis;
   analysis.inputs = WorkedExampleInputs();
@@ -22,14 +24,16 @@ TEST(AnalyseWorksheet, GivesTheReportTheAnalysisAndTheComposerGiveApart) {
   ASSERT_TRUE(std::holds_alternative<AnalysedReport>(outcome));
   const AnalysedReport& report = std::get<AnalysedReport>(outcome);
 
-  ReportRequest apart = analysis.report;
-  apart.inputs = analysis.inputs;
-  apart.results = std::get<CaseResults>(AnalyseCase(apart.inputs, LimitsChoice::OneSidedLower, {}));
-  apart.limits = LimitsChoice::OneSidedLower;
-  const ComposedReport composed = ComposeReport(apart);
-  EXPECT_EQ(report.lines, composed.lines);
+  // A section goes before the empty line that opens the outputs.
+  const Lines withNotes = InsertedBefore(WorkedExampleReport(LimitsChoice::OneSidedLower),
+                                         " INPUTS:", {" User's Notes: a note", " "});
+  const auto outputs = std::find(withNotes.begin(), withNotes.end(), " OUTPUTS:");
+  ASSERT_NE(outputs, withNotes.end());
+  Lines expected(withNotes.begin(), outputs - 1);
+  expected.push_back(" a section line");
+  expected.insert(expected.end(), outputs - 1, withNotes.end());
+  ExpectSameLines(report.lines, expected);
   EXPECT_EQ(report.messages, std::vector<std::string>{"a message"});
-  EXPECT_TRUE(report.values.results == apart.results);
   EXPECT_EQ(report.values.limits, LimitsChoice::OneSidedLower);
 }
 

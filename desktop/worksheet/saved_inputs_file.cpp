@@ -89,7 +89,7 @@ void ReplaceFileContent(const QString& path, const std::string& content) {
   if (QFileInfo(path).isDir()) ThrowFileError(EISDIR);
   try {
     WriteFileAtomically(path, QByteArray::fromStdString(content),
-                        {.writeInPlaceWhereReplacingFails = false, .keepReadOnlyFiles = true});
+                        {.keepUnwritableFiles = true, .keepReadOnlyFiles = true});
   } catch (const FileWriteError& error) {
     ThrowFileError(error.ErrorNumber());
   }

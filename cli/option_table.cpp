@@ -5,6 +5,7 @@
 
 #include "descriptions/case_fields.h"
 #include "descriptions/limits.h"
+#include "text_io/text_joining.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ std::string Alternatives(const std::vector<std::string>& names) {
     if (k > 0) text += k + 1 == names.size() ? " or " : ", ";
     text += names[k];
   }
-  return text;
-}
-
-std::string Joined(const std::vector<std::string>& names, std::string_view separator) {
-  std::string text;
-  for (const auto& name : names) text += (text.empty() ? "" : std::string(separator)) + name;
   return text;
 }
 

@@ -1,7 +1,6 @@
 #include "cli/sample_commands.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -165,7 +164,7 @@ bool TakeSample(CliOptions& options, const ControlSample& sample, std::ostream& 
 
 std::string LibraryPathFor(const SampleOptions& options) {
   if (options.libraryPath) return *options.libraryPath;
-  return SamplesLibraryPath([](const char* name) { return std::getenv(name); });
+  return SamplesLibraryPath(SystemVariable);
 }
 
 int RunSampleCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {

@@ -30,7 +30,7 @@ struct Scientific {
   int exponent = 0;
 };
 
-Scientific Split(std::string_view text) {
+Scientific ScientificParts(std::string_view text) {
   Scientific parts;
   parts.negative = text.front() == '-';
   if (parts.negative) text.remove_prefix(1);
@@ -54,7 +54,7 @@ std::string ScientificText(const Scientific& parts) {
 
 // A whole number prints all its digits, as printf's "%.0f" does, not the shortest digits padded
 // with zeros: std::to_chars gives 2^62 as 4611686018427387904.
-std::string FixedText(const Scientific& parts, ExtendedReal value) {
+std::string FixedFromParts(const Scientific& parts, ExtendedReal value) {
   std::string text = parts.negative ? "-" : "";
   const int count = static_cast<int>(parts.digits.size());
   if (parts.exponent < 0) return text + "0." + std::string(-parts.exponent - 1, '0') + parts.digits;
@@ -64,7 +64,7 @@ std::string FixedText(const Scientific& parts, ExtendedReal value) {
 }
 
 std::string Shorter(const Scientific& parts, ExtendedReal value) {
-  const std::string fixed = FixedText(parts, value);
+  const std::string fixed = FixedFromParts(parts, value);
   const std::string scientific = ScientificText(parts);
   return scientific.size() < fixed.size() ? scientific : fixed;
 }
@@ -84,7 +84,7 @@ std::string ShortestBySearch(ExtendedReal value, int maxDigits, ReadsBack readsB
     text = Printed("%.*Le", digits - 1, value);
     if (readsBack(text)) break;
   }
-  return Shorter(Split(text), value);
+  return Shorter(ScientificParts(text), value);
 }
 
 }  // namespace

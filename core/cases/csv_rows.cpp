@@ -6,6 +6,7 @@
 #include "cases/result_columns.h"
 #include "text_io/csv_writer.h"
 #include "text_io/printable_text.h"
+#include "text_io/text_joining.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ constexpr std::string_view kExactColumn = "probabilities";
 constexpr std::string_view kExactValue = "exact";
 constexpr std::string_view kErrorColumn = "error";
 constexpr std::string_view kPairedTColumn = "paired_t";
-
-std::string Joined(const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
-  return line;
-}
 
 }  // namespace
 
@@ -36,7 +31,7 @@ std::string CsvHeader(const CsvLayout& layout) {
   for (const ResultColumn& column : ResultColumns()) names.emplace_back(column.name);
   if (layout.mode == ProbabilityMode::Exact) names.emplace_back(kExactColumn);
   names.emplace_back(kErrorColumn);
-  return Joined(names);
+  return Joined(names, ",");
 }
 
 std::string EntryText(const std::string& text) {
@@ -81,5 +76,5 @@ std::optional<std::string> CsvRow(const CaseJob& job, const AnalysedCase& analys
     cells.push_back(results ? FullPrecisionText(column, *results, limits) : "");
   if (layout.mode == ProbabilityMode::Exact) cells.emplace_back(results ? kExactValue : "");
   cells.push_back(CsvMessageCell(analysed.error));
-  return Joined(cells);
+  return Joined(cells, ",");
 }

@@ -1,6 +1,7 @@
 #include "cases/pasted_cases.h"
 
 #include "analysis/input_checks.h"
+#include "text_io/character_classes.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     start = end + 1;
   }
 }
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 // Lines with their 1-based numbers, blank ones left out; spreadsheets end a copy with a line end.
 std::vector<std::pair<int, std::string>> PastedLines(std::string_view text) {

@@ -4,16 +4,12 @@
 
 #include "analysis/report.h"
 #include "desktop_models/memo_text.h"
+#include "text_io/text_joining.h"
 
 namespace {
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i];
-  return text;
-}
-
-bool IsBlank(std::string_view line) {
+// A memo's line may keep the carriage return of its line end.
+bool IsBlankMemoLine(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
@@ -23,7 +19,7 @@ bool HoldsReportText(std::string_view text) {
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view line = text.substr(start, end - start);
-    if (!IsBlank(line) && line != kReportSeparator) return true;
+    if (!IsBlankMemoLine(line) && line != kReportSeparator) return true;
     start = end + 1;
   }
   return false;
@@ -45,7 +41,7 @@ void ReportLog::AppendReport(const std::vector<std::string>& lines,
                              std::optional<ReportedCase> values) {
   std::string text;
   if (HasText()) text = "\n" + std::string(kReportSeparator) + "\n";
-  text += AsMemoText(JoinLines(lines));
+  text += AsMemoText(Joined(lines, "\n"));
   Entry& entry = entries_.emplace_back();
   entry.text = text;
   entry.units = Utf16Length(text);

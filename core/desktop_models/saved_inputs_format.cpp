@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "analysis/input_checks.h"
+#include "text_io/character_classes.h"
 
 namespace {
 
 constexpr unsigned char kLastSeparator = 32;
 
 bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= kLastSeparator; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
   while (at < text.size() && IsDigit(text[at])) ++at;

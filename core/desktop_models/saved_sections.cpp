@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "analysis/number_format.h"
+#include "text_io/character_classes.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A cell left empty still stands for a value: the report reads it as 0. Writing nothing would
 // let every later cell slide into the place before it when the file is read back.

@@ -8,6 +8,7 @@
 #include "analysis/number_format.h"
 #include "cases/case_file.h"
 #include "cases/csv_rows.h"
+#include "text_io/text_joining.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ const std::array<ResultCell, 10>& ResultCells() {
 // One score's one-tailed p and percentage are in the tail asked for, which its rows name.
 bool HasTailColumn(SingleCaseAnalysis analysis) { return analysis == SingleCaseAnalysis::Score; }
 
-std::string Joined(const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) (line += i ? "," : "") += cells[i];
-  return line;
-}
-
 std::string ValueText(const ResultCell& cell, const SingleCaseResults& results) {
   const Value value = cell.value(results);
   if (!value) return std::string();
@@ -62,7 +57,7 @@ std::string SingleCaseCsvHeader(SingleCaseAnalysis analysis, bool withIds) {
   if (HasTailColumn(analysis)) cells.emplace_back("tail");
   for (const ResultCell& cell : ResultCells()) cells.emplace_back(cell.name);
   cells.emplace_back("error");
-  return Joined(cells);
+  return Joined(cells, ",");
 }
 
 std::string SingleCaseCsvRow(const SingleCaseRecord& record, bool withIds) {
@@ -78,5 +73,5 @@ std::string SingleCaseCsvRow(const SingleCaseRecord& record, bool withIds) {
     cells.push_back(record.results ? ValueText(cell, *record.results) : "");
   }
   cells.push_back(CsvMessageCell(record.error));
-  return Joined(cells);
+  return Joined(cells, ",");
 }

@@ -3,20 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "outputs/case_json.h"
+#include "outputs/json_values.h"
 
 namespace {
 
 // Keeps the fields in the order the README lists them.
 using json = nlohmann::ordered_json;
 
-// JSON numbers are doubles to every reader: the extended results go out as the nearest double.
-double AsJsonNumber(ExtendedReal value) { return static_cast<double>(value); }
-
-json OrNull(const std::optional<BoundedValue>& value) {
+json BoundedOrNull(const std::optional<BoundedValue>& value) {
   return value ? json(AsJsonNumber(value->value)) : json(nullptr);
 }
-
-json OrNull(const std::string& text) { return text.empty() ? json(nullptr) : json(text); }
 
 json InputsJson(const SingleCaseRecord& record) {
   if (!record.typed) return nullptr;
@@ -48,9 +44,9 @@ std::string SingleCaseJsonLine(const SingleCaseRecord& record) {
   const auto number = [&](auto pick) {
     return res ? json(AsJsonNumber(pick(*res))) : json(nullptr);
   };
-  const auto bounded = [&](auto pick) { return res ? OrNull(pick(*res)) : json(nullptr); };
+  const auto bounded = [&](auto pick) { return res ? BoundedOrNull(pick(*res)) : json(nullptr); };
   const json object = {
-      {"id", OrNull(record.id)},
+      {"id", TextOrNull(record.id)},
       {"line", record.line > 0 ? json(record.line) : json(nullptr)},
       {"analysis", AnalysisName(record.analysis)},
       {"limits", LimitsName(record.limits)},
@@ -67,7 +63,7 @@ std::string SingleCaseJsonLine(const SingleCaseRecord& record) {
       {"pct_upper", bounded([](const SingleCaseResults& r) { return r.pctUpper; })},
       {"inputs", InputsJson(record)},
       {"warnings", record.warnings},
-      {"error", OrNull(record.error)},
+      {"error", TextOrNull(record.error)},
   };
   // Entries and ids are the user's bytes; a stray invalid UTF-8 byte is replaced rather than
   // ending the run.

@@ -2,6 +2,7 @@
 
 #include "descriptions/case_fields.h"
 #include "distrib/extended_real.h"
+#include "outputs/json_values.h"
 
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -11,19 +12,13 @@ namespace {
 // Keeps the fields in the order the README lists them.
 using json = nlohmann::ordered_json;
 
-// JSON numbers are doubles to every reader, so the extended-precision results are given to the
-// nearest double, written with the shortest text that reads back to it.
-double AsJsonNumber(ExtendedReal value) { return static_cast<double>(value); }
-
-json OrNull(bool present, ExtendedReal value) {
+json NumberOrNull(bool present, ExtendedReal value) {
   return present ? json(AsJsonNumber(value)) : json(nullptr);
 }
 
-json OrNull(const std::optional<ExtendedReal>& value) {
-  return OrNull(value.has_value(), value.value_or(0));
+json NumberOrNull(const std::optional<ExtendedReal>& value) {
+  return NumberOrNull(value.has_value(), value.value_or(0));
 }
-
-json OrNull(const std::string& text) { return text.empty() ? json(nullptr) : json(text); }
 
 json TypedJson(const std::array<std::string, NumFields>& typed) {
   json object = json::object();
@@ -60,11 +55,11 @@ json ResultsJson(const CaseResults& res, LimitsChoice limits) {
       {"p_one_tailed", AsJsonNumber(res.pOneTailed)},
       {"p_two_tailed", AsJsonNumber(res.pTwoTailed)},
       {"zop", AsJsonNumber(res.zop)},
-      {"zop_lower", OrNull(lower, res.zLower)},
-      {"zop_upper", OrNull(upper, res.zUpper)},
+      {"zop_lower", NumberOrNull(lower, res.zLower)},
+      {"zop_upper", NumberOrNull(upper, res.zUpper)},
       {"pct", AsJsonNumber(res.pct)},
-      {"pct_lower", OrNull(res.pctLower)},
-      {"pct_upper", OrNull(res.pctUpper)},
+      {"pct_lower", NumberOrNull(res.pctLower)},
+      {"pct_upper", NumberOrNull(res.pctUpper)},
   };
 }
 
@@ -77,14 +72,14 @@ std::string CaseJsonLine(const CaseRecord& record) {
               {"read", record.read ? ReadJson(*record.read) : json(nullptr)}};
   }
   const json object = {
-      {"id", OrNull(record.id)},
+      {"id", TextOrNull(record.id)},
       {"line", record.line > 0 ? json(record.line) : json(nullptr)},
       {"inputs", inputs},
       {"limits", LimitsName(record.limits)},
       {"probabilities", record.mode == ProbabilityMode::Exact ? "exact" : "default"},
       {"results", record.results ? ResultsJson(*record.results, record.limits) : json(nullptr)},
       {"warnings", record.warnings},
-      {"error", OrNull(record.error)},
+      {"error", TextOrNull(record.error)},
   };
   // Entries and ids are the user's bytes; a stray invalid UTF-8 byte is replaced rather than
   // ending the run.

@@ -6,24 +6,22 @@
 #include "samples/exchange_fields.h"
 #include "text_io/csv_reader.h"
 #include "text_io/csv_writer.h"
-#include "text_io/utf8.h"
+#include "text_io/text_quoting.h"
 
 namespace {
-
-std::string Quoted(std::string_view name) { return "'" + Excerpt(name) + "'"; }
 
 void CheckHeader(const std::vector<std::string>& header) {
   ControlSample probe;
   std::set<std::string_view> seen;
   for (const auto& column : header) {
     if (FieldSlot(probe, column) == nullptr)
-      throw ExchangeError("unknown column " + Quoted(column));
+      throw ExchangeError("unknown column " + QuotedExcerpt(column));
     if (!seen.insert(column).second)
-      throw ExchangeError("column " + Quoted(column) + " appears twice");
+      throw ExchangeError("column " + QuotedExcerpt(column) + " appears twice");
   }
   for (const auto key : ExchangeKeys()) {
     if (IsRequiredKey(key, seen.contains(kRKey)) && !seen.contains(key))
-      throw ExchangeError("the header has no " + Quoted(key) + " column");
+      throw ExchangeError("the header has no " + QuotedExcerpt(key) + " column");
   }
 }
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "samples/exchange_fields.h"
-#include "text_io/utf8.h"
+#include "text_io/text_quoting.h"
 
 namespace {
 
@@ -34,8 +34,6 @@ struct Top {
   bool samplesGiven = false;
   std::string repeatedKey;  // the first of the three keys given twice
 };
-
-std::string Quoted(std::string_view key) { return "'" + Excerpt(key) + "'"; }
 
 // Where the events stand: the top object, the "samples" list, a record in it, or a value being
 // passed over.
@@ -79,7 +77,7 @@ class SamplesHandler : public nlohmann::json_sax<json> {
                    const nlohmann::detail::exception& error) override {
     const bool inRecord = skipping_ == 0 && depth_ == kRecordDepth;
     if (inRecord && std::string_view(error.what()).find("UTF-8") != std::string_view::npos) {
-      const std::string field = valueDue_ ? Quoted(key_) : "a field's name";
+      const std::string field = valueDue_ ? QuotedExcerpt(key_) : "a field's name";
       malformedText_ =
           "record " + std::to_string(records_.size()) + ": " + field + " is not UTF-8 text";
     }
@@ -171,7 +169,7 @@ std::string RecordFault(const RawRecord& raw, ControlSample& sample) {
   if (!raw.isObject) return "the record is not an object";
   std::set<std::string_view> seen;
   for (const auto& [key, value] : raw.fields) {
-    if (!seen.insert(key).second) return Quoted(key) + " appears twice";
+    if (!seen.insert(key).second) return QuotedExcerpt(key) + " appears twice";
   }
   const auto find = [&raw](std::string_view key) {
     return std::find_if(raw.fields.begin(), raw.fields.end(),
@@ -181,17 +179,17 @@ std::string RecordFault(const RawRecord& raw, ControlSample& sample) {
   for (const auto key : ExchangeKeys()) {
     const auto field = find(key);
     if (field == raw.fields.end()) {
-      if (IsRequiredKey(key, rGiven)) return Quoted(key) + " is missing";
+      if (IsRequiredKey(key, rGiven)) return QuotedExcerpt(key) + " is missing";
       continue;
     }
     const FieldValue& value = field->second;
     const bool taken = value.kind == FieldValue::Kind::Text ||
                        (value.kind == FieldValue::Kind::Number && IsStatisticKey(key));
-    if (!taken) return Quoted(key) + " must be a text";
+    if (!taken) return QuotedExcerpt(key) + " must be a text";
     *FieldSlot(sample, key) = value.text;
   }
   for (const auto& [key, value] : raw.fields) {
-    if (FieldSlot(sample, key) == nullptr) return "unknown field " + Quoted(key);
+    if (FieldSlot(sample, key) == nullptr) return "unknown field " + QuotedExcerpt(key);
   }
   return {};
 }

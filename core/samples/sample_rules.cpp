@@ -12,7 +12,7 @@
 
 namespace {
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
 struct TextField {
   std::string_view key;  // as the samples files name it
@@ -91,7 +91,7 @@ std::optional<std::string> NameFault(std::string_view name) {
   if (CharacterCount(name) > kMaxSampleNameLength)
     return "A sample's name may have at most " + std::to_string(kMaxSampleNameLength) +
            " characters.";
-  if (std::any_of(name.begin(), name.end(), IsControl))
+  if (std::any_of(name.begin(), name.end(), IsControlCharacter))
     return std::string("A sample's name must fit on one line.");
   return std::nullopt;
 }

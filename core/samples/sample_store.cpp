@@ -12,6 +12,7 @@
 
 #include "samples/schema.h"
 #include "samples/sqlite_db.h"
+#include "text_io/text_quoting.h"
 #include "text_io/utf8.h"
 
 namespace {
@@ -21,8 +22,6 @@ constexpr int kMaxRenameSuffix = 10000;
 
 constexpr std::string_view kColumns =
     "name, mean_x, sd_x, mean_y, sd_y, t, n, label_x, label_y, source, notes, created, updated, r";
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 // How a message about the library ends: only a change can be said not to have happened.
 std::string Ending(LibraryAccess access) {

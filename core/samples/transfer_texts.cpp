@@ -1,12 +1,12 @@
 #include "samples/transfer_texts.h"
 
+#include "text_io/text_quoting.h"
+
 namespace {
 
 constexpr std::string_view kNothingImported = "; nothing was imported.";
 
 std::string Line(Audience audience) { return audience == Audience::Terminal ? "\n" : ""; }
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 std::string RejectedText(const ImportProblem& problem, const std::string& path, Audience audience,
                          std::string_view program) {

@@ -10,6 +10,36 @@
 #include <string>
 #include <string_view>
 
-// Nothing when the file was written; otherwise why not, as a short phrase ("permission denied",
-// "no space left on device").
+struct WriteRules {
+  // Some folders let a file be rewritten but not replaced; there the file is written in place,
+  // which is no longer whole-or-nothing but better than no save at all.
+  bool writeInPlaceWhereReplacingFails = false;
+  // A file the program may not write is left as it is, even where the folder would let it be
+  // replaced.
+  bool keepUnwritableFiles = false;
+  // A file its owner made read-only is theirs to keep, even where the folder would let it be
+  // replaced or the program could write it anyway; saving over it fails with EACCES.
+  bool keepReadOnlyFiles = false;
+};
+
+struct WriteFailure {
+  enum class Kind {
+    System,          // a step of the write failed; errorNumber says why
+    Folder,          // the path names a folder
+    ReadOnlyFile,    // refused by keepReadOnlyFiles
+    UnwritableFile,  // refused by keepUnwritableFiles
+  };
+  Kind kind;
+  int errorNumber;  // the system's number of the failure (EIO when it gave none)
+};
+
+// Nothing when the file was written.
+std::optional<WriteFailure> WriteFileWhole(const std::string& path, std::string_view bytes,
+                                           const WriteRules& rules);
+
+// The failure as a short phrase ("permission denied", "the disk is full").
+std::string FailureReason(const WriteFailure& failure);
+
+// Nothing when the file was written by the default rules; otherwise why not, as FailureReason
+// words it.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -1,10 +1,10 @@
 #include "text_io/csv_reader.h"
 
+#include "text_io/character_classes.h"
+
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 }  // namespace
 

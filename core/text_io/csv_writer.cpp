@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "text_io/character_classes.h"
+
 namespace {
 
 constexpr char kGuard = '\'';
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits with at most one point, an optional sign and an optional exponent: a spreadsheet reads
 // it as the number it is, not as a formula.

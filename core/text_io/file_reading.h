@@ -13,6 +13,7 @@ std::optional<std::string> OpenForReading(const std::string& path, std::ifstream
 
 struct UnreadableFile {
   std::string reason;  // as OpenForReading words it
+  int errorNumber;     // the system's number for it: EISDIR for a folder, EIO when it gave none
 };
 
 // The file is larger than the reader takes.

@@ -42,8 +42,6 @@ constexpr double kThresholdStep = 0.01;
 constexpr int kMessageWidth = 320;
 constexpr int kCellPadding = 8;  // the room a cell keeps around its text
 
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -281,14 +279,15 @@ void CaseSeriesWindow::ShowSamples() {
   const QSignalBlocker quiet(cboControls);
   cboControls->clear();
   cboControls->addItem(QStringLiteral("The worksheet's statistics (fields 1-6)"));
-  for (const ControlSample& sample : series_->Samples()) cboControls->addItem(FromStd(sample.name));
+  for (const ControlSample& sample : series_->Samples())
+    cboControls->addItem(QString::fromStdString(sample.name));
   cboControls->setCurrentIndex(static_cast<int>(series_->ChosenSample()));
-  cboControls->setToolTip(series_->LibraryProblem() ? FromStd(*series_->LibraryProblem())
-                                                    : QString());
+  cboControls->setToolTip(
+      series_->LibraryProblem() ? QString::fromStdString(*series_->LibraryProblem()) : QString());
 }
 
 void CaseSeriesWindow::ShowState() {
-  setWindowTitle(FromStd(series_->Title()));
+  setWindowTitle(QString::fromStdString(series_->Title()));
   const bool outOfDate = series_->Stale();
   lblOutOfDate->setVisible(outOfDate);
   results_->SetOutOfDate(outOfDate);
@@ -310,7 +309,7 @@ void CaseSeriesWindow::cmdPasteClick() {
   RunGuarded(dialogs_, this, [this] {
     const auto read = CasesFromPaste(dialogs_.ClipboardText().toStdString());
     if (const auto* refusal = std::get_if<std::string>(&read)) {
-      dialogs_.ShowWarning(this, FromStd(*refusal));
+      dialogs_.ShowWarning(this, QString::fromStdString(*refusal));
       return;
     }
     entries_->Append(std::get<std::vector<CaseEntry>>(read));
@@ -324,7 +323,7 @@ void CaseSeriesWindow::cmdImportClick() {
     if (!path) return;
     const auto read = CasesFromFile(path->toStdString());
     if (const auto* refusal = std::get_if<std::string>(&read)) {
-      dialogs_.ShowWarning(this, FromStd(*refusal));
+      dialogs_.ShowWarning(this, QString::fromStdString(*refusal));
       return;
     }
     entries_->Append(std::get<std::vector<CaseEntry>>(read));
@@ -367,7 +366,7 @@ void CaseSeriesWindow::cmdRunClick() {
 
 void CaseSeriesWindow::StartRun() {
   if (const auto refusal = series_->Start()) {
-    const QString message = FromStd(refusal->message);
+    const QString message = QString::fromStdString(refusal->message);
     if (refusal->kind == MessageKind::Information)
       dialogs_.ShowInformation(this, message);
     else

@@ -18,8 +18,6 @@ QString NotRun() { return QStringLiteral("not run"); }
 
 int ResultColumnCount() { return static_cast<int>(ResultColumns().size()); }
 
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
-
 QString FromView(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -75,7 +73,7 @@ std::vector<int> SeriesResultsModel::SharedColumns() const {
 }
 
 QString SeriesResultsModel::SharedLine() const {
-  return shared_ ? FromStd(shared_->Line()) : QString();
+  return shared_ ? QString::fromStdString(shared_->Line()) : QString();
 }
 
 const AnalysedCase* SeriesResultsModel::ResultAt(int row) const {
@@ -89,11 +87,11 @@ QString SeriesResultsModel::Message(int row) const {
   if (analysed->cancelled) return NotRun();
   QStringList parts;
   for (const auto& warning : analysed->warnings)
-    parts << QStringLiteral("Warning: ") + FromStd(warning);
+    parts << QStringLiteral("Warning: ") + QString::fromStdString(warning);
   // Messages break their lines with carriage returns, for boxes; a cell has one line.
   static const QRegularExpression kLineBreaks(QStringLiteral("\r+"));
   if (!analysed->error.empty())
-    parts << FromStd(analysed->error).replace(kLineBreaks, QStringLiteral(" "));
+    parts << QString::fromStdString(analysed->error).replace(kLineBreaks, QStringLiteral(" "));
   return parts.join(QStringLiteral(" "));
 }
 
@@ -125,11 +123,11 @@ QVariant SeriesResultsModel::data(const QModelIndex& index, int role) const {
     return analysed != nullptr && !analysed->error.empty() ? QVariant(Message(row)) : QVariant();
   }
   if (role != Qt::DisplayRole && role != kSortRole) return QVariant();
-  if (column == 0) return FromStd(job.id);
+  if (column == 0) return QString::fromStdString(job.id);
   if (column < EntryColumns()) {
     const std::string entry = EntryText(EntryAt(job, column));
     if (role == kSortRole && ReadsAsNumber(entry)) return ParseNumber(entry).value;
-    return FromStd(entry);
+    return QString::fromStdString(entry);
   }
   if (column >= EntryColumns() + ResultColumnCount()) return Message(row);
   if (!hasResults) return QVariant();
@@ -138,7 +136,7 @@ QVariant SeriesResultsModel::data(const QModelIndex& index, int role) const {
     const auto value = result.value(*analysed->outcome.results, limits);
     return value ? QVariant(static_cast<double>(*value)) : QVariant();
   }
-  return FromStd(ReportPrecisionText(result, *analysed->outcome.results, limits));
+  return QString::fromStdString(ReportPrecisionText(result, *analysed->outcome.results, limits));
 }
 
 int SeriesResultsModel::EntryColumns() const {

@@ -1,24 +1,26 @@
 #include "gui_files/atomic_file.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 #include <cerrno>
+
+#include "text_io/atomic_file.h"
 
 namespace {
 
-// The system's error number of the step that failed, read before anything else can change it;
-// Qt names a failure but keeps no number.
-int LastErrorNumber() { return errno != 0 ? errno : EIO; }
-
-bool IsReadOnlyFile(const QFileInfo& info) {
-  return info.isFile() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
-}
-
-[[noreturn]] void Fail(const QSaveFile& file, const QString& path, int errorNumber) {
-  const QString reason = file.error() == QFileDevice::NoError
-                             ? QStringLiteral("the data could not be written")
-                             : file.errorString();
-  throw FileWriteError(path, reason, errorNumber);
+// The windows word a failure as Qt's own saving does.
+QString Reason(const WriteFailure& failure, const QString& path) {
+  switch (failure.kind) {
+    case WriteFailure::Kind::Folder:
+      return QStringLiteral("Filename refers to a directory");
+    case WriteFailure::Kind::ReadOnlyFile:
+      return QStringLiteral("the file is read-only");
+    case WriteFailure::Kind::UnwritableFile:
+      return QStringLiteral("Existing file %1 is not writable").arg(path);
+    case WriteFailure::Kind::System:
+      break;
+  }
+  return qt_error_string(failure.errorNumber);
 }
 
 }  // namespace
@@ -29,23 +31,16 @@ FileWriteError::FileWriteError(const QString& path, const QString& reason, int e
 
 void WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
                          WriteRules rules) {
-  const QFileInfo target(path);
-  if (rules.keepReadOnlyFiles && IsReadOnlyFile(target))
-    throw FileWriteError(path, QStringLiteral("the file is read-only"), EACCES);
-  QSaveFile file(path);
-  file.setDirectWriteFallback(rules.writeInPlaceWhereReplacingFails);
-  // Each step clears errno first, so the number read after a failure is that step's own.
-  errno = 0;
-  // Unbuffered, so that a short write shows at once: a buffered one would surface only when
-  // commit() flushes, where a partial flush goes unnoticed.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(file, path, LastErrorNumber());
-  errno = 0;
-  if (!write(file)) Fail(file, path, LastErrorNumber());
-  errno = 0;
-  if (!file.commit()) Fail(file, path, LastErrorNumber());
+  // The writer fills memory first, so that what reaches the disk is written in one go.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!write(buffer))
+    throw FileWriteError(path, QStringLiteral("the data could not be written"), EIO);
+  WriteFileAtomically(path, buffer.data(), rules);
 }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteRules rules) {
-  WriteFileAtomically(
-      path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, rules);
+  const auto failure = WriteFileWhole(QFile::encodeName(path).toStdString(),
+                                      std::string_view(bytes.constData(), bytes.size()), rules);
+  if (failure) throw FileWriteError(path, Reason(*failure, path), failure->errorNumber);
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "text_io/atomic_file.h"
+
 class QIODevice;
 
 // A save that failed. what() is "Cannot write <path>: <reason>".
@@ -22,18 +24,16 @@ class FileWriteError : public std::runtime_error {
   int errorNumber_;
 };
 
-struct WriteRules {
-  // Some folders let a file be rewritten but not replaced; there the file is written in place,
-  // which is no longer whole-or-nothing but better than no save at all.
-  bool writeInPlaceWhereReplacingFails = true;
-  // A file its owner made read-only is theirs to keep, even where the folder would let it be
-  // replaced or the program could write it anyway; saving over it fails with EACCES.
-  bool keepReadOnlyFiles = false;
-};
+// How the windows save unless told otherwise: in place where a folder refuses the replacement,
+// and never over a file the program may not write.
+inline constexpr WriteRules kWindowWriteRules{.writeInPlaceWhereReplacingFails = true,
+                                              .keepUnwritableFiles = true};
 
-// Runs write on the temporary file; false from write fails the save. Throws FileWriteError.
+// Runs write on a buffer and saves what it wrote; false from write fails the save. Throws
+// FileWriteError.
 void WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
-                         WriteRules rules = {});
+                         WriteRules rules = kWindowWriteRules);
 
 // Writes the bytes as one file, in the same way.
-void WriteFileAtomically(const QString& path, const QByteArray& bytes, WriteRules rules = {});
+void WriteFileAtomically(const QString& path, const QByteArray& bytes,
+                         WriteRules rules = kWindowWriteRules);

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop program's library file: QUENLOCK_SAMPLES_DB when set, otherwise samples.sqlite in
-// the folder Qt's AppDataLocation names (the command line computes the same folder without Qt).
+// The desktop program's library file, where every front end looks for it
+// (samples/library_location.h), as Qt spells a file name.
 
 #include <QString>
 

@@ -1,44 +1,30 @@
 #include "worksheet/saved_inputs_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <limits>
+#include <variant>
 
 #include "analysis/program_identity.h"
 #include "desktop_models/saved_inputs_format.h"
 #include "gui_files/atomic_file.h"
 #include "program_help/install_layout.h"
+#include "text_io/file_reading.h"
 #include "worksheet/latin1_text.h"
 
 namespace {
 
 constexpr char kFileAccessDenied[] = "File access denied";
-constexpr std::size_t kReadChunk = 4096;
+// The file is the program's own and small, so it is read whole, however long.
+constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
 
 [[noreturn]] void ThrowFileError(int errorNumber) {
   throw EInOutError(FileErrorMessage(errorNumber));
 }
-
-// Closes the descriptor on every path out of a read.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -68,19 +54,10 @@ QString SavedInputsPath() { return SavedInputsFolder() + QDir::separator() + Lat
 bool SavedFileExists(const QString& path) { return QFileInfo::exists(path); }
 
 std::string ReadWholeFile(const QString& path) {
-  FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) ThrowFileError(errno);
-  std::string content;
-  char chunk[kReadChunk];
-  for (;;) {
-    const ssize_t count = ::read(fd.Get(), chunk, sizeof chunk);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError(errno);
-    }
-    if (count == 0) return content;
-    content.append(chunk, static_cast<std::size_t>(count));
-  }
+  auto read = ReadWholeFile(QFile::encodeName(path).toStdString(), kNoSizeLimit);
+  if (const auto* unreadable = std::get_if<UnreadableFile>(&read))
+    ThrowFileError(unreadable->errorNumber);
+  return std::get<std::string>(std::move(read));
 }
 
 // The folder must let the file be replaced: a folder that may not be written is "File access
@@ -89,7 +66,7 @@ void ReplaceFileContent(const QString& path, const std::string& content) {
   if (QFileInfo(path).isDir()) ThrowFileError(EISDIR);
   try {
     WriteFileAtomically(path, QByteArray::fromStdString(content),
-                        {.writeInPlaceWhereReplacingFails = false, .keepReadOnlyFiles = true});
+                        {.keepUnwritableFiles = true, .keepReadOnlyFiles = true});
   } catch (const FileWriteError& error) {
     ThrowFileError(error.ErrorNumber());
   }

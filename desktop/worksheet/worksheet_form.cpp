@@ -35,8 +35,6 @@ constexpr int kNotesEditHeight = 70;
 // Longer descriptions need a scroll bar to be read whole.
 constexpr int kDescriptionFitsChars = 550;
 
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetModel& model, ReportLog& reports,
@@ -105,10 +103,10 @@ void TfrmTemplate::FollowModel() {
 
 void TfrmTemplate::ShowModel() {
   for (int k = 1; k <= NumFields; ++k) {
-    const QString text = FromStd(model_.FieldText(k));
+    const QString text = QString::fromStdString(model_.FieldText(k));
     if (InputField(k)->text() != text) InputField(k)->setText(text);
   }
-  const QString notes = FromStd(model_.Notes());
+  const QString notes = QString::fromStdString(model_.Notes());
   if (memoComments->toPlainText() != notes) memoComments->setPlainText(notes);
   if (model_.Config().UseGrid) ShowGridCells();
   cmdCompute->setText(model_.MatrixLoaded() ? QStringLiteral("&Continue")

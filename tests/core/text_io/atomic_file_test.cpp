@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -92,6 +93,66 @@ TEST_F(AtomicFile, ADeviceIsWrittenIntoAndItsRefusalReported) {
   ExpectOnly(1);
   if (fs::is_character_file("/dev/null"))
     EXPECT_EQ(WriteFileAtomically("/dev/null", "an export"), std::nullopt);
+}
+
+// The rules a save may ask for refuse a file before anything is written, and say which rule did.
+TEST_F(AtomicFile, TheRulesKeepFilesTheyProtect) {
+  const std::string path = folder + "kept.json";
+  ASSERT_EQ(WriteFileAtomically(path, "old"), std::nullopt);
+  fs::permissions(path, fs::perms::owner_read);
+  const bool mayWriteAnyway = access(path.c_str(), W_OK) == 0;  // root may
+  struct Row {
+    WriteRules rules;
+    std::optional<WriteFailure::Kind> refusal;  // nothing: the file is replaced
+    const char* source;
+  };
+  const Row rows[] = {
+      {{}, std::nullopt, "no rule"},
+      {{.keepReadOnlyFiles = true},
+       WriteFailure::Kind::ReadOnlyFile,
+       "its owner made it read-only"},
+      {{.keepUnwritableFiles = true},
+       mayWriteAnyway ? std::nullopt : std::optional(WriteFailure::Kind::UnwritableFile),
+       "the program may not write it"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    fs::permissions(path, fs::perms::owner_read);
+    const auto failure = WriteFileWhole(path, "new", row.rules);
+    if (row.refusal) {
+      ASSERT_TRUE(failure.has_value());
+      EXPECT_EQ(failure->kind, *row.refusal);
+      EXPECT_EQ(failure->errorNumber, EACCES);
+      EXPECT_EQ(FailureReason(*failure), "permission denied");
+      EXPECT_EQ(Contents(path), "old");
+    } else {
+      EXPECT_FALSE(failure.has_value());
+      EXPECT_EQ(Contents(path), "new");
+      fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+      ASSERT_EQ(WriteFileAtomically(path, "old"), std::nullopt);
+    }
+  }
+  ExpectOnly(1);
+}
+
+// A folder that lets its file be rewritten but not replaced gets the file rewritten, where the
+// rules allow it, and refuses the save otherwise.
+TEST_F(AtomicFile, AFolderThatRefusesReplacementGetsTheFileRewrittenWhereTheRulesAllow) {
+  const std::string path = folder + "in-place.json";
+  ASSERT_EQ(WriteFileAtomically(path, "a longer old text"), std::nullopt);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  if (mkdir((folder + "probe").c_str(), 0700) == 0) {
+    fs::permissions(folder, fs::perms::owner_all);
+    GTEST_SKIP() << "this user may write any folder";
+  }
+  const auto refused = WriteFileWhole(path, "new", {});
+  const auto rewritten = WriteFileWhole(path, "new", {.writeInPlaceWhereReplacingFails = true});
+  fs::permissions(folder, fs::perms::owner_all);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->errorNumber, EACCES);
+  EXPECT_FALSE(rewritten.has_value());
+  EXPECT_EQ(Contents(path), "new");
+  ExpectOnly(1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "text_io/file_reading.h"
@@ -23,15 +24,17 @@ TEST(FileReading, SaysWhyAFileCannotBeReadAndStopsAtTheLimit) {
   struct Row {
     std::string path;
     std::string reason;
+    int errorNumber;
   };
   const Row rows[] = {
-      {folder, "it is a folder"},
-      {folder + "file_reading_missing.txt", "there is no such file"},
+      {folder, "it is a folder", EISDIR},
+      {folder + "file_reading_missing.txt", "there is no such file", ENOENT},
   };
   for (const Row& row : rows) {
     const auto read = ReadWholeFile(row.path, 10);
     ASSERT_TRUE(std::holds_alternative<UnreadableFile>(read)) << row.path;
     EXPECT_EQ(std::get<UnreadableFile>(read).reason, row.reason);
+    EXPECT_EQ(std::get<UnreadableFile>(read).errorNumber, row.errorNumber);
   }
 }
 

@@ -441,8 +441,7 @@ TEST_F(SamplesDialogTest, AnUnusableLibraryIsExplainedAndNotOpened) {
 // The command line's folder, computed without Qt, must be the desktop program's.
 TEST(SampleLibraryLocation, IsTheFolderQtNamesForApplicationData) {
   const QString qtFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  const std::string ours =
-      DefaultSamplesLibraryPath([](const char* name) { return std::getenv(name); });
+  const std::string ours = DefaultSamplesLibraryPath(SystemVariable);
   EXPECT_EQ(QString::fromStdString(ours), qtFolder + "/samples.sqlite");
   if (qEnvironmentVariableIsEmpty(kSamplesDbVariable)) {
     EXPECT_EQ(DesktopSamplesLibraryPath(), QString::fromStdString(ours));

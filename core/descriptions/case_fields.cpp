@@ -10,11 +10,11 @@ struct AnalysisWords {
 };
 
 // In the order of kSingleCaseAnalyses.
+// Short enough for a chooser's closed box on a tablet's page (some 45 characters).
 constexpr std::array<AnalysisWords, kSingleCaseAnalyses.size()> kAnalysisWords = {{
     {"score", "One score against the controls"},
-    {"difference", "The difference between two scores on the same scale"},
-    {"standardized-difference",
-     "The standardized difference between two scores on different scales"},
+    {"difference", "The difference of two scores on one scale"},
+    {"standardized-difference", "The standardized difference of two scores"},
     {"regression", "The regression of Y on X, with r given"},
 }};
 

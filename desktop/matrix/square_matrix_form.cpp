@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "accessibility/accessible_controls.h"
 #include "matrix/matrix_buttons.h"
 #include "matrix/matrix_cell.h"
 #include "matrix/matrix_layout.h"
@@ -152,6 +153,9 @@ void SquareMatrixForm::BuildCells() {
       cell->setGeometry(CellGeometry(c, r));
       cell->setMaxLength(kCellMaxLength);
       cell->setText(QString::asprintf("%5.3f", values_[c][r]));
+      // The cells stand in a grid with numbers, not labels, beside them.
+      Describe(cell, QStringLiteral("Row %1, column %2").arg(r).arg(c),
+               QStringLiteral("The matrix's entry in row %1 and column %2").arg(r).arg(c));
       if (c == r)
         PaintDiagonal(cell);
       else

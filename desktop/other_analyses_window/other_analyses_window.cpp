@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "accessibility/accessible_controls.h"
 #include "desktop_models/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
@@ -182,6 +183,8 @@ QWidget* OtherAnalysesWindow::BuildResults() {
   memoReport = new QPlainTextEdit(pane);
   memoReport->setObjectName(QStringLiteral("memoReport"));
   memoReport->setReadOnly(true);
+  Describe(memoReport, QStringLiteral("Report"),
+           QStringLiteral("The report of the last Compute, as the results viewer shows it"));
   memoReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   // The report's values stand in columns, which wrapping would break.
   memoReport->setLineWrapMode(QPlainTextEdit::NoWrap);

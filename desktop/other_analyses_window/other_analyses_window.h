@@ -42,8 +42,9 @@ class OtherAnalysesWindow : public QWidget {
   // Reads the library again, keeping the chosen sample when it is still there.
   void ReloadSamples();
   const OtherAnalysesModel& Model() const { return model_; }
-  QLineEdit* Field(CaseField field) const { return fields_[static_cast<std::size_t>(field)]; }
 
+ private:
+  // Each named as it is here (a field by its key), so that tests and screen readers find it.
   QComboBox* cboAnalysis = nullptr;
   QComboBox* cboSample = nullptr;
   QComboBox* cboSide = nullptr;
@@ -55,7 +56,7 @@ class OtherAnalysesWindow : public QWidget {
   QPlainTextEdit* memoReport = nullptr;
   QChartView* chartView = nullptr;
 
- private:
+  QLineEdit* Field(CaseField field) const { return fields_[static_cast<std::size_t>(field)]; }
   void BuildControls();
   QWidget* BuildEntries();
   QWidget* BuildChoices();

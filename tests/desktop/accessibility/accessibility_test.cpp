@@ -21,6 +21,8 @@
 #include "core/analysis/worked_example.h"
 #include "desktop_models/report_log.h"
 #include "desktop_models/worksheet_model.h"
+#include "matrix/square_matrix_form.h"
+#include "other_analyses_window/other_analyses_window.h"
 #include "plot/plot_window.h"
 #include "samples_dialog/samples_dialog.h"
 #include "support/scripted_dialogs.h"
@@ -141,6 +143,15 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
 
   CaseSeriesWindow series(dialogs, {worksheet, reports, QString(), nullptr});
   ExpectEveryControlSpoken(series);
+
+  OtherAnalysesWindow otherAnalyses(dialogs, {"", &reports, nullptr});
+  ExpectEveryControlSpoken(otherAnalyses);
+
+  WorkMatrix values{};
+  constexpr int kOrder = 3;
+  SquareMatrixForm matrix(dialogs, nullptr, {kOrder, kOrder}, true, values,
+                          {QStringLiteral("Matrix Entry"), QString(), QString()});
+  ExpectEveryControlSpoken(matrix);
 }
 
 // The tables have no label beside them; the labelled inputs are named by their labels. (A combo

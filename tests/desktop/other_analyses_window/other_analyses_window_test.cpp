@@ -42,8 +42,19 @@ class OtherAnalysesWindowTest : public ::testing::Test {
     return folder.filePath(QStringLiteral("samples.sqlite")).toStdString();
   }
 
+  // The window's control of that name; the test fails when there is none.
+  template <class T>
+  T* Find(const char* name) const {
+    T* control = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QLineEdit* Field(CaseField field) const {
+    return Find<QLineEdit>(std::string(InfoOf(field).key).c_str());
+  }
+
   void Type(CaseField field, const QString& text) {
-    QLineEdit* edit = window->Field(field);
+    QLineEdit* edit = Field(field);
     edit->selectAll();
     QTest::keyClicks(edit, text);
   }
@@ -63,20 +74,20 @@ class OtherAnalysesWindowTest : public ::testing::Test {
 TEST_F(OtherAnalysesWindowTest, EachAnalysisShowsTheFieldsItReads) {
   for (std::size_t i = 0; i < kSingleCaseAnalyses.size(); ++i) {
     const SingleCaseAnalysis analysis = kSingleCaseAnalyses[i];
-    window->cboAnalysis->setCurrentIndex(static_cast<int>(i));
+    Find<QComboBox>("cboAnalysis")->setCurrentIndex(static_cast<int>(i));
     for (const CaseField field : kAllCaseFields)
-      EXPECT_EQ(window->Field(field)->isVisible(), Reads(analysis, field))
+      EXPECT_EQ(Field(field)->isVisible(), Reads(analysis, field))
           << AnalysisName(analysis) << " " << InfoOf(field).key;
-    EXPECT_EQ(window->grpTail->isEnabled(), analysis == SingleCaseAnalysis::Score);
+    EXPECT_EQ(Find<QGroupBox>("grpTail")->isEnabled(), analysis == SingleCaseAnalysis::Score);
   }
 }
 
 // The window offers the analyses, limits and tails in the core's words, as the page and the
 // command line name them.
 TEST_F(OtherAnalysesWindowTest, ChoicesAreWordedAsTheCoreDescribesThem) {
-  ASSERT_EQ(window->cboAnalysis->count(), static_cast<int>(kSingleCaseAnalyses.size()));
+  ASSERT_EQ(Find<QComboBox>("cboAnalysis")->count(), static_cast<int>(kSingleCaseAnalyses.size()));
   for (std::size_t i = 0; i < kSingleCaseAnalyses.size(); ++i)
-    EXPECT_EQ(window->cboAnalysis->itemText(static_cast<int>(i)).toStdString(),
+    EXPECT_EQ(Find<QComboBox>("cboAnalysis")->itemText(static_cast<int>(i)).toStdString(),
               AnalysisTitle(kSingleCaseAnalyses[i]));
   const auto captions = [](const QGroupBox* box) {
     std::vector<std::string> texts;
@@ -86,10 +97,10 @@ TEST_F(OtherAnalysesWindowTest, ChoicesAreWordedAsTheCoreDescribesThem) {
   };
   std::vector<std::string> limits;
   for (const LimitsChoice choice : kLimitsChoices) limits.emplace_back(LimitsLabel(choice));
-  EXPECT_EQ(captions(window->grpLimits), limits);
+  EXPECT_EQ(captions(Find<QGroupBox>("grpLimits")), limits);
   std::vector<std::string> tails;
   for (const Tail tail : kTails) tails.emplace_back(TailQuestion(tail));
-  EXPECT_EQ(captions(window->grpTail), tails);
+  EXPECT_EQ(captions(Find<QGroupBox>("grpTail")), tails);
 }
 
 TEST_F(OtherAnalysesWindowTest, ComputeShowsTheReportAndSendsItToTheViewer) {
@@ -97,35 +108,36 @@ TEST_F(OtherAnalysesWindowTest, ComputeShowsTheReportAndSendsItToTheViewer) {
   Type(CaseField::Sd, QStringLiteral("3.45"));
   Type(CaseField::N, QStringLiteral("16"));
   Type(CaseField::Case, QStringLiteral("4"));
-  window->cmdCompute->click();
+  Find<QPushButton>("cmdCompute")->click();
   EXPECT_TRUE(dialogs.Events().empty());
-  const QString report = window->memoReport->toPlainText();
+  const QString report = Find<QPlainTextEdit>("memoReport")->toPlainText();
   EXPECT_TRUE(report.contains(QStringLiteral("Summary: The case's score (4.00)")))
       << report.toStdString();
   EXPECT_EQ(QString::fromStdString(reports.Text()).trimmed(), report.trimmed());
   // A one-score report has no plot or summary in the viewer's sense: no regression values.
   EXPECT_EQ(reports.LatestReport(), nullptr);
   EXPECT_TRUE(viewer.isVisible());
-  auto* caseLine =
-      window->chartView->chart()->findChild<QLineSeries*>(QString::fromLatin1(kCaseLineName));
+  auto* caseLine = Find<QChartView>("chartView")
+                       ->chart()
+                       ->findChild<QLineSeries*>(QString::fromLatin1(kCaseLineName));
   ASSERT_NE(caseLine, nullptr);
   EXPECT_DOUBLE_EQ(caseLine->at(0).x(), 4);
 }
 
 TEST_F(OtherAnalysesWindowTest, ABadEntryIsRefusedOnItsFieldAndNothingIsSent) {
-  window->cboAnalysis->setCurrentIndex(1);  // the difference of two scores
+  Find<QComboBox>("cboAnalysis")->setCurrentIndex(1);  // the difference of two scores
   const char* texts[] = {"100", "15", "90", "12", "1.5", "40", "110", "80"};
   const CaseField fields[] = {CaseField::MeanX, CaseField::SdX, CaseField::MeanY, CaseField::SdY,
                               CaseField::R,     CaseField::N,   CaseField::CaseX, CaseField::CaseY};
   for (std::size_t i = 0; i < std::size(fields); ++i)
     Type(fields[i], QString::fromLatin1(texts[i]));
-  window->cmdCompute->click();
+  Find<QPushButton>("cmdCompute")->click();
   ASSERT_EQ(dialogs.Events().size(), 1U);
   EXPECT_TRUE(dialogs.Events()[0].text.contains(QStringLiteral("Correlation")))
       << dialogs.Events()[0].text.toStdString();
-  EXPECT_EQ(window->focusWidget(), window->Field(CaseField::R));
+  EXPECT_EQ(window->focusWidget(), Field(CaseField::R));
   EXPECT_FALSE(reports.HasText());
-  EXPECT_TRUE(window->memoReport->toPlainText().isEmpty());
+  EXPECT_TRUE(Find<QPlainTextEdit>("memoReport")->toPlainText().isEmpty());
 }
 
 TEST_F(OtherAnalysesWindowTest, ALibrarySampleFillsTheFieldsAndIsNamedInTheReport) {
@@ -137,22 +149,23 @@ TEST_F(OtherAnalysesWindowTest, ALibrarySampleFillsTheFieldsAndIsNamedInTheRepor
   sample.stats = {"100", "15", "90", "12", "4.60043706228236", "40"};
   SampleStore(LibraryPath()).Add(sample);
   window->ReloadSamples();
-  window->cboAnalysis->setCurrentIndex(3);  // the regression with r given
-  Choose(window->cboSample, 1);
-  EXPECT_EQ(window->Field(CaseField::MeanY)->text(), QStringLiteral("90"));
-  EXPECT_EQ(window->Field(CaseField::R)->text(), QStringLiteral("0.5"));
+  Find<QComboBox>("cboAnalysis")->setCurrentIndex(3);  // the regression with r given
+  Choose(Find<QComboBox>("cboSample"), 1);
+  EXPECT_EQ(Field(CaseField::MeanY)->text(), QStringLiteral("90"));
+  EXPECT_EQ(Field(CaseField::R)->text(), QStringLiteral("0.5"));
   Type(CaseField::CaseX, QStringLiteral("110"));
   Type(CaseField::CaseY, QStringLiteral("75"));
-  window->cmdCompute->click();
-  EXPECT_TRUE(window->memoReport->toPlainText().contains(
-      QStringLiteral("Control sample from the library: Norms 2020")));
+  Find<QPushButton>("cmdCompute")->click();
+  EXPECT_TRUE(Find<QPlainTextEdit>("memoReport")
+                  ->toPlainText()
+                  .contains(QStringLiteral("Control sample from the library: Norms 2020")));
   const ReportedCase* latest = reports.LatestReport();
   ASSERT_NE(latest, nullptr);
   EXPECT_EQ(latest->labels.y, "Fluency");
   EXPECT_DOUBLE_EQ(static_cast<double>(latest->results.discrepancy), -19);
   // A control value typed by hand: the sample no longer describes the controls.
   Type(CaseField::SdY, QStringLiteral("13"));
-  EXPECT_EQ(window->cboSample->currentIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>("cboSample")->currentIndex(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/notes_lines.h"
 #include "analysis/program_identity.h"
 #include "cases/result_columns.h"
 #include "descriptions/case_fields.h"
@@ -201,12 +202,15 @@ val WorksheetFields() {
 
 std::string Version() { return QUENLOCK_VERSION; }
 
+val NotesOf(const std::string& memoText) { return Array(NotesLines(memoText)); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quenlock) {
   emscripten::function("analyse", &Analyse);
   emscripten::function("worksheetFields", &WorksheetFields);
   emscripten::function("version", &Version);
+  emscripten::function("notesLines", &NotesOf);
   emscripten::function("pastedCases", &CaseFileOfPaste);
   emscripten::class_<PageSeries>("PageSeries")
       .constructor<const val&>()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/notes_lines.h"
 #include "desktop_models/field_rules.h"
 #include "desktop_models/restored_text.h"
 #include "desktop_models/saved_inputs_format.h"
@@ -32,18 +33,7 @@ void WorksheetModel::SetNotes(std::string notes) {
   changed_.Emit();
 }
 
-std::vector<std::string> WorksheetModel::NotesLines() const {
-  std::vector<std::string> lines;
-  if (notes_.empty()) return lines;
-  std::size_t start = 0;
-  for (std::size_t end = notes_.find('\n'); end != std::string::npos;
-       end = notes_.find('\n', start)) {
-    lines.push_back(notes_.substr(start, end - start));
-    start = end + 1;
-  }
-  lines.push_back(notes_.substr(start));
-  return lines;
-}
+std::vector<std::string> WorksheetModel::NotesLines() const { return ::NotesLines(notes_); }
 
 const std::string& WorksheetModel::GridCell(int row, int col) const {
   if (row < 0 || row >= gridRows_ || col < 1 || col > gridCols_) return kNoCell;

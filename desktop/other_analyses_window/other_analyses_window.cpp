@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "accessibility/accessible_controls.h"
+#include "analysis/notes_lines.h"
 #include "desktop_models/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
@@ -69,13 +70,6 @@ QButtonGroup* AddRadios(QGroupBox* box, const QStringList& captions) {
   }
   group->button(0)->setChecked(true);
   return group;
-}
-
-std::vector<std::string> NotesLines(const QString& text) {
-  std::vector<std::string> lines;
-  if (text.trimmed().isEmpty()) return lines;
-  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
-  return lines;
 }
 
 }  // namespace
@@ -273,7 +267,7 @@ void OtherAnalysesWindow::ShowFieldTexts() {
 }
 
 void OtherAnalysesWindow::Compute() {
-  model_.SetNotes(NotesLines(memoNotes->toPlainText()));
+  model_.SetNotes(NotesLines(memoNotes->toPlainText().toStdString()));
   std::vector<std::string> warnings;
   RunContext context;
   context.onWarning = [&warnings](const std::string& message) { warnings.push_back(message); };

@@ -64,8 +64,7 @@ function fieldTexts() {
 }
 
 function noteLines() {
-  const text = byId('notes').value;
-  return text === '' ? [] : text.split(/\r?\n/);
+  return page.core.notesLines(byId('notes').value);
 }
 
 function showMessageBeside(id, text) {

@@ -7,6 +7,7 @@
 #include "analysis/program_identity.h"
 #include "cases/case_file_import.h"
 #include "cases/csv_rows.h"
+#include "desktop_models/library_listing.h"
 #include "desktop_models/report_log.h"
 #include "desktop_models/worksheet_model.h"
 #include "outputs/reported_case.h"
@@ -25,13 +26,6 @@ std::string& Cell(CaseEntry& entry, CaseColumn column) {
       break;
   }
   return entry.caseY;
-}
-
-// The library is read only when it is there: opening one creates it, and a look must change
-// nothing.
-bool LibraryExists(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::exists(path, error);
 }
 
 }  // namespace
@@ -113,17 +107,11 @@ void CaseSeriesController::ClearCases() {
 
 void CaseSeriesController::ReloadSamples() {
   const std::string chosen = chosen_ > 0 ? samples_[chosen_ - 1].name : std::string();
-  samples_.clear();
-  libraryProblem_.reset();
-  if (LibraryExists(libraryPath_)) {
-    try {
-      samples_ = SampleStore(libraryPath_).List();
-      // The series asks the regression on a paired t, which a sample holding r cannot give.
-      std::erase_if(samples_, [](const ControlSample& sample) { return sample.HoldsR(); });
-    } catch (const SampleStoreError& problem) {
-      libraryProblem_ = problem.what();
-    }
-  }
+  LibraryListing listing = ListExistingLibrary(libraryPath_);
+  samples_ = std::move(listing.samples);
+  libraryProblem_ = std::move(listing.problem);
+  // The series asks the regression on a paired t, which a sample holding r cannot give.
+  std::erase_if(samples_, [](const ControlSample& sample) { return sample.HoldsR(); });
   const auto found = std::find_if(samples_.begin(), samples_.end(), [&chosen](const auto& sample) {
     return !chosen.empty() && sample.name == chosen;
   });

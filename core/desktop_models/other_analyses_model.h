@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_models/library_listing.h"
 #include "other_analyses/single_case_run.h"
 #include "outputs/reported_case.h"
 #include "probability/run_context.h"
@@ -45,6 +46,14 @@ class OtherAnalysesModel {
   void SetTail(Tail tail) { tail_ = tail; }
   void SetNotes(std::vector<std::string> notes) { notes_ = std::move(notes); }
 
+  // Reads the library's samples again when it exists (a look that changes nothing).
+  void ReloadSamples(const std::string& libraryPath) {
+    library_ = ListExistingLibrary(libraryPath);
+  }
+  const std::vector<ControlSample>& Samples() const { return library_.samples; }
+  // Why the library could not be read; nothing when it could, or is not there.
+  const std::optional<std::string>& LibraryProblem() const { return library_.problem; }
+
   // Fills the fields from the sample: one score from its X or Y, two scores from both, with the
   // r it holds or the one recovered from its paired t. The sample is named in the reports until a
   // field it filled is changed by hand or another sample is taken.
@@ -62,6 +71,7 @@ class OtherAnalysesModel {
   LimitsChoice limits_ = LimitsChoice::TwoSided;
   Tail tail_ = Tail::Lower;
   std::vector<std::string> notes_;
+  LibraryListing library_;
   std::optional<ControlSample> sample_;
   SampleSide side_ = SampleSide::Y;
 };

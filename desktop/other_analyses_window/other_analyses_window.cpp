@@ -16,7 +16,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "accessibility/accessible_controls.h"
 #include "analysis/notes_lines.h"
@@ -25,7 +24,6 @@
 #include "dialogs/guarded.h"
 #include "dialogs/screen_fit.h"
 #include "other_analyses_window/distribution_chart.h"
-#include "samples/sample_store.h"
 
 namespace {
 
@@ -218,21 +216,13 @@ void OtherAnalysesWindow::ConnectHandlers() {
 void OtherAnalysesWindow::ReloadSamples() {
   RunGuarded(dialogs_, this, [this] {
     const QString chosen = cboSample->currentIndex() > 0 ? cboSample->currentText() : QString();
-    samples_.clear();
-    std::error_code error;
-    // Only an existing library is read: opening one creates it, and a look must change nothing.
-    if (!setup_.samplesLibraryPath.empty() &&
-        std::filesystem::exists(setup_.samplesLibraryPath, error)) {
-      try {
-        samples_ = SampleStore(setup_.samplesLibraryPath).List();
-      } catch (const SampleStoreError& problem) {
-        cboSample->setToolTip(QString::fromStdString(problem.what()));
-      }
-    }
+    model_.ReloadSamples(setup_.samplesLibraryPath);
+    if (model_.LibraryProblem())
+      cboSample->setToolTip(QString::fromStdString(*model_.LibraryProblem()));
     const QSignalBlocker quiet(cboSample);
     cboSample->clear();
     cboSample->addItem(NoSample());
-    for (const ControlSample& sample : samples_)
+    for (const ControlSample& sample : model_.Samples())
       cboSample->addItem(QString::fromStdString(sample.name));
     cboSample->setCurrentIndex(std::max(0, cboSample->findText(chosen)));
   });
@@ -255,9 +245,9 @@ void OtherAnalysesWindow::ShowAnalysisFields() {
 
 void OtherAnalysesWindow::TakeSample() {
   const int index = cboSample->currentIndex();
-  if (index <= 0 || index > static_cast<int>(samples_.size())) return;
+  if (index <= 0 || index > static_cast<int>(model_.Samples().size())) return;
   const SampleSide side = cboSide->currentIndex() == 0 ? SampleSide::Y : SampleSide::X;
-  model_.UseSample(samples_[static_cast<std::size_t>(index - 1)], side);
+  model_.UseSample(model_.Samples()[static_cast<std::size_t>(index - 1)], side);
   ShowFieldTexts();
 }
 

@@ -72,7 +72,6 @@ class OtherAnalysesWindow : public QWidget {
   Dialogs& dialogs_;
   OtherAnalysesSetup setup_;
   OtherAnalysesModel model_;
-  std::vector<ControlSample> samples_;
   std::array<QLabel*, kCaseFieldCount> labels_{};
   std::array<QLineEdit*, kCaseFieldCount> fields_{};
   QButtonGroup* limits_ = nullptr;

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+
+#include "samples/sample_store.h"
 
 namespace {
 
@@ -47,6 +50,26 @@ TEST(OtherAnalysesModel, ASampleFillsTheFieldsOfEachAnalysis) {
   model.UseSample(withR, SampleSide::Y);
   EXPECT_EQ(model.Text(CaseField::R), "0.50");
   EXPECT_EQ(model.Text(CaseField::MeanX), "100");
+}
+
+// A look at the library changes nothing: an absent library is not created, and one that is
+// there lists its samples.
+TEST(OtherAnalysesModel, ListsTheLibraryOnlyWhereItExists) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quenlock-model";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string library = (folder / "samples.sqlite").string();
+  OtherAnalysesModel model;
+  model.ReloadSamples(library);
+  EXPECT_TRUE(model.Samples().empty());
+  EXPECT_FALSE(model.LibraryProblem());
+  EXPECT_FALSE(std::filesystem::exists(library));
+
+  SampleStore(library).Add(SampleWithHalfCorrelation());
+  model.ReloadSamples(library);
+  ASSERT_EQ(model.Samples().size(), 1u);
+  EXPECT_EQ(model.Samples()[0].name, "Norms 2020");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(OtherAnalysesModel, NoCorrelationFromStatisticsThatCannotGiveOne) {

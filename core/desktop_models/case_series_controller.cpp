@@ -233,6 +233,15 @@ std::string CaseSeriesController::ExportCsv() const {
   return csv;
 }
 
+std::size_t CaseSeriesController::ExportedCases() const {
+  if (!run_) return 0;
+  std::size_t exported = 0;
+  for (std::size_t i = 0; i < run_->Ready(); ++i) exported += run_->Result(i).cancelled ? 0 : 1;
+  return exported;
+}
+
+std::size_t CaseSeriesController::RunCases() const { return run_ ? run_->Jobs().size() : 0; }
+
 int CaseSeriesController::SendReports(ReportLog& reports) {
   if (!run_) return 0;
   int sent = 0;

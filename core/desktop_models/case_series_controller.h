@@ -85,6 +85,10 @@ class CaseSeriesController {
 
   // The command line's CSV of the cases the run has finished, with the mode's column when exact.
   std::string ExportCsv() const;
+  // How many of the latest run's cases have a row in ExportCsv, and how many it was given: fewer
+  // when it was cancelled.
+  std::size_t ExportedCases() const;
+  std::size_t RunCases() const;
   // Appends each finished case's report to the log; how many there were.
   int SendReports(ReportLog& reports);
   // The results went somewhere: closing or running again loses nothing.

@@ -438,9 +438,20 @@ void CaseSeriesWindow::FitColumns() {
 void CaseSeriesWindow::cmdExportClick() {
   RunGuarded(dialogs_, this, [this] {
     if (!series_->Run() || !MayTakeResults(QStringLiteral("Export"))) return;
-    const auto path = dialogs_.AskSaveFile(
-        this, FileKind::CaseResults,
-        SaveFileRequest{QStringLiteral("cases.csv"), QStringLiteral("CSV files (*.csv)")});
+    // A run cut short must not pass for a whole one once it is a file.
+    const std::size_t exported = series_->ExportedCases();
+    const std::size_t given = series_->RunCases();
+    const bool cutShort = exported < given;
+    if (cutShort && !dialogs_.Confirm(this, QStringLiteral("The run was cancelled: %1 of %2 cases "
+                                                           "have results. Export those %1?")
+                                                .arg(exported)
+                                                .arg(given)))
+      return;
+    const auto path =
+        dialogs_.AskSaveFile(this, FileKind::CaseResults,
+                             SaveFileRequest{cutShort ? QStringLiteral("cases-partial.csv")
+                                                      : QStringLiteral("cases.csv"),
+                                             QStringLiteral("CSV files (*.csv)")});
     if (!path) return;
     WriteFileAtomically(*path, QByteArray::fromStdString(series_->ExportCsv()));
     series_->MarkSaved();

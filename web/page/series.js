@@ -154,6 +154,12 @@ function cancelSeries() {
   if (series.run) byId('series-status').textContent = `Cancelled: ${series.run.done} of ${series.run.summary.count} cases run.`;
 }
 
+// A run cut short says so in its file's name, so that the file cannot pass for a whole run.
+function seriesFileName() {
+  const { done, summary } = series.run;
+  return done < summary.count ? `cases-partial-${done}-of-${summary.count}.csv` : 'cases.csv';
+}
+
 function seriesCsv() {
   const run = series.run;
   const lines = [run.summary.csvHeader];
@@ -251,5 +257,5 @@ function wireSeries() {
   });
   byId('series-run').addEventListener('click', runSeries);
   byId('series-cancel').addEventListener('click', cancelSeries);
-  byId('series-export').addEventListener('click', () => saveFile('cases.csv', 'text/csv', seriesCsv()));
+  byId('series-export').addEventListener('click', () => saveFile(seriesFileName(), 'text/csv', seriesCsv()));
 }

@@ -42,6 +42,27 @@ test('pasted cases run, show their messages in their rows and export the command
   await context.close();
 });
 
+test('a run cut short by Cancel exports the cases it ran under a name that says so', async () => {
+  const kCases = 20000;
+  const file = writeCasesFile(dir, randomCases(kCases, 77));
+  const { page, problems, context } = await openPage(browser);
+  await page.setInputFiles('#series-file', file);
+  await page.waitForSelector('#series-source:not(:empty)');
+  await page.click('#series-run');
+  await page.waitForFunction(() => /^[1-9]\d* of /.test(document.getElementById('series-status').textContent));
+  await page.click('#series-cancel');
+  await page.waitForSelector('#series-run:not([disabled])');
+  const done = Number((await page.textContent('#series-status')).match(/Cancelled: (\d+) of/)[1]);
+  assert.ok(done > 0 && done < kCases, `${done} cases run`);
+  const download = page.waitForEvent('download');
+  await page.click('#series-export');
+  const saved = await download;
+  assert.equal(saved.suggestedFilename(), `cases-partial-${done}-of-${kCases}.csv`);
+  assert.equal(readFileSync(await saved.path(), 'utf8').split('\n').filter((line) => line !== '').length, done + 1);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test('a case file with rows of their own controls runs as quenlock-cli --cases runs it', async () => {
   const file = writeCasesFile(dir, randomCases(120, 4242));
   const { page, problems, context } = await openPage(browser);

@@ -413,8 +413,19 @@ TEST_F(CaseSeriesTest, CancelKeepsTheCasesDoneAndMarksTheRestNotRun) {
   for (int row = 0; row < rows; ++row) done += Cell(row, 3).isEmpty() ? 0 : 1;
   EXPECT_LT(done, kCases);
   EXPECT_TRUE(Find<QPushButton>("cmdRun")->isEnabled());
-  // The rows done are exported, and only they.
+  // The rows done are exported, and only they, once the user has agreed to a cut-short file,
+  // whose proposed name says so.
+  dialogs.AnswerNextConfirm(false);
+  Click("cmdExport");
+  EXPECT_EQ(dialogs.Count(DialogEvent::Kind::SaveFile), 0);
+  const QString asked = dialogs.Texts(DialogEvent::Kind::Confirm).back();
+  EXPECT_TRUE(asked.startsWith(
+      QStringLiteral("The run was cancelled: %1 of %2 cases have results").arg(done).arg(kCases)))
+      << asked.toStdString();
+  dialogs.AnswerNextConfirm(true);
   EXPECT_EQ(Exported().count('\n'), done + 1);
+  EXPECT_TRUE(
+      dialogs.LastSaveRequest()->proposedPath.endsWith(QStringLiteral("cases-partial.csv")));
 }
 
 TEST_F(CaseSeriesTest, ClosingWithResultsNotExportedAsksFirst) {

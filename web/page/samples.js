@@ -127,16 +127,18 @@ async function deleteSample() {
   await changeLibrary(() => page.core.removeSample(sample.name));
 }
 
+// The file goes to the core as its bytes, which it checks as the command line does; decoded here,
+// bytes that are no UTF-8 would arrive as stand-in characters.
 async function importSamples(file) {
   if (!file) return;
-  let text;
+  let bytes;
   try {
-    text = await file.text();
+    bytes = new Uint8Array(await file.arrayBuffer());
   } catch (error) {
     samplesMessage(`Cannot read '${file.name}'.`);
     return;
   }
-  await changeLibrary(() => page.core.importSamples(file.name, text, byId('sample-clash').value));
+  await changeLibrary(() => page.core.importSamples(file.name, bytes, byId('sample-clash').value));
   byId('sample-import').value = '';
 }
 

@@ -88,6 +88,13 @@ test('a samples file from a newer version, or damaged, is refused and nothing ch
     ['newer.json', '{"format": "quenlock-samples", "version": 2, "samples": []}', /^newer.json: the file's version is not one this program reads/],
     ['damaged.json', '{"format": "quenlock-samples", "version": 1, "samples": [{"name": "A", "mean_x": ', /^damaged.json: the file is not valid JSON/],
     ['bad-record.csv', 'name,mean_x,sd_x,mean_y,sd_y,t,n\nB,100,0,90,12,6.5,40\n', /^Nothing was imported\. These records cannot be stored:\n\nRecord 1: /],
+    // The bytes FF FE are no UTF-8: the file is refused, as the command line refuses it, rather
+    // than read with stand-in characters.
+    ['not-utf8.json', Buffer.concat([
+      Buffer.from('{"format": "quenlock-samples", "version": 1, "samples": [{"name": "'),
+      Buffer.from([0xff, 0xfe]),
+      Buffer.from('Bad", "mean_x": "100", "sd_x": "15", "mean_y": "90", "sd_y": "12", "t": "6.5", "n": "40"}]}'),
+    ]), /^not-utf8.json: the file is not valid JSON: record 1: 'name' is not UTF-8 text; nothing was imported\.$/],
   ];
   for (const [name, text, message] of rows) {
     const file = join(dir, name);

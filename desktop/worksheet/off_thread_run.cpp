@@ -87,7 +87,10 @@ bool OffThreadRun::Run(const std::function<void(const RunContext&)>& work) {
     // can start a second run; the window still repaints.
     const int why =
         loop.exec(progress ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    if (why != kProgressDue || progress || workEnded.load(std::memory_order_acquire)) continue;
+    // Any other code means the application is quitting, when every loop returns at once: the
+    // work is waited for below rather than in a loop that would spin.
+    if (why != kWorkEnded && why != kProgressDue) break;
+    if (why == kWorkEnded || progress || workEnded.load(std::memory_order_acquire)) continue;
     cursor.Release();
     progressShown_ = true;
     progress = dialogs_.ShowProgress(parent_, progressText_, [&cancel] { cancel.Request(); });

@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include "page_library.h"
+#include "samples/transfer_texts.h"
 
 using emscripten::val;
 
@@ -89,6 +90,11 @@ val ExportSamples(const std::string& fileName) {
   return result;
 }
 
+// What the page says of a file the browser could not read, as the Samples dialog says it.
+std::string UnreadableText(const std::string& fileName) {
+  return ImportProblemText({ImportProblem::Kind::Unreadable, "", {}}, fileName, Audience::Page);
+}
+
 std::string Rounding(const val& stats) {
   std::array<std::string, kSampleStatCount> texts;
   for (int k = 0; k < kSampleStatCount; ++k) texts[k] = stats[k].as<std::string>();
@@ -103,6 +109,7 @@ EMSCRIPTEN_BINDINGS(quenlock_library) {
   emscripten::function("saveSample", &SaveSample);
   emscripten::function("removeSample", &RemoveSample);
   emscripten::function("importSamples", &ImportSamples);
+  emscripten::function("unreadableText", &UnreadableText);
   emscripten::function("exportSamples", &ExportSamples);
   emscripten::function("rounding", &Rounding);
 }

@@ -3,25 +3,9 @@
 #include "samples/rounding_text.h"
 #include "samples/sample_exchange.h"
 #include "samples/sample_rules.h"
+#include "samples/transfer_texts.h"
 
 namespace {
-
-// The desktop program's Samples dialog says the same, with its carriage returns.
-std::string RejectedRecordsText(const std::vector<RecordRejection>& rejected) {
-  std::string text = "Nothing was imported. These records cannot be stored:";
-  for (const auto& rejection : rejected)
-    text += "\n\nRecord " + std::to_string(rejection.number) + ": " + rejection.reason;
-  return text;
-}
-
-std::string ImportSummaryText(const ImportSummary& summary) {
-  std::string text = "Imported: " + std::to_string(summary.added) + " added, " +
-                     std::to_string(summary.replaced) + " replaced, " +
-                     std::to_string(summary.renamed.size()) + " renamed, " +
-                     std::to_string(summary.skipped) + " skipped.";
-  for (const auto& name : summary.renamed) text += "\nStored as '" + name + "'";
-  return text;
-}
 
 template <typename Work>
 LibraryOutcome Attempt(Work&& work) {
@@ -51,15 +35,21 @@ LibraryOutcome PageLibrary::Remove(std::string_view name) const {
 
 LibraryOutcome PageLibrary::Import(std::string_view fileName, std::string_view text,
                                    ClashPolicy policy) const {
+  const std::string name(fileName);
   ReadSamples read;
   try {
     read = ReadSamplesText(text);
   } catch (const ExchangeError& error) {
-    return {false, std::string(fileName) + ": " + error.what() + "; nothing was imported."};
+    const ImportProblem problem{ImportProblem::Kind::NotSamples, error.what(), {}};
+    return {false, ImportProblemText(problem, name, Audience::Page)};
   }
-  if (!read.rejected.empty()) return {false, RejectedRecordsText(read.rejected)};
+  if (!read.rejected.empty()) {
+    const ImportProblem problem{ImportProblem::Kind::Rejected, "", read.rejected};
+    return {false, ImportProblemText(problem, name, Audience::Page)};
+  }
   return Attempt([&] {
-    return LibraryOutcome{true, ImportSummaryText(SampleStore(path_).Import(read.samples, policy))};
+    const ImportSummary summary = SampleStore(path_).Import(read.samples, policy);
+    return LibraryOutcome{true, ImportSummaryText(summary, Audience::Page)};
   });
 }
 

@@ -8,13 +8,17 @@ constexpr std::string_view kNothingImported = "; nothing was imported.";
 
 std::string Line(Audience audience) { return audience == Audience::Terminal ? "\n" : ""; }
 
+// Where a message box's text breaks its lines: the dialog's boxes take carriage returns.
+std::string_view Break(Audience audience) { return audience == Audience::Window ? "\r" : "\n"; }
+
 std::string RejectedText(const ImportProblem& problem, const std::string& path, Audience audience,
                          std::string_view program) {
   std::string text;
-  if (audience == Audience::Window) {
+  if (audience != Audience::Terminal) {
+    const std::string paragraph = std::string(Break(audience)) + std::string(Break(audience));
     text = "Nothing was imported. These records cannot be stored:";
     for (const auto& rejection : problem.rejected)
-      text += "\r\rRecord " + std::to_string(rejection.number) + ": " + rejection.reason;
+      text += paragraph + "Record " + std::to_string(rejection.number) + ": " + rejection.reason;
     return text;
   }
   for (const auto& rejection : problem.rejected)
@@ -30,7 +34,7 @@ std::string ImportProblemText(const ImportProblem& problem, const std::string& p
   const std::string lead = audience == Audience::Terminal ? std::string(program) : "";
   switch (problem.kind) {
     case ImportProblem::Kind::Unreadable:
-      if (audience == Audience::Window) return "Cannot read " + Quoted(path) + ".";
+      if (audience != Audience::Terminal) return "Cannot read " + Quoted(path) + ".";
       return lead + "cannot read " + Quoted(path) + ": " + problem.reason + "\n";
     case ImportProblem::Kind::NotSamples:
       return lead + path + ": " + problem.reason + std::string(kNothingImported) + Line(audience);
@@ -48,7 +52,8 @@ std::string ImportSummaryText(const ImportSummary& summary, Audience audience) {
                      std::to_string(summary.skipped) + " skipped" +
                      (terminal ? " (name already in the library).\n" : ".");
   for (const auto& name : summary.renamed)
-    text += terminal ? "  stored as " + Quoted(name) + "\n" : "\rStored as " + Quoted(name);
+    text += terminal ? "  stored as " + Quoted(name) + "\n"
+                     : std::string(Break(audience)) + "Stored as " + Quoted(name);
   return text;
 }
 
@@ -71,6 +76,6 @@ std::string ExportProblemText(const ExportProblem& problem, const std::string& p
     case ExportProblem::Kind::Unwritable:
       break;
   }
-  if (audience == Audience::Window) return "Cannot write " + Quoted(path) + ".";
+  if (audience != Audience::Terminal) return "Cannot write " + Quoted(path) + ".";
   return lead + "cannot write " + Quoted(path) + ": " + problem.reason + "\n";
 }

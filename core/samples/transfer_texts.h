@@ -1,8 +1,8 @@
 #pragma once
-// What the command line and the Samples dialog say about an import or an export, side by side so
-// the two stay in step. The terminal's texts are whole lines, each ending in a line feed, with the
-// program's name before the lines that stand alone; the dialog's break lines with carriage
-// returns, as its message boxes do.
+// What the command line, the Samples dialog and the page say about an import or an export, side by
+// side so that they stay in step. The terminal's texts are whole lines, each ending in a line feed,
+// with the program's name before the lines that stand alone; the dialog's break lines with
+// carriage returns, as its message boxes do; the page's say what the dialog says, with line feeds.
 
 #include <cstddef>
 #include <string>
@@ -11,7 +11,7 @@
 #include "samples/sample_store.h"
 #include "samples/sample_transfer.h"
 
-enum class Audience { Terminal, Window };
+enum class Audience { Terminal, Window, Page };
 
 // program: the name the terminal's lines begin with ("quenlock-cli: ").
 std::string ImportProblemText(const ImportProblem& problem, const std::string& path,

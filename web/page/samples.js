@@ -135,7 +135,7 @@ async function importSamples(file) {
   try {
     bytes = new Uint8Array(await file.arrayBuffer());
   } catch (error) {
-    samplesMessage(`Cannot read '${file.name}'.`);
+    samplesMessage(page.core.unreadableText(file.name));
     return;
   }
   await changeLibrary(() => page.core.importSamples(file.name, bytes, byId('sample-clash').value));

@@ -12,7 +12,7 @@
 #include "analysis/case_analysis.h"
 #include "analysis/program_identity.h"
 #include "cli/sample_options.h"
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "other_analyses/single_case_results.h"
 #include "samples/sample_fields.h"
 

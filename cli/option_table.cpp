@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "descriptions/limits.h"
 #include "text_io/text_joining.h"
 

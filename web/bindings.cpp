@@ -11,7 +11,7 @@
 #include "analysis/notes_lines.h"
 #include "analysis/program_identity.h"
 #include "cases/result_columns.h"
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "js_values.h"
 #include "outputs/apa_numbers.h"
 #include "outputs/case_plot_data.h"

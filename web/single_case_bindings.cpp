@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "descriptions/limits.h"
 #include "js_values.h"
 #include "page_single_case.h"

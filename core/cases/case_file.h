@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "text_io/csv_reader.h"
 
 inline constexpr int kControlColumnCount = 6;

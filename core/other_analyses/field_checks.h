@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "analysis/input_checks.h"
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "distrib/extended_real.h"
 
 // The values of the fields, as read; each analysis reads its own.

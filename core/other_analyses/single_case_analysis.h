@@ -16,7 +16,7 @@
 #include <variant>
 
 #include "analysis/case_analysis.h"
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "other_analyses/field_checks.h"
 #include "other_analyses/single_case_results.h"
 #include "probability/run_context.h"

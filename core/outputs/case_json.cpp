@@ -1,6 +1,6 @@
 #include "outputs/case_json.h"
 
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "distrib/extended_real.h"
 #include "outputs/json_values.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "samples/sample_rules.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/sample_identity.h"
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "samples/control_sample.h"
 
 // Which of a sample's two variables one score is compared with.

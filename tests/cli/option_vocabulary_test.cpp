@@ -9,7 +9,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/option_table.h"
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 #include "descriptions/limits.h"
 
 namespace {

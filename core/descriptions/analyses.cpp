@@ -1,4 +1,4 @@
-#include "descriptions/case_fields.h"
+#include "descriptions/analyses.h"
 
 #include <algorithm>
 

@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <array>
 #include <string>
-#include <vector>
 
 #include "desktop_models/other_analyses_model.h"
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
+#include "cli/option_suggestion.h"
 #include "cli/option_table.h"
 
 namespace {
@@ -92,7 +93,22 @@ struct HandedOver {
   std::optional<std::string> stop;  // the fault of the first argument not handed over
 };
 
-std::string UnknownOption(const std::string& arg) { return "unknown option '" + arg + "'"; }
+// An argument as typed, quoted only where it would otherwise not show.
+std::string Shown(const std::string& arg) {
+  const bool plain = !arg.empty() && arg.find_first_of(" \t") == std::string::npos;
+  return plain ? arg : "'" + arg + "'";
+}
+
+// Names the option meant, when one is near, and where the names are: a value after "=" plays no
+// part in it.
+std::string UnknownOption(const std::string& arg) {
+  const std::string name = arg.substr(0, arg.find('='));
+  std::vector<std::string> names;
+  for (const OptionRow& row : OptionTable()) names.push_back(row.name);
+  const auto meant = NearestOption(name, names);
+  return "unknown option " + Shown(name) + (meant ? " (did you mean " + *meant + "?)" : "") +
+         "; quenlock-cli --help lists the options";
+}
 
 // CLI11 reads "--name=" as "--name" followed by the next argument, and "--flag=true" as the flag;
 // this program has always read the first as an empty value (so "--samples-db=$UNSET" cannot
@@ -108,7 +124,7 @@ HandedOver HandOver(const std::vector<std::string>& args) {
     if (row == nullptr || (row->IsFlag() && equals == std::string::npos)) {
       handed.args.push_back(arg);  // a flag, or an argument that CLI11 finds unknown
     } else if (row->IsFlag()) {
-      handed.stop = UnknownOption(arg);
+      handed.stop = row->name + " takes no value";
       break;
     } else if (equals != std::string::npos) {
       handed.args.insert(handed.args.end(), {row->name, arg.substr(equals + 1)});

@@ -9,6 +9,7 @@
 #include "cli/case_batch.h"
 #include "cli/cli_options.h"
 #include "cli/option_table.h"
+#include "cli/refusal_text.h"
 #include "cli/rounding_output.h"
 #include "cli/sample_commands.h"
 #include "cli/single_case_cli.h"
@@ -18,6 +19,12 @@
 namespace {
 
 constexpr int kControlFieldCount = 6;
+
+// One line, not the whole usage: the fault is a slip in one option or in two that do not go
+// together, and the message names them.
+std::string UsageErrorLine(const std::string& message) {
+  return "quenlock-cli: " + PrintableText(message) + "\n";
+}
 
 BatchSettings SettingsFor(const CliOptions& options) {
   BatchSettings settings;
@@ -56,7 +63,8 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
   // checked once here.
   if (headerError || !reader.HasRowControls() || AnyControlGiven(options)) {
     if (const auto rejection = ControlSampleRejection(options.fields)) {
-      err << ForTerminal(rejection->message) << '\n';
+      err << ForTerminal(RefusalMessage(rejection->message, EntryOf(options.fields, *rejection)))
+          << '\n';
       return kExitRejected;
     }
   }
@@ -84,7 +92,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   const auto parsed = ParseArguments(args);
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "quenlock-cli: " << PrintableText(usage->message) << "\n" << UsageText();
+    err << UsageErrorLine(usage->message);
     return kExitUsage;
   }
   const auto& options = std::get<CliOptions>(parsed);
@@ -102,7 +110,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   resolved.single.rPerRow = CasesFileGivesR(resolved);
   if (SingleCaseAnalysisOf(resolved)) {
     if (resolved.samples.rounding) {  // the sample holds r in place of its paired t
-      err << "quenlock-cli: " << kRoundingNeedsT << '\n';
+      err << UsageErrorLine(kRoundingNeedsT);
       return kExitUsage;
     }
     return RunSingleCaseAnalysis(resolved, out, err);

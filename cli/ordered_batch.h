@@ -14,15 +14,15 @@
 #include "cli/terminal_text.h"
 
 // The case's warnings to err, the case through the writer to out, then its error, if any, to err
-// after where. True when the case had no error. Analysed has warnings and error; Writer writes a
-// Job with its Analysed.
+// after where, as the writer words it. True when the case had no error. Analysed has warnings and
+// error; Writer writes a Job with its Analysed.
 template <class Job, class Analysed, class Writer>
 bool WriteAnalysed(const Job& job, const Analysed& analysed, const std::string& where,
                    Writer& writer, std::ostream& out, std::ostream& err) {
   for (const auto& warning : analysed.warnings) err << "Warning: " << warning << '\n';
   writer.Write(out, job, analysed);
   if (analysed.error.empty()) return true;
-  err << where << ForTerminal(analysed.error) << '\n';
+  err << where << ForTerminal(writer.ErrorText(job, analysed)) << '\n';
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/input_checks.h"
 #include "analysis/number_format.h"
 #include "cli/cli_run.h"
+#include "cli/refusal_text.h"
 #include "cli/terminal_text.h"
 #include "samples/rounding_interval.h"
 #include "samples/sample_rules.h"
@@ -135,7 +136,8 @@ int WriteRounding(const CliOptions& options, std::ostream& out, std::ostream& er
   if (!HasCaseScores(options)) return kExitSuccess;
   const CheckedFields checked = CheckFields(options.fields, DefaultFieldLabels());
   if (const auto* rejection = std::get_if<FieldRejection>(&checked)) {
-    err << ForTerminal(rejection->message) << '\n';
+    err << ForTerminal(RefusalMessage(rejection->message, EntryOf(options.fields, *rejection)))
+        << '\n';
     return kExitRejected;
   }
   WriteCorners(out, AnalyseCorners(options, std::get<CaseInputs>(checked)),

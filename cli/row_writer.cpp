@@ -2,13 +2,27 @@
 
 #include "analysis/report.h"
 #include "cases/csv_rows.h"
+#include "cli/refusal_text.h"
 #include "cli/summary_output.h"
 #include "cli/terminal_text.h"
 #include "outputs/case_json.h"
 #include "text_io/printable_text.h"
 
+std::string RowWriter::ErrorText(const CaseJob& job, const AnalysedCase& analysed) const {
+  return RefusalMessage(analysed.error, EntryOf(job, analysed));
+}
+
+std::string ReportRowWriter::ErrorText(const CaseJob& job, const AnalysedCase& analysed) const {
+  if (!OneLinePerRow(options_, batch_)) return RowWriter::ErrorText(job, analysed);
+  return RefusalLine(analysed.error, EntryOf(job, analysed));
+}
+
 void ReportRowWriter::Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) {
-  if (!analysed.outcome.results) return;
+  if (!analysed.outcome.results) {
+    if (OneLinePerRow(options_, batch_) && !analysed.error.empty())
+      WriteRefusal(out, RowName(job.id, job.lineNumber), ErrorText(job, analysed));
+    return;
+  }
   if (WantsReport()) {
     // Reports are composed apart, on any thread; only here is it known which one comes first.
     if (!first_) out << kReportSeparator << '\n';

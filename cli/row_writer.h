@@ -2,10 +2,10 @@
 // How quenlock-cli writes each analysed case to standard output: one writer per output format,
 // fed every case in file order.
 
-#include <optional>
-
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "cases/analysed_case.h"
 #include "cases/case_source.h"
@@ -20,17 +20,21 @@ class RowWriter {
   virtual void Begin(std::ostream& /*out*/) {}
   // Called for every case, rejected ones included (their error is set).
   virtual void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) = 0;
+  // What the error stream says of a rejected case (lines broken with carriage returns).
+  virtual std::string ErrorText(const CaseJob& job, const AnalysedCase& analysed) const;
 };
 
 // The reports one after another, each after the first opened by the separator line, and the
 // summary sentence after each when asked for; or, in the summary format, the sentences alone.
 // In a batch, a line naming the case's id (or, without one, its line) opens each report, and the
-// id or line leads each sentence of the summary format.
+// id or line leads each sentence of the summary format, and a rejected row has its line there too,
+// so that the lines match the rows.
 class ReportRowWriter : public RowWriter {
  public:
   ReportRowWriter(const CliOptions& options, bool batch) : options_(options), batch_(batch) {}
   bool WantsReport() const override { return options_.format == OutputFormat::Report; }
   void Write(std::ostream& out, const CaseJob& job, const AnalysedCase& analysed) override;
+  std::string ErrorText(const CaseJob& job, const AnalysedCase& analysed) const override;
 
  private:
   const CliOptions& options_;

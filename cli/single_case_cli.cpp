@@ -6,6 +6,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/ordered_batch.h"
+#include "cli/refusal_text.h"
 #include "cli/single_case_writer.h"
 #include "other_analyses/single_case_file.h"
 #include "text_io/csv_reader.h"
@@ -66,7 +67,8 @@ int RunCases(const CliOptions& options, std::ostream& out, std::ostream& err) {
     return kExitRejected;
   }
   if (const auto rejection = SharedFieldRejection(reader, settings.analysis, TextsOf(options))) {
-    err << ForTerminal(rejection->message) << '\n';
+    err << ForTerminal(RefusalMessage(rejection->message, EntryOf(TextsOf(options), *rejection)))
+        << '\n';
     return kExitRejected;
   }
   const auto writer = SingleCaseWriterFor(options, reader.HasId());

@@ -2,6 +2,7 @@
 
 #include "analysis/report.h"
 #include "cases/case_source.h"
+#include "cli/refusal_text.h"
 #include "cli/summary_output.h"
 #include "cli/terminal_text.h"
 #include "other_analyses/single_case_csv.h"
@@ -28,7 +29,7 @@ SingleCaseRecord RecordOf(const SingleCaseSettings& settings, const SingleCaseJo
 
 // The reports one after another, each after the first opened by the separator line, those of a
 // file each headed by the case's id or line; the summary sentence after each when asked for; or,
-// in the summary format, the sentences alone.
+// in the summary format, the sentences alone, with a line for each rejected row of a file too.
 class ReportWriter : public SingleCaseWriter {
  public:
   explicit ReportWriter(const CliOptions& options)
@@ -38,7 +39,11 @@ class ReportWriter : public SingleCaseWriter {
   void Write(std::ostream& out, const SingleCaseJob& job,
              const AnalysedSingleCase& analysed) override {
     const SingleCaseOutcome& outcome = analysed.outcome;
-    if (!outcome.results) return;
+    if (!outcome.results) {
+      if (OneLinePerRow(options_, job.lineNumber > 0) && !analysed.error.empty())
+        WriteRefusal(out, RowName(job.id, job.lineNumber), ErrorText(job, analysed));
+      return;
+    }
     if (WantsReport()) {
       // Reports are composed apart, on any thread; only here is it known which one comes first.
       if (!first_) out << kReportSeparator << '\n';
@@ -52,6 +57,13 @@ class ReportWriter : public SingleCaseWriter {
                                     settings_.tail,     LabelsOf(settings_.sample)};
     WriteSentence(out, options_, job.lineNumber > 0 ? RowName(job.id, job.lineNumber) : "",
                   SummarizeSingleCase(summarized).plain);
+  }
+
+  std::string ErrorText(const SingleCaseJob& job,
+                        const AnalysedSingleCase& analysed) const override {
+    if (!OneLinePerRow(options_, job.lineNumber > 0))
+      return SingleCaseWriter::ErrorText(job, analysed);
+    return RefusalLine(analysed.error, EntryOf(job, analysed));
   }
 
  private:
@@ -91,6 +103,11 @@ class CsvWriter : public SingleCaseWriter {
 };
 
 }  // namespace
+
+std::string SingleCaseWriter::ErrorText(const SingleCaseJob& job,
+                                        const AnalysedSingleCase& analysed) const {
+  return RefusalMessage(analysed.error, EntryOf(job, analysed));
+}
 
 SingleCaseSettings SingleCaseSettingsOf(const CliOptions& options) {
   SingleCaseSettings settings;

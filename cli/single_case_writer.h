@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "cli/cli_options.h"
 #include "other_analyses/single_case_job.h"
@@ -16,6 +17,8 @@ class SingleCaseWriter {
   virtual void Begin(std::ostream& /*out*/) {}
   virtual void Write(std::ostream& out, const SingleCaseJob& job,
                      const AnalysedSingleCase& analysed) = 0;
+  // What the error stream says of a rejected case (lines broken with carriage returns).
+  virtual std::string ErrorText(const SingleCaseJob& job, const AnalysedSingleCase& analysed) const;
 };
 
 // The settings the options give every case of a run.

@@ -1,10 +1,19 @@
 #include "cli/summary_output.h"
 
+#include "cli/terminal_text.h"
 #include "outputs/summary_sentence.h"
 #include "text_io/printable_text.h"
 
 bool WantsSummary(const CliOptions& options) {
   return options.format == OutputFormat::Summary || options.summary;
+}
+
+bool OneLinePerRow(const CliOptions& options, bool batch) {
+  return batch && options.format == OutputFormat::Summary;
+}
+
+void WriteRefusal(std::ostream& out, const std::string& rowName, const std::string& refusal) {
+  out << rowName << ": refused: " << ForTerminal(refusal) << '\n';
 }
 
 void WriteSentence(std::ostream& out, const CliOptions& options, const std::string& id,

@@ -35,9 +35,10 @@ TEST_F(CliOutputsTest, SummaryOfCasesLeadsWithEachRowsId) {
   const CliRun run = RunWith(With(kControlSample, {"--cases", path, "--format", "summary"}));
   EXPECT_EQ(run.status, kExitRejected) << "the bad row still counts";
   const auto lines = SplitLines(run.out);
-  ASSERT_EQ(lines.size(), 2u) << run.out;
+  ASSERT_EQ(lines.size(), 3u) << run.out;
   EXPECT_TRUE(lines[0].starts_with("Smith, J.: The case's obtained score on Y (80.00)"));
-  EXPECT_TRUE(lines[1].starts_with("B: The case's obtained score on Y (112.00) was 15.90 above"));
+  EXPECT_EQ(lines[1], "bad: refused: case_x is not a number: x");
+  EXPECT_TRUE(lines[2].starts_with("B: The case's obtained score on Y (112.00) was 15.90 above"));
 }
 
 // An id's control characters and bytes that are not UTF-8 reach no output raw: the CSV shows
@@ -56,7 +57,7 @@ TEST_F(CliOutputsTest, IdsThatAreNotTextAreShownEscapedInEveryFormat) {
       SplitLines(RunWith(With(kControlSample, {"--cases", path, "--format", "summary"})).out);
   const CliRun csv = RunWith(With(kControlSample, {"--cases", path, "--format", "csv"}));
   const auto csvLines = SplitLines(csv.out);
-  ASSERT_EQ(summary.size(), std::size(shown));
+  ASSERT_EQ(summary.size(), std::size(shown) + 1);
   ASSERT_EQ(csvLines.size(), std::size(shown) + 2);
   for (std::size_t k = 0; k < std::size(shown); ++k) {
     SCOPED_TRACE(shown[k]);
@@ -64,6 +65,7 @@ TEST_F(CliOutputsTest, IdsThatAreNotTextAreShownEscapedInEveryFormat) {
     EXPECT_TRUE(csvLines[k + 1].starts_with(shown[k] + ",110,80,0.762")) << csvLines[k + 1];
   }
   EXPECT_TRUE(csvLines.back().starts_with("ok,1\\x1B,80,")) << csvLines.back();
+  EXPECT_EQ(summary.back(), "ok: refused: case_x is not a number: 1\\x1B");
   for (const char c : csv.out) {
     const auto byte = static_cast<unsigned char>(c);
     EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte < 0x7F)) << "raw byte " << int(byte);

@@ -192,7 +192,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
     const char* expectedStart;
   };
   const Row rows[] = {
-      {{"--bogus"}, "quenlock-cli: unknown option '--bogus'"},
+      {{"--bogus"}, "quenlock-cli: unknown option --bogus"},
       {{"--limits", "both"}, "quenlock-cli: --limits takes two-sided, lower or upper"},
       {{"--mean-x"}, "quenlock-cli: --mean-x needs a value"},
       {{"--format", "csv"}, "quenlock-cli: --format csv needs --cases"},
@@ -210,6 +210,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
     const CliRun run = RunWith(row.args);
     EXPECT_EQ(run.status, kExitUsage);
     EXPECT_TRUE(run.err.starts_with(row.expectedStart)) << run.err;
+    EXPECT_EQ(SplitLines(run.err).size(), 1u) << "one line, not the whole help";
   }
   EXPECT_EQ(RunWith({"--help"}).status, kExitSuccess);
   EXPECT_TRUE(RunWith({"--version"}).out.starts_with("quenlock-cli "));
@@ -220,27 +221,28 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
 TEST_F(CliTest, ArgumentsAreReadInOrderAndValuesTakenAsGiven) {
   struct Row {
     std::vector<std::string> args;
-    const char* expected;  // the first line of the error stream
+    std::string expected;  // the error stream's one line
   };
+  const std::string kHelpPointer = "; quenlock-cli --help lists the options";
   const Row rows[] = {
-      {{"--bogus", "--limits", "both"}, "quenlock-cli: unknown option '--bogus'"},
+      {{"--bogus", "--limits", "both"}, "quenlock-cli: unknown option --bogus" + kHelpPointer},
       {{"--limits", "both", "--bogus"},
        "quenlock-cli: --limits takes two-sided, lower or upper, not 'both'"},
-      {{"--bogus", "--mean-x"}, "quenlock-cli: unknown option '--bogus'"},
+      {{"--bogus", "--mean-x"}, "quenlock-cli: unknown option --bogus" + kHelpPointer},
       {{"--limits=both", "--mean-x"},
        "quenlock-cli: --limits takes two-sided, lower or upper, not 'both'"},
       {{"--jobs=", "--cases", "x.csv"},
        "quenlock-cli: --jobs takes a whole number from 1 to 256, not ''"},
       {{"--format=csv=x"},
        "quenlock-cli: --format takes report, csv, json or summary, not 'csv=x'"},
-      {{"--summary=yes"}, "quenlock-cli: unknown option '--summary=yes'"},
-      {{"--summary=true"}, "quenlock-cli: unknown option '--summary=true'"},
-      {{"--bogus=3"}, "quenlock-cli: unknown option '--bogus=3'"},
-      {{"--", "--t", "5"}, "quenlock-cli: unknown option '--'"},
-      {{"-6.5"}, "quenlock-cli: unknown option '-6.5'"},
-      {{"-x"}, "quenlock-cli: unknown option '-x'"},
-      {{""}, "quenlock-cli: unknown option ''"},
-      {{"--help", "--bogus"}, "quenlock-cli: unknown option '--bogus'"},
+      {{"--summary=yes"}, "quenlock-cli: --summary takes no value"},
+      {{"--summary=true"}, "quenlock-cli: --summary takes no value"},
+      {{"--bogus=3"}, "quenlock-cli: unknown option --bogus" + kHelpPointer},
+      {{"--", "--t", "5"}, "quenlock-cli: unknown option --" + kHelpPointer},
+      {{"-6.5"}, "quenlock-cli: unknown option -6.5" + kHelpPointer},
+      {{"-x"}, "quenlock-cli: unknown option -x" + kHelpPointer},
+      {{""}, "quenlock-cli: unknown option ''" + kHelpPointer},
+      {{"--help", "--bogus"}, "quenlock-cli: unknown option --bogus" + kHelpPointer},
       {{"--source=S", "--save-sample"}, "quenlock-cli: --save-sample needs a value"},
       {{"--delete-sample", "A", "--list-samples"},
        "quenlock-cli: use one of --list-samples, --save-sample, --delete-sample, --import-samples, "
@@ -254,7 +256,7 @@ TEST_F(CliTest, ArgumentsAreReadInOrderAndValuesTakenAsGiven) {
     SCOPED_TRACE(row.expected);
     const CliRun run = RunWith(row.args);
     EXPECT_EQ(run.status, kExitUsage);
-    EXPECT_EQ(SplitLines(run.err).front(), row.expected);
+    EXPECT_EQ(run.err, row.expected + "\n");
   }
   // "--mean-x=" is an empty mean, so the field check names it, not the option.
   const CliRun empty = RunWith({"--mean-x=", "--sd-x", "15"});
@@ -430,9 +432,11 @@ TEST_F(CliTest, EveryInputRowCanBeMatchedToItsOutput) {
 
   const CliRun summary = RunWith(With(kControlSample, {"--cases", noIds, "--format", "summary"}));
   lines = SplitLines(summary.out);
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u) << "a line for each row, the refused one too";
   EXPECT_TRUE(lines[0].starts_with("line 2: The case's obtained score")) << lines[0];
-  EXPECT_TRUE(lines[1].starts_with("line 5: The case's obtained score")) << lines[1];
+  EXPECT_EQ(lines[1], "line 3: refused: case_x is not a number: 11O");
+  EXPECT_TRUE(lines[2].starts_with("line 5: The case's obtained score")) << lines[2];
+  EXPECT_EQ(summary.err, noIds + " line 3: case_x is not a number: 11O\n");
 }
 
 // Bytes from a file that would command a terminal are shown escaped wherever they are echoed.

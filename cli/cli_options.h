@@ -43,6 +43,7 @@ struct CliOptions {
   ProbabilityMode mode = ProbabilityMode::Default;
   bool help = false;
   bool version = false;
+  bool cite = false;
   SampleOptions samples;  // the library of control samples and --rounding
   SingleCaseOptions single;
 };

@@ -14,6 +14,7 @@
 #include "cli/sample_commands.h"
 #include "cli/single_case_cli.h"
 #include "cli/terminal_text.h"
+#include "descriptions/citation.h"
 #include "text_io/file_reading.h"
 
 namespace {
@@ -102,6 +103,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (options.version) {
     out << "quenlock-cli " << QUENLOCK_VERSION << '\n';
+    return kExitSuccess;
+  }
+  if (options.cite) {
+    out << CitationText();
     return kExitSuccess;
   }
   if (options.samples.command) return RunSampleCommand(options, out, err);

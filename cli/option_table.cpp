@@ -249,6 +249,8 @@ std::vector<OptionRow> BuildTable() {
            [](CliOptions& options) { options.help = true; }),
       Flag("--version", OptionGroup::Analysis, "show the version",
            [](CliOptions& options) { options.version = true; }),
+      Flag("--cite", OptionGroup::Analysis, "show how to cite Quenlock in a report or paper",
+           [](CliOptions& options) { options.cite = true; }),
       Text("--sample", "NAME", OptionGroup::Library,
            "take the six statistics from the library's sample NAME (for the\n"
            "differences its r, held or recovered from its t)",

@@ -8,7 +8,7 @@ _quenlock_cli() {
     --mean --sd --case --tail --limits --notes --summary --exact --format --cases --jobs
     --sample --variable --rounding --list-samples --save-sample --delete-sample
     --import-samples --on-clash --export-samples --samples-db
-    --source --label-x --label-y --help --version'
+    --source --label-x --label-y --help --version --cite'
   COMPREPLY=()
   case $prev in
     --limits) mapfile -t COMPREPLY < <(compgen -W 'two-sided lower upper' -- "$cur"); return ;;

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "descriptions/citation.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "program_help/install_layout.h"
@@ -62,12 +63,28 @@ QString AboutText() {
              "Quenlock is free software under the GNU General Public License, version 3 or any "
              "later version (GPL-3.0-or-later). It comes with no warranty.</p>"
              "<p>Built with Qt %2 (Widgets, Print Support, Charts, SVG), SQLite and "
-             "nlohmann-json.</p>")
-      .arg(QStringLiteral(QUENLOCK_VERSION), QString::fromLatin1(qVersion()));
+             "nlohmann-json.</p>"
+             "<p><b>%3:</b> %4</p>")
+      .arg(QStringLiteral(QUENLOCK_VERSION), QString::fromLatin1(qVersion()),
+           QString::fromUtf8(kCitationHeading),
+           QString::fromStdString(CitationReference()).toHtmlEscaped());
 }
 
 void ShowAboutBox(Dialogs& dialogs, QWidget* parent) {
   dialogs.ShowAbout(parent, QStringLiteral("About Quenlock"), AboutText());
+}
+
+QString CitationBoxText() {
+  QString html;
+  for (const QString& paragraph :
+       QString::fromStdString(CitationText()).split(QStringLiteral("\n\n"))) {
+    html += QStringLiteral("<p>%1</p>").arg(paragraph.trimmed().toHtmlEscaped());
+  }
+  return html;
+}
+
+void ShowCitationBox(Dialogs& dialogs, QWidget* parent) {
+  dialogs.ShowAbout(parent, QStringLiteral("How to Cite Quenlock"), CitationBoxText());
 }
 
 void AddManualKey(Dialogs& dialogs, QWidget* window) {

@@ -1,6 +1,7 @@
 #pragma once
 // The help a desktop program owes its user: F1 opens the manual in the desktop's browser, the
-// About box names the version, the licence and the libraries used. Both go through Dialogs.
+// About box names the version, the licence and the libraries used, and How to cite gives the
+// reference for a report or paper. All go through Dialogs.
 
 #include <QString>
 
@@ -18,9 +19,14 @@ void OpenManual(Dialogs& dialogs, QWidget* parent);
 // the key to the manual.
 QString VersionSentence();
 
-// The About box's text: version, licence, libraries.
+// The About box's text: version, licence, libraries, how to cite.
 QString AboutText();
 void ShowAboutBox(Dialogs& dialogs, QWidget* parent);
+
+// The How to cite box: the core's text, shown in a box of its own so it can be selected and
+// copied.
+QString CitationBoxText();
+void ShowCitationBox(Dialogs& dialogs, QWidget* parent);
 
 // F1 anywhere in the window opens the manual.
 void AddManualKey(Dialogs& dialogs, QWidget* window);

@@ -154,6 +154,10 @@ void TfrmTemplateResults::BuildHelpMenu() {
   manual->setShortcut(QKeySequence::HelpContents);
   connect(manual, &QAction::triggered, this,
           [this] { RunGuarded(dialogs_, this, [this] { OpenManual(dialogs_, this); }); });
+  QAction* cite = menu->addAction(QStringLiteral("How to &Cite"));
+  cite->setObjectName("mnuCite");
+  connect(cite, &QAction::triggered, this,
+          [this] { RunGuarded(dialogs_, this, [this] { ShowCitationBox(dialogs_, this); }); });
   QAction* about = menu->addAction(QStringLiteral("&About Quenlock"));
   about->setObjectName("mnuAbout");
   connect(about, &QAction::triggered, this,

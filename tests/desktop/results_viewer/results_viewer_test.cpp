@@ -218,8 +218,20 @@ TEST_F(ResultsViewerTest, HelpOpensTheManualAndTheAboutBoxNamesVersionLicenceAnd
   Trigger("mnuAbout");
   ASSERT_EQ(dialogs_.Count(Kind::About), 1);
   const QString about = dialogs_.Texts(Kind::About)[0];
-  for (const char* part : {"Quenlock 1.", "GPL-3.0-or-later", "Qt 6", "SQLite", "nlohmann-json"})
+  for (const char* part : {"Quenlock 1.", "GPL-3.0-or-later", "Qt 6", "SQLite", "nlohmann-json",
+                           "How to cite:</b> The Quenlock developers (2026). Quenlock (Version 1."})
     EXPECT_TRUE(about.contains(QString::fromLatin1(part))) << part;
+}
+
+// The reference, as a report or paper would cite the program; CITATION.cff says the same.
+TEST_F(ResultsViewerTest, HowToCiteGivesTheReferenceWithVersionYearAndLicence) {
+  EXPECT_EQ(Find<QAction>("mnuCite")->text(), QStringLiteral("How to &Cite"));
+  Trigger("mnuCite");
+  ASSERT_EQ(dialogs_.Count(Kind::About), 1);
+  const QString box = dialogs_.Texts(Kind::About)[0];
+  for (const char* part : {"<p>The Quenlock developers (2026). Quenlock (Version 1.",
+                           ") [Computer software]. ", "(GPL-3.0-or-later).</p>"})
+    EXPECT_TRUE(box.contains(QString::fromLatin1(part))) << part << "\n" << box.toStdString();
 }
 
 TEST_F(ResultsViewerTest, SelectionStaysVisibleWithoutFocus) {

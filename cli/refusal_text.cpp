@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text_io/text_joining.h"
+#include "text_io/utf8.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ std::string RefusalLine(const std::string& message, const std::optional<RefusedE
   if (ParseNumber(entry->typed).inputError) {
     if (const auto pointed = WithDecimalPoint(entry->typed))
       return column + " is not a number; " + std::string(kDecimalHint) + *pointed;
-    return column + " is not a number: " + entry->typed;
+    return column + " is not a number: " + Excerpt(entry->typed);
   }
-  return column + " is " + entry->typed + ": " + Reason(message);
+  return column + " is " + Excerpt(entry->typed) + ": " + Reason(message);
 }

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "cli/cli_harness.h"
 
@@ -44,6 +45,23 @@ TEST(CliCiteTest, CiteGivesTheReferenceWithTheVersionYearAndLicence) {
   EXPECT_NE(run.out.find(reference), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("(GPL-3.0-or-later)"), std::string::npos) << run.out;
   EXPECT_TRUE(run.out.ends_with(".\n")) << run.out;
+}
+
+// The manual quotes the reference in a block of its own, wrapped as Markdown is.
+TEST(CliCiteTest, TheManualQuotesTheReferenceCiteGives) {
+  std::ifstream manual(std::string(QUENLOCK_SOURCE_DIR) + "/docs/manual.md");
+  std::stringstream text;
+  text << manual.rdbuf();
+  const std::string all = text.str();
+  const std::size_t section = all.find("\n## How to cite\n");
+  ASSERT_NE(section, std::string::npos);
+  std::string quoted;
+  std::istringstream lines(all.substr(section));
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("> ")) quoted += (quoted.empty() ? "" : " ") + line.substr(2);
+  const auto cite = SplitLines(RunWith({"--cite"}).out);
+  ASSERT_FALSE(cite.empty());
+  EXPECT_EQ(quoted, cite.back());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "analysis/program_identity.h"
 #include "cases/result_columns.h"
 #include "descriptions/analyses.h"
+#include "descriptions/citation.h"
 #include "js_values.h"
 #include "outputs/apa_numbers.h"
 #include "outputs/case_plot_data.h"
@@ -202,6 +203,15 @@ val WorksheetFields() {
 
 std::string Version() { return QUENLOCK_VERSION; }
 
+// The page's help gives the same text as --cite and the desktop's How to Cite.
+val Citation() {
+  val citation = val::object();
+  citation.set("heading", std::string(kCitationHeading));
+  citation.set("text", CitationText());
+  citation.set("reference", CitationReference());
+  return citation;
+}
+
 val NotesOf(const std::string& memoText) { return Array(NotesLines(memoText)); }
 
 }  // namespace
@@ -210,6 +220,7 @@ EMSCRIPTEN_BINDINGS(quenlock) {
   emscripten::function("analyse", &Analyse);
   emscripten::function("worksheetFields", &WorksheetFields);
   emscripten::function("version", &Version);
+  emscripten::function("citation", &Citation);
   emscripten::function("notesLines", &NotesOf);
   emscripten::function("pastedCases", &CaseFileOfPaste);
   emscripten::class_<PageSeries>("PageSeries")

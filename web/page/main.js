@@ -57,6 +57,7 @@ const page = {
   core: null,
   worker: new ComputeWorker(),
   lastReply: null,
+  reportedRequest: null,  // what the shown report was computed from, as JSON
 };
 
 function fieldTexts() {
@@ -96,12 +97,37 @@ function setBusy(busy) {
 
 const reportButtons = ['copy-report', 'copy-summary', 'save-report'];
 
+function clearConfirmations() {
+  for (const done of document.querySelectorAll('#results .done')) done.textContent = '';
+}
+
 // No report on show, as when the question changes: the last one answered another.
 function showNoReport() {
   page.lastReply = null;
+  page.reportedRequest = null;
   byId('report').textContent = '';
+  byId('summary').textContent = '';
   showPlot(null);
   for (const id of reportButtons) byId(id).disabled = true;
+  clearConfirmations();
+  checkReportCurrent();
+}
+
+function currentRequest() {
+  return isWorksheet() ? ['analyse', worksheetRequest()] : ['analyseCase', caseRequest()];
+}
+
+// A report whose entries have been edited since is marked, as the case series marks its results.
+function checkReportCurrent() {
+  const outOfDate = page.lastReply !== null && JSON.stringify(currentRequest()) !== page.reportedRequest;
+  byId('results').classList.toggle('out-of-date', outOfDate);
+  byId('report-out-of-date').hidden = !outOfDate;
+}
+
+// On a narrow screen the report comes after the fields, out of sight; Compute brings it up.
+function bringReportIntoView() {
+  const top = byId('results').getBoundingClientRect().top;
+  if (top < 0 || top > window.innerHeight / 2) byId('results').scrollIntoView({ block: 'start' });
 }
 
 function showReply(reply) {
@@ -120,8 +146,11 @@ function showReply(reply) {
   }
   page.lastReply = reply;
   byId('report').textContent = reply.report;
+  byId('summary').textContent = reply.summary;
   showPlot(reply.plot ?? null);
   for (const id of reportButtons) byId(id).disabled = false;
+  clearConfirmations();
+  bringReportIntoView();
 }
 
 function worksheetRequest() {
@@ -136,10 +165,15 @@ function worksheetRequest() {
 
 async function compute() {
   clearMessages();
-  const [kind, request] = isWorksheet() ? ['analyse', worksheetRequest()] : ['analyseCase', caseRequest()];
+  saveEntries();
+  const [kind, request] = currentRequest();
+  const asked = JSON.stringify([kind, request]);
   setBusy(true);
   try {
-    showReply(await page.worker.run(kind, request));
+    const reply = await page.worker.run(kind, request);
+    if (reply.error === '') page.reportedRequest = asked;
+    showReply(reply);
+    checkReportCurrent();
   } catch (error) {
     if (!(error instanceof Cancelled)) byId('general-message').textContent = error.message;
   } finally {
@@ -168,10 +202,12 @@ function saveFile(name, type, content) {
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
-async function withStatus(work, done) {
+// The confirmation stands beside the button that copied.
+async function confirmBeside(buttonId, work, done) {
+  clearConfirmations();
   try {
     await work();
-    byId('status').textContent = done;
+    byId(`${buttonId}-done`).textContent = done;
   } catch (error) {
     byId('general-message').textContent = error.message;
   }
@@ -184,9 +220,15 @@ function wireWorksheet() {
   });
   byId('cancel').addEventListener('click', () => page.worker.stop(new Cancelled()));
   byId('copy-report').addEventListener('click', () =>
-    withStatus(() => copyText(page.lastReply.report), 'Report copied.'));
+    confirmBeside('copy-report', () => copyText(page.lastReply.report), 'Report copied.'));
   byId('copy-summary').addEventListener('click', () =>
-    withStatus(() => copyText(page.lastReply.summary, page.lastReply.summaryHtml), 'Summary sentence copied.'));
+    confirmBeside('copy-summary', () => copyText(page.lastReply.summary, page.lastReply.summaryHtml),
+      'Summary sentence copied.'));
+  // Any change to the entries, a sample put in the fields included, may leave the report behind.
+  for (const type of ['input', 'change']) byId('worksheet').addEventListener(type, checkReportCurrent);
+  byId('worksheet').addEventListener('click', (event) => {
+    if (event.target.matches('button')) setTimeout(checkReportCurrent);
+  });
   byId('save-report').addEventListener('click', () =>
     saveFile('quenlock-report.txt', 'text/plain', page.lastReply.report));
 }
@@ -199,6 +241,8 @@ async function start() {
   wireSeries();
   wirePlot();
   await startSamples();
+  startEntries();
+  startHelp();
   updateRounding();
   document.body.dataset.ready = 'true';
 }

@@ -27,6 +27,12 @@ export async function openPage(browser, viewport = { width: 1280, height: 800 })
   return { context, page, problems };
 }
 
+// Compute, and wait until it is done.
+export async function computeAndWait(page) {
+  await page.click('#compute');
+  await page.waitForSelector('#compute:not([disabled])');
+}
+
 export async function typeFields(page, fields) {
   const ids = ['mean-x', 'sd-x', 'mean-y', 'sd-y', 't', 'n', 'case-x', 'case-y'];
   for (let k = 0; k < ids.length; ++k) await page.fill(`#${ids[k]}`, fields[k]);

@@ -3,7 +3,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launchBrowser, openPage, pageUrl, typeFields } from './browser.mjs';
+import { computeAndWait, launchBrowser, openPage, pageUrl, typeFields } from './browser.mjs';
 import { readFileSync } from 'node:fs';
 
 import { runCli } from './support.mjs';
@@ -14,11 +14,6 @@ const fieldIds = ['mean-x', 'sd-x', 'mean-y', 'sd-y', 't', 'n', 'case-x', 'case-
 
 const browser = await launchBrowser();
 test.after(() => browser.close());
-
-async function computeAndWait(page) {
-  await page.click('#compute');
-  await page.waitForSelector('#compute:not([disabled])');
-}
 
 test('the worked example reports what quenlock-cli prints, for each kind of limits', async () => {
   const { page, problems, context } = await openPage(browser);
@@ -139,10 +134,11 @@ test('the keyboard alone computes, and the report and its summary copy to the cl
   await page.waitForSelector('#compute:not([disabled])');
   const args = workedExample.flatMap((text, k) => [cliOptions[k], text]);
   await page.click('#copy-report');
-  await page.waitForFunction(() => document.getElementById('status').textContent === 'Report copied.');
+  await page.waitForFunction(() => document.getElementById('copy-report-done').textContent === 'Report copied.');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), runCli(args).stdout);
   await page.click('#copy-summary');
-  await page.waitForFunction(() => document.getElementById('status').textContent === 'Summary sentence copied.');
+  await page.waitForFunction(() => document.getElementById('copy-summary-done').textContent === 'Summary sentence copied.');
+  assert.equal(await page.textContent('#copy-report-done'), '', 'one confirmation, beside the button that copied');
   assert.equal(`${await page.evaluate(() => navigator.clipboard.readText())}\n`, runCli([...args, '--format', 'summary']).stdout);
   assert.deepEqual(problems, []);
   await context.close();

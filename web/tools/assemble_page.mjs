@@ -17,7 +17,8 @@ function scriptText(text, name) {
 }
 
 // The page's own scripts, in this order; start.js runs the page once the others are defined.
-const scripts = ['main.js', 'analyses.js', 'plot.js', 'samples.js', 'series.js', 'start.js'];
+const scripts = ['main.js', 'analyses.js', 'entries.js', 'help.js', 'plot.js', 'samples.js', 'series.js',
+  'start.js'];
 
 const parts = {
   '/*STYLE*/': read(join(pageDir, 'style.css')),

@@ -120,7 +120,7 @@ function currentRequest() {
 // A report whose entries have been edited since is marked, as the case series marks its results.
 function checkReportCurrent() {
   const outOfDate = page.lastReply !== null && JSON.stringify(currentRequest()) !== page.reportedRequest;
-  byId('results').classList.toggle('out-of-date', outOfDate);
+  byId('results').classList.toggle('stale', outOfDate);
   byId('report-out-of-date').hidden = !outOfDate;
 }
 

@@ -71,7 +71,7 @@ test('the summary sentence stands under the report, which an edit marks out of d
     () => page.selectOption('#limits', 'upper')]) {
     await edit();
     assert.equal(await page.isVisible('#report-out-of-date'), true);
-    assert.match(await page.getAttribute('#results', 'class'), /out-of-date/);
+    assert.match(await page.getAttribute('#results', 'class'), /stale/);
     await computeAndWait(page);
     assert.equal(await page.isVisible('#report-out-of-date'), false, 'computed again');
   }

@@ -1,6 +1,7 @@
 // The page on a tablet: held upright the report comes after the fields, and Compute brings it into
-// view; held sideways its long lines wrap; at neither size does anything overflow sideways. At a
-// desktop's size the report is already in view, and Compute leaves the page where it is.
+// view; held sideways its long lines fit the pane; at neither size does anything overflow
+// sideways. At a desktop's size the report is already in view, and Compute leaves the page where
+// it is.
 import test from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -47,7 +48,7 @@ test('held upright, Compute brings the report into view, and nothing overflows s
   await context.close();
 });
 
-test('held sideways, the report\'s long lines wrap in its pane', async () => {
+test('held sideways, the report\'s long lines fit its pane', async () => {
   const { page, problems, context } = await computedAt({ width: 1024, height: 768 });
   const shown = await layout(page);
   assert.equal(shown.reportOverflow, 0, 'no line clipped');

@@ -6,10 +6,12 @@
 #include <sstream>
 
 #include "cli/cli_run.h"
+#include "cli/refusal_text.h"
 #include "cli/terminal_text.h"
 #include "samples/library_location.h"
 #include "samples/sample_exchange.h"
 #include "samples/sample_fields.h"
+#include "samples/sample_rules.h"
 #include "samples/sample_transfer.h"
 #include "samples/transfer_texts.h"
 #include "text_io/utf8.h"
@@ -66,6 +68,15 @@ int List(SampleStore& store, const CliOptions& options, std::ostream& out) {
   return kExitSuccess;
 }
 
+// The store's refusal, ending with the number written with a point when a statistic was typed with
+// a decimal comma.
+std::string RefusalOfSample(const ControlSample& sample, const std::string& refusal) {
+  const auto fault = SampleStatisticsRejection(sample);
+  if (!fault || fault->message != refusal) return refusal;
+  const std::string& typed = fault->atR ? sample.r : sample.stats[fault->stat];
+  return RefusalMessage(refusal, RefusedEntry{"", typed});
+}
+
 int Save(SampleStore& store, const CliOptions& options, std::ostream& out) {
   ControlSample sample;
   sample.name = options.samples.commandValue;
@@ -74,7 +85,11 @@ int Save(SampleStore& store, const CliOptions& options, std::ostream& out) {
   sample.source = options.samples.source.value_or("");
   sample.labelX = options.samples.labelX.value_or("");
   sample.labelY = options.samples.labelY.value_or("");
-  store.Add(sample);
+  try {
+    store.Add(sample);
+  } catch (const SampleRejected& rejected) {
+    throw SampleRejected(RefusalOfSample(sample, rejected.what()));
+  }
   out << "Saved '" << PrintableText(TrimmedName(sample.name)) << "' in "
       << PrintableText(store.Path()) << ".\n";
   return kExitSuccess;

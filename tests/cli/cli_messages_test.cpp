@@ -65,6 +65,11 @@ TEST(CliMessagesTest, ANumberWithADecimalCommaIsRewrittenWithAPoint) {
       RunWith({"--analysis", "score", "--mean", "5,5", "--sd", "2", "--n", "20", "--case", "3"});
   EXPECT_EQ(score.status, kExitRejected);
   EXPECT_TRUE(score.err.ends_with("; use a point as the decimal separator: 5.5\n")) << score.err;
+  const CliRun saved = RunWith(
+      {"--save-sample", "A", "--samples-db", ::testing::TempDir() + "comma.sqlite", "--mean-x",
+       "100", "--sd-x", "15", "--mean-y", "90", "--sd-y", "12", "--r", "0,76", "--n", "40"});
+  EXPECT_EQ(saved.status, kExitRejected);
+  EXPECT_TRUE(saved.err.ends_with("; use a point as the decimal separator: 0.76\n")) << saved.err;
 }
 
 // Output lines match input rows one for one (blank lines are not rows), and the error stream

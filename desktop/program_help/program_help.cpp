@@ -80,10 +80,12 @@ QString CitationBoxText() {
        QString::fromStdString(CitationText()).split(QStringLiteral("\n\n"))) {
     html += QStringLiteral("<p>%1</p>").arg(paragraph.trimmed().toHtmlEscaped());
   }
-  return html;
+  return html + QStringLiteral("<p>The reference is on the clipboard, ready to paste.</p>");
 }
 
 void ShowCitationBox(Dialogs& dialogs, QWidget* parent) {
+  const QString reference = QString::fromStdString(CitationReference());
+  dialogs.CopyToClipboard(reference, reference.toHtmlEscaped());
   dialogs.ShowAbout(parent, QStringLiteral("How to Cite Quenlock"), CitationBoxText());
 }
 

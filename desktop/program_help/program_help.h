@@ -23,8 +23,8 @@ QString VersionSentence();
 QString AboutText();
 void ShowAboutBox(Dialogs& dialogs, QWidget* parent);
 
-// The How to cite box: the core's text, shown in a box of its own so it can be selected and
-// copied.
+// How to cite: the core's text in a box of its own, with the reference put on the clipboard, since
+// a box's text cannot be selected everywhere.
 QString CitationBoxText();
 void ShowCitationBox(Dialogs& dialogs, QWidget* parent);
 

@@ -223,15 +223,22 @@ TEST_F(ResultsViewerTest, HelpOpensTheManualAndTheAboutBoxNamesVersionLicenceAnd
     EXPECT_TRUE(about.contains(QString::fromLatin1(part))) << part;
 }
 
-// The reference, as a report or paper would cite the program; CITATION.cff says the same.
+// The reference, as a report or paper would cite the program, shown and put on the clipboard;
+// CITATION.cff says the same.
 TEST_F(ResultsViewerTest, HowToCiteGivesTheReferenceWithVersionYearAndLicence) {
   EXPECT_EQ(Find<QAction>("mnuCite")->text(), QStringLiteral("How to &Cite"));
   Trigger("mnuCite");
   ASSERT_EQ(dialogs_.Count(Kind::About), 1);
   const QString box = dialogs_.Texts(Kind::About)[0];
-  for (const char* part : {"<p>The Quenlock developers (2026). Quenlock (Version 1.",
-                           ") [Computer software]. ", "(GPL-3.0-or-later).</p>"})
+  for (const char* part :
+       {"<p>The Quenlock developers (2026). Quenlock (Version 1.", ") [Computer software]. ",
+        "(GPL-3.0-or-later).</p>", "<p>The reference is on the clipboard, ready to paste.</p>"})
     EXPECT_TRUE(box.contains(QString::fromLatin1(part))) << part << "\n" << box.toStdString();
+  ASSERT_EQ(dialogs_.Count(Kind::Clipboard), 1);
+  const QString copied = dialogs_.Texts(Kind::Clipboard)[0];
+  EXPECT_TRUE(copied.startsWith(QStringLiteral("The Quenlock developers (2026). Quenlock")));
+  EXPECT_TRUE(box.contains(QStringLiteral("<p>") + copied + QStringLiteral("</p>")))
+      << "the reference the box shows";
 }
 
 TEST_F(ResultsViewerTest, SelectionStaysVisibleWithoutFocus) {

@@ -44,7 +44,9 @@ function restoreEntries() {
   }
 }
 
+// Asked first, as the desktop program's Clear Data asks: the button stands beside Compute.
 function clearEntries() {
+  if (!window.confirm('Clear the fields and the notes? The samples kept in this browser stay.')) return;
   for (const input of document.querySelectorAll('.field input')) input.value = '';
   byId('notes').value = '';
   try {

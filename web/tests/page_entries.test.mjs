@@ -31,6 +31,10 @@ test('typed entries, choices and notes come back after a reload, until the field
   assert.equal(await page.inputValue('#analysis'), 'score');
   assert.equal(await page.isVisible('#mean'), true, 'the question\'s own fields on show');
   assert.equal(await page.inputValue('#mean'), '12.78');
+  page.once('dialog', (dialog) => dialog.dismiss());
+  await page.click('#clear-fields');
+  assert.equal(await page.inputValue('#mean'), '12.78', 'not cleared unless confirmed');
+  page.once('dialog', (dialog) => dialog.accept());
   await page.click('#clear-fields');
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');

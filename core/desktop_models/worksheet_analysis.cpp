@@ -1,10 +1,18 @@
 #include "desktop_models/worksheet_analysis.h"
 
+#include "analysis/impossible_t.h"
+
 std::variant<FieldRejection, AnalysedReport> AnalyseWorksheet(const WorksheetAnalysis& analysis,
                                                               const RunContext& context) {
   const AnalysisOutcome outcome =
       AnalyseCase(analysis.inputs, analysis.limits, context, analysis.mode);
-  if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) return *rejection;
+  if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) {
+    FieldRejection shown = *rejection;
+    // The window can say why on a line of its own; the command line's one-line message stays.
+    if (shown.message == kImpossibleTMessage)
+      shown.message += '\r' + ImpossibleTReason(analysis.inputs);
+    return shown;
+  }
   ReportRequest request = analysis.report;
   request.inputs = analysis.inputs;
   request.results = std::get<CaseResults>(outcome);

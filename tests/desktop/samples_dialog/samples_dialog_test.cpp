@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -102,6 +103,28 @@ TEST_F(SamplesDialogTest, UseHandsOverTheFilteredSelection) {
   EXPECT_FALSE(Picker(*dialog).Current());
   EXPECT_FALSE(Find<QPushButton>(*dialog, "btnUse")->isEnabled());
   EXPECT_TRUE(dialogs.Events().empty());
+}
+
+TEST_F(SamplesDialogTest, EnterInTheFilterUsesTheSelectedSample) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  auto* filter = Find<QLineEdit>(*dialog, "filterBox");
+  QTest::keyClicks(filter, QStringLiteral("nothing matches"));
+  QTest::keyClick(filter, Qt::Key_Return);
+  EXPECT_FALSE(dialog->ChosenSample()) << "no sample selected";
+  filter->clear();
+  QTest::keyClicks(filter, QStringLiteral("naming"));
+  QTest::keyClick(filter, Qt::Key_Return);
+  ASSERT_TRUE(dialog->ChosenSample());
+  EXPECT_EQ(dialog->ChosenSample()->name, "Young adults");
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST(SampleFormFields, OnlyTheStatisticsAreNumeric) {
+  const std::vector<FormField> fields = SampleFormFields(Sample("Norms"), true, std::nullopt);
+  ASSERT_EQ(fields.size(), 12U);  // five texts, then six statistics and r
+  for (std::size_t k = 0; k < fields.size(); ++k)
+    EXPECT_EQ(fields[k].numeric, k >= 5) << fields[k].label.toStdString();
 }
 
 TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {

@@ -40,6 +40,7 @@ constexpr int kFieldWidth = 120;
 constexpr int kNotesLines = 3;
 constexpr int kReportStretch = 3;
 constexpr int kChartStretch = 2;
+constexpr int kReportFontPixels = 12;
 
 QString Words(std::string_view words) {
   return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
@@ -115,7 +116,7 @@ void OtherAnalysesWindow::BuildControls() {
   statusBar = new QStatusBar(this);
   statusBar->setObjectName(QStringLiteral("statusBar"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(splitter);
+  layout->addWidget(splitter, 1);
   layout->addWidget(statusBar);
 }
 
@@ -197,7 +198,10 @@ QWidget* OtherAnalysesWindow::BuildResults() {
   memoReport->setReadOnly(true);
   Describe(memoReport, QStringLiteral("Report"),
            QStringLiteral("The report of the last Compute, as the results viewer shows it"));
-  memoReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // The viewer's size of type, at which the report's lines fit the pane's first width.
+  QFont reportFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  reportFont.setPixelSize(kReportFontPixels);
+  memoReport->setFont(reportFont);
   // The report's lines fit the pane at the window's first width; a narrower pane wraps them
   // rather than hide their ends.
   memoReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -7,6 +7,8 @@
 
 namespace {
 
+// A message's line break, as every message of the windows writes it.
+constexpr char kLineBreak = '\r';
 constexpr int kRDecimals = 3;
 constexpr int kTDecimals = 2;
 const ExtendedReal kTScale = std::pow(10.0L, kTDecimals);
@@ -44,4 +46,10 @@ std::optional<FittingTRange> FittingPairedT(const CaseInputs& in) {
 
 std::string ImpossibleTReason(const CaseInputs& inputs) {
   return Why(inputs) + " " + Fits(FittingPairedT(inputs));
+}
+
+FieldRejection Explained(FieldRejection rejection, const CaseInputs& inputs) {
+  if (rejection.message == kImpossibleTMessage)
+    rejection.message += kLineBreak + ImpossibleTReason(inputs);
+  return rejection;
 }

@@ -22,3 +22,7 @@ std::optional<FittingTRange> FittingPairedT(const CaseInputs& inputs);
 // The line that follows kImpossibleTMessage in the windows: the implied correlation and where it
 // falls, then the t that would fit, rounded inwards so that every value shown fits.
 std::string ImpossibleTReason(const CaseInputs& inputs);
+
+// The rejection as the windows show it: an impossible t's message gains that line after a line
+// break; any other rejection is returned as it is. The command line keeps the one-line message.
+FieldRejection Explained(FieldRejection rejection, const CaseInputs& inputs);

@@ -6,13 +6,8 @@ std::variant<FieldRejection, AnalysedReport> AnalyseWorksheet(const WorksheetAna
                                                               const RunContext& context) {
   const AnalysisOutcome outcome =
       AnalyseCase(analysis.inputs, analysis.limits, context, analysis.mode);
-  if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) {
-    FieldRejection shown = *rejection;
-    // The window can say why on a line of its own; the command line's one-line message stays.
-    if (shown.message == kImpossibleTMessage)
-      shown.message += '\r' + ImpossibleTReason(analysis.inputs);
-    return shown;
-  }
+  if (const auto* rejection = std::get_if<FieldRejection>(&outcome))
+    return Explained(*rejection, analysis.inputs);
   ReportRequest request = analysis.report;
   request.inputs = analysis.inputs;
   request.results = std::get<CaseResults>(outcome);

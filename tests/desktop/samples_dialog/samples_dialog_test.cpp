@@ -279,10 +279,13 @@ TEST_F(SamplesDialogTest, SaveRefusesWhatComputeRefusesWithComputesMessage) {
     QString message;
   };
   const std::vector<Row> rows = {
+      // As Compute explains it: r = (15² + 12² - 40 · 10² / 0.5²) / (2 · 15 · 12).
       {{"100", "15", "90", "12", "0.5", "40"},
        Kind::Information,
        QString::fromLatin1(kImpossibleTMessage.data(),
-                           static_cast<qsizetype>(kImpossibleTMessage.size()))},
+                           static_cast<qsizetype>(kImpossibleTMessage.size())) +
+           QStringLiteral("\rThe correlation of X and Y it implies would be -43.419, below 0. A "
+                          "t from 3.30 to 21.08 (either sign) fits the other five figures.")},
       {{"100", "15", "90", "12", "6.5", "3"},
        Kind::Warning,
        "INPUT ERROR\r(  Sample size:  3.000  )\rThe value for sample size must be an integer "

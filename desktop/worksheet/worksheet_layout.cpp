@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 
+#include "number_keys/decimal_comma.h"
 #include "worksheet/grid_metrics.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/matrix_help_texts.h"
@@ -215,6 +216,8 @@ void TfrmTemplate::BuildGridControls() {
   // editor, which would take the focus from wherever it is.
   grdData->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  // The data cells hold numbers, typed with a decimal comma as readily as with a point.
+  grdData->setItemDelegate(new NumberCellDelegate(grdData));
   grdData->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grdData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

@@ -24,6 +24,7 @@
 #include "desktop_models/report_log.h"
 #include "desktop_models/worksheet_model.h"
 #include "samples/sample_store.h"
+#include "support/results_button.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -520,13 +521,7 @@ TEST_F(CaseSeriesTest, TheClinicalColumnsComeBeforeTheTechnicalOnes) {
 }
 
 TEST_F(CaseSeriesTest, ResultsBringsTheViewerBackOnceItHoldsReports) {
-  auto* results = Find<QPushButton>("cmdResults");
-  EXPECT_EQ(results->text(), QStringLiteral("Results..."));
-  EXPECT_FALSE(results->isEnabled());
-  reports.AppendReport({"a report from another window"}, std::nullopt);
-  EXPECT_TRUE(results->isEnabled());
-  results->click();
-  EXPECT_TRUE(viewer.isVisible());
+  ExpectResultsBringsBackTheViewer(*window, reports, viewer);
 }
 
 TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {

@@ -1,5 +1,6 @@
 #include "cases/result_columns.h"
 
+#include <algorithm>
 #include <array>
 
 #include "analysis/number_format.h"
@@ -58,9 +59,27 @@ const std::array<ResultColumn, 16> kColumns = {{
      [](const CaseResults& res, LimitsChoice) -> Value { return res.pctUpper; }},
 }};
 
+constexpr std::array<std::string_view, 8> kClinicalColumns = {"p_one_tailed", "p_two_tailed", "zop",
+                                                              "zop_lower",    "zop_upper",    "pct",
+                                                              "pct_lower",    "pct_upper"};
+
 }  // namespace
 
 std::span<const ResultColumn> ResultColumns() { return kColumns; }
+
+std::vector<std::size_t> ClinicalFirstOrder() {
+  std::vector<std::size_t> order;
+  for (const std::string_view name : kClinicalColumns) {
+    for (std::size_t k = 0; k < kColumns.size(); ++k)
+      if (kColumns[k].name == name) order.push_back(k);
+  }
+  for (std::size_t k = 0; k < kColumns.size(); ++k) {
+    if (std::find(kClinicalColumns.begin(), kClinicalColumns.end(), kColumns[k].name) ==
+        kClinicalColumns.end())
+      order.push_back(k);
+  }
+  return order;
+}
 
 std::string FullPrecisionText(const ResultColumn& column, const CaseResults& results,
                               LimitsChoice limits) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/case_analysis.h"
 #include "distrib/extended_real.h"
@@ -32,6 +33,10 @@ inline constexpr std::string_view kMessageHeading = "Message";
 
 // The CSV columns after id, case_x and case_y, in order.
 std::span<const ResultColumn> ResultColumns();
+// Indexes into ResultColumns() in the order a clinician reads them: the p values, Z-OP and the
+// percentage with their limits, then the technical figures behind them (the equation, the
+// predicted score, the discrepancy and its t) in the CSV's order. The CSV keeps its own order.
+std::vector<std::size_t> ClinicalFirstOrder();
 
 // The value at full precision, as the CSV rows write it; empty when there is none.
 std::string FullPrecisionText(const ResultColumn& column, const CaseResults& results,

@@ -8,10 +8,12 @@
 
 #include "desktop_models/template_config.h"
 
-inline constexpr int kMaxInputLength = 6;
+// Room for n up to the hundred million the analyses handle, and for a mean such as 1234.56 with
+// its sign; the fields scroll their text rather than grow.
+inline constexpr int kMaxInputLength = 12;
 
 inline constexpr char kNumericOnlyWarning[] = "INPUT ERROR\r\rEnter numeric data only.";
-inline constexpr char kMaxLengthWarning[] = "Maximum length of input is 6 characters.";
+inline constexpr char kMaxLengthWarning[] = "Maximum length of input is 12 characters.";
 
 // Digits, "-", ".", backspace, tab and return: what may be part of a number or edits one.
 bool IsAdmittedKey(char key);

@@ -2,33 +2,26 @@
 // What the "Other analyses..." window shows and does, apart from the window: the chosen analysis
 // of a single case, the entries of its fields, its limits and tail, a library sample's values
 // taken into the fields, and Compute, which checks the entries and gives the report, its summary
-// sentence and the picture of the control distribution with the case in it.
+// sentence and the picture of the control distribution with the case in it. The model remembers
+// what the last report was computed from, so that a report no longer fitting the entries is known.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "desktop_models/control_distribution.h"
 #include "desktop_models/library_listing.h"
 #include "other_analyses/single_case_run.h"
 #include "outputs/reported_case.h"
+#include "outputs/summary_sentence.h"
 #include "probability/run_context.h"
 #include "samples/control_sample.h"
 #include "samples/sample_fields.h"
 
-// The distribution of the quantity the analysis tests in the control population, taken as normal,
-// and where the case lies in it: one score, the difference X - Y, the difference between the z
-// scores or the discrepancy from the predicted score.
-struct ControlDistribution {
-  std::string quantity;  // what the horizontal axis measures
-  double mean = 0;
-  double sd = 1;
-  double caseValue = 0;
-};
-
 struct OtherAnalysisOutcome {
   std::optional<CaseFieldRejection> rejection;  // set when nothing was computed
   std::vector<std::string> report;              // the report, then its summary sentence
-  std::string summary;
+  SummarySentence summary;
   std::optional<ControlDistribution> distribution;
   // The regression's values, for the results viewer's plot and summary of the latest report.
   std::optional<ReportedCase> regression;
@@ -63,9 +56,26 @@ class OtherAnalysesModel {
   // values changes.
   void EditField(CaseField field, std::string text);
 
-  OtherAnalysisOutcome Compute(const RunContext& context) const;
+  // A report, when the entries pass, is remembered as fitting them.
+  OtherAnalysisOutcome Compute(const RunContext& context);
+  // True once the analysis, a field, the limits, the tail, the notes or the sample named have
+  // changed since the last report; false while there is none.
+  bool ReportOutOfDate() const { return reported_ && *reported_ != Entries(); }
 
  private:
+  // Everything a report is computed from.
+  struct EntrySet {
+    SingleCaseAnalysis analysis;
+    FieldTexts texts;
+    LimitsChoice limits;
+    Tail tail;
+    std::vector<std::string> notes;
+    std::optional<std::string> sample;
+    SampleSide side;
+    bool operator==(const EntrySet&) const = default;
+  };
+  EntrySet Entries() const;
+
   SingleCaseAnalysis analysis_ = SingleCaseAnalysis::Score;
   FieldTexts texts_{};
   LimitsChoice limits_ = LimitsChoice::TwoSided;
@@ -74,4 +84,5 @@ class OtherAnalysesModel {
   LibraryListing library_;
   std::optional<ControlSample> sample_;
   SampleSide side_ = SampleSide::Y;
+  std::optional<EntrySet> reported_;
 };

@@ -38,7 +38,8 @@ std::pair<std::size_t, std::size_t> CommonEnds(std::string_view a, std::string_v
 }  // namespace
 
 void ReportLog::AppendReport(const std::vector<std::string>& lines,
-                             std::optional<ReportedCase> values) {
+                             std::optional<ReportedCase> values,
+                             std::optional<SingleCaseExtras> extras) {
   std::string text;
   if (HasText()) text = "\n" + std::string(kReportSeparator) + "\n";
   text += AsMemoText(Joined(lines, "\n"));
@@ -47,6 +48,8 @@ void ReportLog::AppendReport(const std::vector<std::string>& lines,
   entry.units = Utf16Length(text);
   entry.report = true;
   entry.values = std::move(values);
+  entry.extras = std::move(extras);
+  entry.written = std::chrono::system_clock::now();
   unkept_ = true;
   appended_.Emit(text);
   changed_.Emit();
@@ -88,11 +91,26 @@ std::size_t ReportLog::Length() const {
   return units;
 }
 
-const ReportedCase* ReportLog::LatestReport() const {
+const ReportLog::Entry* ReportLog::LatestReportEntry() const {
   for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-    if (entry->report) return entry->values ? &*entry->values : nullptr;
+    if (entry->report) return &*entry;
   }
   return nullptr;
+}
+
+const ReportedCase* ReportLog::LatestReport() const {
+  const Entry* entry = LatestReportEntry();
+  return entry && entry->values ? &*entry->values : nullptr;
+}
+
+const SingleCaseExtras* ReportLog::LatestExtras() const {
+  const Entry* entry = LatestReportEntry();
+  return entry && entry->extras ? &*entry->extras : nullptr;
+}
+
+bool ReportLog::HoldsReport() const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const Entry& entry) { return entry.report; });
 }
 
 std::vector<LogSection> ReportLog::Sections() const {
@@ -100,7 +118,8 @@ std::vector<LogSection> ReportLog::Sections() const {
   for (const Entry& entry : entries_) {
     std::string_view text = entry.text;
     if (!sections.empty() && text.starts_with('\n')) text.remove_prefix(1);
-    sections.push_back({std::string(text), entry.values ? &*entry.values : nullptr});
+    sections.push_back({std::string(text), entry.values ? &*entry.values : nullptr,
+                        entry.report ? std::optional(entry.written) : std::nullopt});
   }
   return sections;
 }
@@ -151,6 +170,7 @@ void ReportLog::ReplaceBytes(std::size_t begin, std::size_t end, const std::stri
     if (entry.report && !HoldsReportText(entry.text)) {
       entry.report = false;
       entry.values.reset();
+      entry.extras.reset();
     }
     if (entry.text.empty()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
   }

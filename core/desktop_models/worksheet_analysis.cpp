@@ -1,10 +1,13 @@
 #include "desktop_models/worksheet_analysis.h"
 
+#include "analysis/impossible_t.h"
+
 std::variant<FieldRejection, AnalysedReport> AnalyseWorksheet(const WorksheetAnalysis& analysis,
                                                               const RunContext& context) {
   const AnalysisOutcome outcome =
       AnalyseCase(analysis.inputs, analysis.limits, context, analysis.mode);
-  if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) return *rejection;
+  if (const auto* rejection = std::get_if<FieldRejection>(&outcome))
+    return Explained(*rejection, analysis.inputs);
   ReportRequest request = analysis.report;
   request.inputs = analysis.inputs;
   request.results = std::get<CaseResults>(outcome);

@@ -28,7 +28,8 @@ struct AnalysedReport {
   ReportedCase values;
 };
 
-// The analysis's rejection (an impossible t, say) or the report. Warnings and cancellation go
+// The analysis's rejection (an impossible t, with why and which t would fit on a second line) or
+// the report. Warnings and cancellation go
 // through context; the distribution's EArgumentError and EMathError pass through.
 std::variant<FieldRejection, AnalysedReport> AnalyseWorksheet(const WorksheetAnalysis& analysis,
                                                               const RunContext& context);

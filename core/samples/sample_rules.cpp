@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "analysis/case_analysis.h"
+#include "analysis/impossible_t.h"
 #include "analysis/input_checks.h"
 #include "other_analyses/field_checks.h"
 #include "text_io/utf8.h"
@@ -114,13 +115,29 @@ std::optional<std::string> TextFault(const ControlSample& sample) {
   return std::nullopt;
 }
 
-std::optional<FieldRejection> StatisticsRejection(
-    const std::array<std::string, kSampleStatCount>& stats) {
+namespace {
+
+CheckedFields CheckedStatistics(const std::array<std::string, kSampleStatCount>& stats) {
   std::array<std::string, NumFields> texts;
   std::copy(stats.begin(), stats.end(), texts.begin());
-  const CheckedFields checked = CheckFields(texts, DefaultFieldLabels(), kSampleStatCount);
+  return CheckFields(texts, DefaultFieldLabels(), kSampleStatCount);
+}
+
+}  // namespace
+
+std::optional<FieldRejection> StatisticsRejection(
+    const std::array<std::string, kSampleStatCount>& stats) {
+  const CheckedFields checked = CheckedStatistics(stats);
   if (const auto* rejection = std::get_if<FieldRejection>(&checked)) return *rejection;
   return CheckControlSample(std::get<CaseInputs>(checked));
+}
+
+std::optional<FieldRejection> ExplainedStatisticsRejection(
+    const std::array<std::string, kSampleStatCount>& stats) {
+  auto rejection = StatisticsRejection(stats);
+  if (!rejection || rejection->message != kImpossibleTMessage) return rejection;
+  // The fields passed their checks, so they read as the analysis read them.
+  return Explained(*rejection, std::get<CaseInputs>(CheckedStatistics(stats)));
 }
 
 std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats) {

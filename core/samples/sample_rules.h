@@ -34,6 +34,11 @@ std::optional<std::string> TextFault(const ControlSample& sample);
 std::optional<FieldRejection> StatisticsRejection(
     const std::array<std::string, kSampleStatCount>& stats);
 
+// As StatisticsRejection, an impossible t explained as the windows explain it (Explained,
+// analysis/impossible_t.h).
+std::optional<FieldRejection> ExplainedStatisticsRejection(
+    const std::array<std::string, kSampleStatCount>& stats);
+
 // The message of StatisticsRejection alone.
 std::optional<std::string> StatisticsFault(const std::array<std::string, kSampleStatCount>& stats);
 

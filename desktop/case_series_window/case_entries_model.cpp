@@ -10,6 +10,7 @@
 namespace {
 
 enum Column { kId, kX, kY, kControls, kColumnCount };
+static_assert(CaseEntriesModel::kScoreColumns[0] == kX && CaseEntriesModel::kScoreColumns[1] == kY);
 
 // A pale red under a score that will not read, dark enough text to stay legible on it.
 const QColor kUnreadableBackground(255, 214, 214);

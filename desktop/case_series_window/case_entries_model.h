@@ -32,6 +32,8 @@ class CaseEntriesModel : public QAbstractTableModel {
   void Clear();
   // A table that is not editable has no blank row for a new case.
   void SetEditable(bool editable);
+  // The columns of the case's scores, which hold numbers.
+  static constexpr int kScoreColumns[] = {1, 2};
 
  private:
   int CaseRows() const;

@@ -33,6 +33,7 @@ void CaseSeriesWindow::DescribeForScreenReaders() {
   DescribeButton(cmdExport, "Saves the results as the command line's CSV file");
   DescribeButton(cmdSendReports, "Appends each case's report to the results viewer");
   DescribeButton(cmdCopyTable, "Copies the results table for a spreadsheet");
+  DescribeButton(cmdResults, "Shows the results viewer with this session's reports");
   DescribeButton(cmdClose, "Closes the window, asking first if results would be lost");
   // Whatever is left unnamed (the labelled inputs) is named now, so a window shown before the
   // application watches windows is spoken too.

@@ -23,11 +23,14 @@
 #include "case_series_window/series_results_model.h"
 #include "case_series_window/table_text.h"
 #include "cases/batch_threads.h"
+#include "cases/result_columns.h"
 #include "desktop_models/case_series_controller.h"
+#include "desktop_models/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "dialogs/screen_fit.h"
 #include "gui_files/atomic_file.h"
+#include "number_keys/decimal_comma.h"
 
 namespace {
 
@@ -141,9 +144,11 @@ void CaseSeriesWindow::BuildControls() {
   cmdExport = MakeButton(this, "cmdExport", QStringLiteral("Export CSV..."));
   cmdSendReports = MakeButton(this, "cmdSendReports", QStringLiteral("Send reports to viewer"));
   cmdCopyTable = MakeButton(this, "cmdCopyTable", QStringLiteral("Copy table"));
+  cmdResults = MakeButton(this, "cmdResults", QStringLiteral("Results..."));
   cmdClose = MakeButton(this, "cmdClose", QStringLiteral("Close"));
   for (QPushButton* button : {cmdExport, cmdSendReports, cmdCopyTable}) outRow->addWidget(button);
   outRow->addStretch();
+  outRow->addWidget(cmdResults);
   outRow->addWidget(cmdClose);
   layout->addLayout(outRow);
 }
@@ -154,6 +159,9 @@ QWidget* CaseSeriesWindow::BuildCasesPane() {
   layout->setContentsMargins(0, 0, 0, 0);
   cases = MakeTable(pane, "cases");
   cases->setModel(entries_);
+  auto* numbers = new NumberCellDelegate(cases);
+  for (const int column : CaseEntriesModel::kScoreColumns)
+    cases->setItemDelegateForColumn(column, numbers);
   cases->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   cases->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
@@ -257,6 +265,10 @@ void CaseSeriesWindow::ConnectHandlers() {
   connect(cmdExport, &QPushButton::clicked, this, &CaseSeriesWindow::cmdExportClick);
   connect(cmdSendReports, &QPushButton::clicked, this, &CaseSeriesWindow::cmdSendReportsClick);
   connect(cmdCopyTable, &QPushButton::clicked, this, &CaseSeriesWindow::cmdCopyTableClick);
+  connect(cmdResults, &QPushButton::clicked, this, &CaseSeriesWindow::cmdResultsClick);
+  const auto enableResults = [this] { cmdResults->setEnabled(viewer_ && reports_.HasText()); };
+  enableResults();
+  reportsWatch_ = reports_.OnChange(enableResults);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
   connect(poll_, &QTimer::timeout, this, &CaseSeriesWindow::UpdateProgress);
   connect(cboControls, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -379,6 +391,12 @@ void CaseSeriesWindow::StartRun() {
   QHeaderView* header = resultsTable->horizontalHeader();
   header->moveSection(header->visualIndex(results_->MessageColumn()),
                       results_->FirstResultColumn());
+  // Then the figures a clinician reads first, the technical ones after them.
+  int place = results_->FirstResultColumn() + 1;
+  for (const std::size_t k : ClinicalFirstOrder()) {
+    const int column = results_->FirstResultColumn() + static_cast<int>(k);
+    header->moveSection(header->visualIndex(column), place++);
+  }
   progress->setRange(0, static_cast<int>(series_->Run()->Jobs().size()));
   progress->setValue(0);
   SetRunning(true);
@@ -471,6 +489,13 @@ void CaseSeriesWindow::cmdSendReportsClick() {
       viewer_->raise();
     }
   });
+}
+
+void CaseSeriesWindow::cmdResultsClick() {
+  if (!viewer_) return;
+  viewer_->show();
+  viewer_->raise();
+  viewer_->activateWindow();
 }
 
 void CaseSeriesWindow::cmdCopyTableClick() {

@@ -75,6 +75,8 @@ class CaseSeriesWindow : public QWidget {
   void cmdExportClick();
   void cmdSendReportsClick();
   void cmdCopyTableClick();
+  // Brings the results viewer back with the session's reports.
+  void cmdResultsClick();
   void UpdateProgress();
 
  private:
@@ -103,6 +105,7 @@ class CaseSeriesWindow : public QWidget {
   QWidget* viewer_;
   std::unique_ptr<CaseSeriesController> series_;
   Signal<>::Connection seriesWatch_;
+  Signal<>::Connection reportsWatch_;
   CaseEntriesModel* entries_ = nullptr;
   SeriesResultsModel* results_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;
@@ -126,5 +129,6 @@ class CaseSeriesWindow : public QWidget {
   QPushButton* cmdExport = nullptr;
   QPushButton* cmdSendReports = nullptr;
   QPushButton* cmdCopyTable = nullptr;
+  QPushButton* cmdResults = nullptr;
   QPushButton* cmdClose = nullptr;
 };

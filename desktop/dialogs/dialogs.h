@@ -38,6 +38,7 @@ struct FormField {
   QString text;
   bool multiLine = false;
   bool focused = false;
+  bool numeric = false;  // a typed comma is the decimal point
 };
 
 class Dialogs {

@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "number_keys/decimal_comma.h"
+
 namespace {
 
 // A message echoes names and files as the user typed them; a "<" there is a character, never
@@ -127,6 +129,7 @@ std::optional<QStringList> QtDialogs::AskForm(QWidget* parent, const QString& ti
       if (field.focused) TakeFocus(edit);
     } else {
       auto* edit = new QLineEdit(field.text, &dialog);
+      if (field.numeric) TakeCommaAsPoint(edit);
       layout->addRow(field.label, edit);
       readers.emplace_back([edit] { return edit->text(); });
       if (field.focused) TakeFocus(edit);

@@ -10,6 +10,7 @@
 #include "matrix/matrix_buttons.h"
 #include "matrix/matrix_cell.h"
 #include "matrix/matrix_layout.h"
+#include "number_keys/decimal_comma.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void SquareMatrixForm::BuildCells() {
       cell->setObjectName(QStringLiteral("mat%1x%2").arg(c).arg(r));
       cell->setGeometry(CellGeometry(c, r));
       cell->setMaxLength(kCellMaxLength);
+      TakeCommaAsPoint(cell);
       cell->setText(QString::asprintf("%5.3f", values_[c][r]));
       // The cells stand in a grid with numbers, not labels, beside them.
       Describe(cell, QStringLiteral("Row %1, column %2").arg(r).arg(c),

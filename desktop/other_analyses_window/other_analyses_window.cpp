@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,16 +15,20 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "accessibility/accessible_controls.h"
 #include "analysis/notes_lines.h"
+#include "desktop_models/number_entry.h"
 #include "desktop_models/report_log.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "dialogs/screen_fit.h"
-#include "other_analyses_window/distribution_chart.h"
+#include "gui_files/saved_message.h"
+#include "number_keys/decimal_comma.h"
+#include "plot/distribution_chart.h"
 
 namespace {
 
@@ -35,6 +40,7 @@ constexpr int kFieldWidth = 120;
 constexpr int kNotesLines = 3;
 constexpr int kReportStretch = 3;
 constexpr int kChartStretch = 2;
+constexpr int kReportFontPixels = 12;
 
 QString Words(std::string_view words) {
   return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
@@ -95,9 +101,11 @@ void OtherAnalysesWindow::BuildControls() {
   auto* buttons = new QHBoxLayout;
   cmdCompute = MakeButton(left, "cmdCompute", QStringLiteral("Compute"));
   cmdCompute->setDefault(true);
+  cmdResults = MakeButton(left, "cmdResults", QStringLiteral("Results..."));
   cmdClose = MakeButton(left, "cmdClose", QStringLiteral("Close"));
   buttons->addWidget(cmdCompute);
   buttons->addStretch();
+  buttons->addWidget(cmdResults);
   buttons->addWidget(cmdClose);
   leftLayout->addLayout(buttons);
   splitter->addWidget(left);
@@ -105,8 +113,11 @@ void OtherAnalysesWindow::BuildControls() {
   splitter->setStretchFactor(1, 1);
   // The report's lines are some 95 characters wide: the results take the larger share.
   splitter->setSizes({kEntriesWidth, kInitialWidth - kEntriesWidth});
+  statusBar = new QStatusBar(this);
+  statusBar->setObjectName(QStringLiteral("statusBar"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(splitter);
+  layout->addWidget(splitter, 1);
+  layout->addWidget(statusBar);
 }
 
 QWidget* OtherAnalysesWindow::BuildEntries() {
@@ -133,6 +144,7 @@ QWidget* OtherAnalysesWindow::BuildEntries() {
     fields_[k] = new QLineEdit(box);
     fields_[k]->setObjectName(QString::fromLatin1(InfoOf(field).key));
     fields_[k]->setMaximumWidth(kFieldWidth);
+    TakeCommaAsPoint(fields_[k]);
     labels_[k] = new QLabel(QString::fromUtf8(InfoOf(field).label), box);
     labels_[k]->setBuddy(fields_[k]);
     form->addRow(labels_[k], fields_[k]);
@@ -172,19 +184,38 @@ QWidget* OtherAnalysesWindow::BuildChoices() {
 QWidget* OtherAnalysesWindow::BuildResults() {
   auto* pane = new QWidget(this);
   auto* layout = new QVBoxLayout(pane);
+  lblOutOfDate = new QLabel(
+      QStringLiteral("Out of date: the analysis, its entries, the limits, the tail or the notes "
+                     "have changed since this report. Compute again for a report that fits them."),
+      pane);
+  lblOutOfDate->setObjectName(QStringLiteral("lblOutOfDate"));
+  lblOutOfDate->setWordWrap(true);
+  lblOutOfDate->setStyleSheet(QStringLiteral("color: #a00000;"));
+  lblOutOfDate->hide();
+  layout->addWidget(lblOutOfDate);
   memoReport = new QPlainTextEdit(pane);
   memoReport->setObjectName(QStringLiteral("memoReport"));
   memoReport->setReadOnly(true);
   Describe(memoReport, QStringLiteral("Report"),
            QStringLiteral("The report of the last Compute, as the results viewer shows it"));
-  memoReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  // The report's values stand in columns, which wrapping would break.
-  memoReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The viewer's size of type, at which the report's lines fit the pane's first width.
+  QFont reportFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  reportFont.setPixelSize(kReportFontPixels);
+  memoReport->setFont(reportFont);
+  // The report's lines fit the pane at the window's first width; a narrower pane wraps them
+  // rather than hide their ends.
+  memoReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   chartView = new QChartView(pane);
   chartView->setObjectName(QStringLiteral("chartView"));
   chartView->setRenderHint(QPainter::Antialiasing);
   layout->addWidget(memoReport, kReportStretch);
   layout->addWidget(chartView, kChartStretch);
+  cmdSavePicture = MakeButton(pane, "cmdSavePicture", QStringLiteral("Save picture..."));
+  cmdSavePicture->setEnabled(false);
+  auto* pictureRow = new QHBoxLayout;
+  pictureRow->addStretch();
+  pictureRow->addWidget(cmdSavePicture);
+  layout->addLayout(pictureRow);
   return pane;
 }
 
@@ -192,25 +223,53 @@ void OtherAnalysesWindow::ConnectHandlers() {
   connect(cboAnalysis, &QComboBox::currentIndexChanged, this, [this](int index) {
     model_.SetAnalysis(kSingleCaseAnalyses[static_cast<std::size_t>(index)]);
     ShowAnalysisFields();
+    ShowReportState();
   });
   connect(cboSample, &QComboBox::activated, this, [this] { TakeSample(); });
   connect(cboSide, &QComboBox::activated, this, [this] { TakeSample(); });
   for (const CaseField field : kAllCaseFields) {
     connect(Field(field), &QLineEdit::textEdited, this, [this, field](const QString& text) {
-      model_.EditField(field, text.toStdString());
+      // A number pasted from a table or a PDF brings blanks along, and perhaps a decimal comma.
+      const std::string number = PastedNumber(text.toStdString());
+      if (number != text.toStdString()) Field(field)->setText(QString::fromStdString(number));
+      model_.EditField(field, number);
       if (!model_.SampleInUse()) {
         const QSignalBlocker quiet(cboSample);
         cboSample->setCurrentIndex(0);
       }
+      ShowReportState();
     });
   }
-  connect(limits_, &QButtonGroup::idClicked, this,
-          [this](int id) { model_.SetLimits(kLimitsChoices[static_cast<std::size_t>(id)]); });
-  connect(tail_, &QButtonGroup::idClicked, this,
-          [this](int id) { model_.SetTail(kTails[static_cast<std::size_t>(id)]); });
+  connect(limits_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_.SetLimits(kLimitsChoices[static_cast<std::size_t>(id)]);
+    ShowReportState();
+  });
+  connect(tail_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_.SetTail(kTails[static_cast<std::size_t>(id)]);
+    ShowReportState();
+  });
+  connect(memoNotes, &QPlainTextEdit::textChanged, this, [this] {
+    model_.SetNotes(NotesLines(memoNotes->toPlainText().toStdString()));
+    ShowReportState();
+  });
+  connect(cmdSavePicture, &QPushButton::clicked, this,
+          [this] { RunGuarded(dialogs_, this, [this] { SavePicture(); }); });
   connect(cmdCompute, &QPushButton::clicked, this,
           [this] { RunGuarded(dialogs_, this, [this] { Compute(); }); });
+  connect(cmdResults, &QPushButton::clicked, this, &OtherAnalysesWindow::ShowViewer);
+  const auto enableResults = [this] {
+    cmdResults->setEnabled(setup_.viewer && setup_.reports && setup_.reports->HasText());
+  };
+  enableResults();
+  if (setup_.reports) reportsWatch_ = setup_.reports->OnChange(enableResults);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void OtherAnalysesWindow::ShowViewer() {
+  if (!setup_.viewer) return;
+  setup_.viewer->show();
+  setup_.viewer->raise();
+  setup_.viewer->activateWindow();
 }
 
 void OtherAnalysesWindow::ReloadSamples() {
@@ -249,6 +308,7 @@ void OtherAnalysesWindow::TakeSample() {
   const SampleSide side = cboSide->currentIndex() == 0 ? SampleSide::Y : SampleSide::X;
   model_.UseSample(model_.Samples()[static_cast<std::size_t>(index - 1)], side);
   ShowFieldTexts();
+  ShowReportState();
 }
 
 void OtherAnalysesWindow::ShowFieldTexts() {
@@ -276,10 +336,41 @@ void OtherAnalysesWindow::ShowOutcome(const OtherAnalysisOutcome& outcome) {
   QChart* previous = chartView->chart();
   chartView->setChart(NewDistributionChart(*outcome.distribution).release());
   delete previous;
-  if (setup_.reports) setup_.reports->AppendReport(outcome.report, outcome.regression);
+  cmdSavePicture->setEnabled(true);
+  ShowReportState();
+  if (setup_.reports)
+    setup_.reports->AppendReport(outcome.report, outcome.regression,
+                                 SingleCaseExtras{outcome.summary, *outcome.distribution});
   // The viewer collects the report without covering the window that shows it.
   if (setup_.viewer) setup_.viewer->show();
   raise();
+}
+
+void OtherAnalysesWindow::ShowReportState() { lblOutOfDate->setVisible(model_.ReportOutOfDate()); }
+
+void OtherAnalysesWindow::SavePicture() {
+  const auto path = dialogs_.AskSaveFile(
+      this, FileKind::PlotImage, {QStringLiteral("distribution.png"), QStringLiteral("*.png")});
+  if (!path) return;
+  SaveViewPng(*chartView, *path);
+  statusBar->showMessage(SavedMessage(*path));
+}
+
+void OtherAnalysesWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        button->click();
+      else
+        cmdCompute->click();
+      return;
+    case Qt::Key_Escape:
+      close();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void OtherAnalysesWindow::Refuse(const CaseFieldRejection& rejection) {

@@ -3,17 +3,17 @@
 // standardized difference and the regression with r given, each against a control sample typed
 // in or taken from the library. Compute shows the report and a picture of the control
 // distribution with the case in it, and sends the report, with its summary sentence, to the
-// results viewer. Everything but the widgets lives in OtherAnalysesModel (desktop_models/).
-//
-// How the folder fits together:
-// - other_analyses_window.*: the window, its fields and buttons.
-// - distribution_chart.*: the picture of the control distribution and the case.
+// results viewer. Enter computes and Escape closes, as in the other windows; a report whose
+// entries have changed since is marked out of date; the picture can be saved. Everything but the
+// widgets lives in OtherAnalysesModel (desktop_models/).
+// The picture is drawn by plot/distribution_chart.*, which the results viewer's plot shares.
 
 #include <QWidget>
 #include <array>
 #include <string>
 
 #include "desktop_models/other_analyses_model.h"
+#include "desktop_models/signal.h"
 
 class Dialogs;
 class QButtonGroup;
@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
 class ReportLog;
 
 struct OtherAnalysesSetup {
@@ -42,6 +43,10 @@ class OtherAnalysesWindow : public QWidget {
   void ReloadSamples();
   const OtherAnalysesModel& Model() const { return model_; }
 
+ protected:
+  // Enter computes, or presses the focused button; Escape closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   // Each named as it is here (a field by its key), so that tests and screen readers find it.
   QComboBox* cboAnalysis = nullptr;
@@ -51,9 +56,13 @@ class OtherAnalysesWindow : public QWidget {
   QGroupBox* grpTail = nullptr;
   QPlainTextEdit* memoNotes = nullptr;
   QPushButton* cmdCompute = nullptr;
+  QPushButton* cmdResults = nullptr;
   QPushButton* cmdClose = nullptr;
+  QLabel* lblOutOfDate = nullptr;
   QPlainTextEdit* memoReport = nullptr;
   QChartView* chartView = nullptr;
+  QPushButton* cmdSavePicture = nullptr;
+  QStatusBar* statusBar = nullptr;  // says where a saved picture went
 
   QLineEdit* Field(CaseField field) const { return fields_[static_cast<std::size_t>(field)]; }
   void BuildControls();
@@ -66,7 +75,12 @@ class OtherAnalysesWindow : public QWidget {
   void ShowFieldTexts();
   void Compute();
   void ShowOutcome(const OtherAnalysisOutcome& outcome);
+  // Whether the report shown still fits the entries.
+  void ShowReportState();
+  void SavePicture();
   void Refuse(const CaseFieldRejection& rejection);
+  // Brings the results viewer back with the session's reports.
+  void ShowViewer();
 
   Dialogs& dialogs_;
   OtherAnalysesSetup setup_;
@@ -75,4 +89,5 @@ class OtherAnalysesWindow : public QWidget {
   std::array<QLineEdit*, kCaseFieldCount> fields_{};
   QButtonGroup* limits_ = nullptr;
   QButtonGroup* tail_ = nullptr;
+  Signal<>::Connection reportsWatch_;
 };

@@ -6,14 +6,17 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
 #include "dialogs/screen_fit.h"
+#include "gui_files/saved_message.h"
 #include "plot/case_charts.h"
 #include "plot/case_plot_picture.h"
+#include "plot/distribution_chart.h"
 
 namespace {
 
@@ -43,50 +46,71 @@ QPoint CentredOn(const QWidget& parent, const QSize& size) {
 
 }  // namespace
 
-PlotWindow::PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs), reported_(reported) {
+PlotWindow::PlotWindow(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs) {
   setObjectName("PlotWindow");
   setWindowTitle(kCaption);
   setAttribute(Qt::WA_DeleteOnClose);
+}
 
-  regressionView = NewView(NewRegressionChart(reported), this);
-  regressionView->setObjectName("regressionView");
-  tDistributionView = NewView(NewTDistributionChart(reported), this);
-  tDistributionView->setObjectName("tDistributionView");
+PlotWindow::PlotWindow(Dialogs& dialogs, const ReportedCase& reported, QWidget* parent)
+    : PlotWindow(dialogs, parent) {
+  AddView("regressionView", NewRegressionChart(reported));
+  AddView("tDistributionView", NewTDistributionChart(reported));
+  Finish({{"cmdSavePng", QStringLiteral("Save PNG..."), QStringLiteral("plot.png"),
+           [reported](const QString& path) { SavePlotPng(reported, path); }},
+          {"cmdSaveSvg", QStringLiteral("Save SVG..."), QStringLiteral("plot.svg"),
+           [reported](const QString& path) { SavePlotSvg(reported, path); }},
+          {"cmdSavePdf", QStringLiteral("Save PDF..."), QStringLiteral("plot.pdf"),
+           [reported](const QString& path) { SavePlotPdf(reported, path); }}});
+}
+
+PlotWindow::PlotWindow(Dialogs& dialogs, const ControlDistribution& distribution, QWidget* parent)
+    : PlotWindow(dialogs, parent) {
+  QChartView* view = AddView("distributionView", NewDistributionChart(distribution));
+  Finish({{"cmdSavePng", QStringLiteral("Save PNG..."), QStringLiteral("distribution.png"),
+           [view](const QString& path) { SaveViewPng(*view, path); }}});
+}
+
+QChartView* PlotWindow::AddView(const char* name, std::unique_ptr<QChart> chart) {
+  QChartView* view = NewView(std::move(chart), this);
+  view->setObjectName(name);
+  views_.push_back(view);
+  return view;
+}
+
+void PlotWindow::Finish(const std::vector<SaveButton>& saves) {
   auto* charts = new QHBoxLayout;
-  charts->addWidget(regressionView);
-  charts->addWidget(tDistributionView);
-
+  for (QChartView* view : views_) charts->addWidget(view);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(AddSaveButton("cmdSavePng", QStringLiteral("Save PNG..."),
-                                   QStringLiteral("plot.png"), SavePlotPng));
-  buttons->addWidget(AddSaveButton("cmdSaveSvg", QStringLiteral("Save SVG..."),
-                                   QStringLiteral("plot.svg"), SavePlotSvg));
-  buttons->addWidget(AddSaveButton("cmdSavePdf", QStringLiteral("Save PDF..."),
-                                   QStringLiteral("plot.pdf"), SavePlotPdf));
+  for (const SaveButton& save : saves) buttons->addWidget(AddSaveButton(save));
   auto* close = new QPushButton(QStringLiteral("Close"), this);
   close->setObjectName("cmdClose");
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close);
 
+  status_ = new QStatusBar(this);
+  status_->setObjectName("statusBar");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(charts, 1);
   layout->addLayout(buttons);
+  layout->addWidget(status_);
   resize(kInitialSize);
   FitToScreen(*this);
-  if (parent != nullptr) move(CentredOn(*parent, size()));
+  if (parentWidget() != nullptr) move(CentredOn(*parentWidget(), size()));
 }
 
-QPushButton* PlotWindow::AddSaveButton(const char* name, const QString& caption,
-                                       const QString& fileName, Saver save) {
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(name);
-  connect(button, &QPushButton::clicked, this, [this, fileName, save] {
+QPushButton* PlotWindow::AddSaveButton(const SaveButton& save) {
+  auto* button = new QPushButton(save.caption, this);
+  button->setObjectName(save.name);
+  connect(button, &QPushButton::clicked, this, [this, save] {
     RunGuarded(dialogs_, this, [&] {
-      const QString filter = QStringLiteral("*.") + QFileInfo(fileName).suffix();
-      const auto path = dialogs_.AskSaveFile(this, FileKind::PlotImage, {fileName, filter});
-      if (path) save(reported_, *path);
+      const QString filter = QStringLiteral("*.") + QFileInfo(save.fileName).suffix();
+      const auto path = dialogs_.AskSaveFile(this, FileKind::PlotImage, {save.fileName, filter});
+      if (!path) return;
+      save.save(*path);
+      status_->showMessage(SavedMessage(*path));
     });
   });
   return button;

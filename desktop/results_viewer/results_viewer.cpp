@@ -26,6 +26,7 @@
 #include "dialogs/guarded.h"
 #include "dialogs/screen_fit.h"
 #include "gui_files/atomic_file.h"
+#include "gui_files/saved_message.h"
 #include "outputs/summary_sentence.h"
 #include "plot/plot_window.h"
 #include "program_help/program_help.h"
@@ -206,7 +207,7 @@ QAction* TfrmTemplateResults::AddMenuItem(QMenu* menu, const char* name, const Q
 }
 
 void TfrmTemplateResults::EnableReportItems() {
-  const bool hasReport = reports_.LatestReport() != nullptr;
+  const bool hasReport = reports_.LatestReport() != nullptr || reports_.LatestExtras() != nullptr;
   for (QAction* item : {mnuCopySummary, mnuShowPlot}) item->setEnabled(hasReport);
   for (QAction* item : {mnuSaveAsPdf, mnuSaveAsHtml}) item->setEnabled(reports_.HasText());
 }
@@ -361,6 +362,7 @@ void TfrmTemplateResults::cmdSaveOutputClick() {
     lastSavePath_ = *path;
     WriteFileAtomically(*path, SavedFileText(QString::fromStdString(reports_.Text())).toUtf8());
     reports_.KeptWhole();
+    statusBar()->showMessage(SavedMessage(*path));
   });
 }
 
@@ -423,8 +425,9 @@ std::optional<QString> TfrmTemplateResults::AskExportPath(FileKind kind,
 void TfrmTemplateResults::mnuCopySummaryClick() {
   RunGuarded(dialogs_, this, [this] {
     const ReportedCase* latest = reports_.LatestReport();
-    if (latest == nullptr) return;
-    const SummarySentence sentence = SummarizeCase(*latest);
+    const SingleCaseExtras* extras = reports_.LatestExtras();
+    if (latest == nullptr && extras == nullptr) return;
+    const SummarySentence sentence = latest ? SummarizeCase(*latest) : extras->summary;
     dialogs_.CopyToClipboard(QString::fromStdString(sentence.plain),
                              QString::fromStdString(sentence.html));
     statusBar()->showMessage(kSummaryCopied, kStatusMessageMs);
@@ -433,10 +436,13 @@ void TfrmTemplateResults::mnuCopySummaryClick() {
 
 void TfrmTemplateResults::mnuShowPlotClick() {
   RunGuarded(dialogs_, this, [this] {
-    const ReportedCase* latest = reports_.LatestReport();
-    if (latest == nullptr) return;
-    auto* window = new PlotWindow(dialogs_, *latest, this);
-    window->show();
+    // The regression's plot where the report has one; the picture of the other analyses else.
+    PlotWindow* window = nullptr;
+    if (const ReportedCase* latest = reports_.LatestReport())
+      window = new PlotWindow(dialogs_, *latest, this);
+    else if (const SingleCaseExtras* extras = reports_.LatestExtras())
+      window = new PlotWindow(dialogs_, extras->distribution, this);
+    if (window) window->show();
   });
 }
 
@@ -444,9 +450,10 @@ void TfrmTemplateResults::mnuSaveAsPdfClick() {
   RunGuarded(dialogs_, this, [this] {
     const auto path = AskExportPath(FileKind::PdfExport, kProposedPdfName);
     if (!path) return;
-    SaveViewerPdf(*path, PrintFont(), QString::fromStdString(reports_.Text()), reports_.Sections(),
+    SaveViewerPdf(*path, windowTitle(), PrintFont(), reports_.Sections(),
                   mnuPlotsInPdf->isChecked());
     reports_.KeptWhole();
+    statusBar()->showMessage(SavedMessage(*path));
   });
 }
 
@@ -456,5 +463,6 @@ void TfrmTemplateResults::mnuSaveAsHtmlClick() {
     if (!path) return;
     SaveViewerHtml(*path, windowTitle(), reports_.Sections());
     reports_.KeptWhole();
+    statusBar()->showMessage(SavedMessage(*path));
   });
 }

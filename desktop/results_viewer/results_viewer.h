@@ -5,7 +5,8 @@
 // reports, exports them, goes back to the worksheet or ends the program. Printing lays the text
 // out with TextPrinter (results_viewer/text_printer.h); every box, the save dialog, the printer and
 // the clipboard come through Dialogs. The "Report options..." menu works on the latest report still
-// in the log, and its Exact probabilities item is the program's AnalysisOptions' mode.
+// in the log, whichever analysis wrote it, and its Exact probabilities item is the program's
+// AnalysisOptions' mode.
 
 #include <QFont>
 #include <QMainWindow>

@@ -1,13 +1,16 @@
 #include "results_viewer/viewer_export.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 
+#include "analysis/report.h"
 #include "gui_files/atomic_file.h"
 #include "outputs/summary_sentence.h"
 #include "plot/case_plot_picture.h"
@@ -21,11 +24,13 @@ const QString kHtmlStyle = QStringLiteral(
     "svg { max-width: 100%; height: auto; }\n");
 
 // A printer that writes PDF at the high resolution printing uses, so the pages are laid out as
-// printed ones.
-void PaintPdf(const QString& pdfPath, const std::function<void(QPainter&, QPrinter&)>& paint) {
+// printed ones; the document's title is what a PDF reader shows in its title bar.
+void PaintPdf(const QString& pdfPath, const QString& title,
+              const std::function<void(QPainter&, QPrinter&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdfPath);
+  printer.setDocName(title);
   QPainter painter;
   if (!painter.begin(&printer)) throw PrinterError("The PDF file could not be started");
   paint(painter, printer);
@@ -63,17 +68,42 @@ QByteArray ViewerHtml(const QString& title, const std::vector<LogSection>& secti
   return html;
 }
 
+// A report's text with when it was written and, for a report with values, its summary sentence,
+// after the separator line that begins every report but the first. The other analyses' reports
+// end with their sentence already.
+QString DatedText(const LogSection& section) {
+  QString text = QString::fromStdString(section.text);
+  if (!section.written) return text;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(section.written->time_since_epoch());
+  QString heading =
+      QStringLiteral("Written ") + QDateTime::fromMSecsSinceEpoch(ms.count())
+                                       .toLocalTime()
+                                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (section.values)
+    heading += QStringLiteral("\nSummary: ") +
+               QString::fromStdString(SummarizeCase(*section.values).plain);
+  const QString separator = QString::fromLatin1(kReportSeparator.data(),
+                                                static_cast<qsizetype>(kReportSeparator.size())) +
+                            QChar('\n');
+  const qsizetype at = text.startsWith(separator) ? separator.size() : 0;
+  return text.insert(at, heading + QChar('\n'));
+}
+
 }  // namespace
 
-void SaveViewerPdf(const QString& path, const QFont& font, const QString& text,
+void SaveViewerPdf(const QString& path, const QString& title, const QFont& font,
                    const std::vector<LogSection>& sections, bool withPlots) {
   // The printer writes to a file of its own; the finished file is then put in place whole.
   QTemporaryDir workspace;
   if (!workspace.isValid()) throw std::runtime_error("Cannot make a temporary folder for the PDF");
   const QString pdfPath = workspace.filePath(QStringLiteral("export.pdf"));
-  PaintPdf(pdfPath, [&](QPainter& painter, QPrinter& printer) {
+  PaintPdf(pdfPath, title, [&](QPainter& painter, QPrinter& printer) {
     if (!withPlots) {
-      PaintPlainText(painter, printer, font, text + QChar('\n'));  // as Print All sends it
+      QStringList texts;
+      for (const LogSection& section : sections) texts << DatedText(section);
+      // The layout of Print All, which ends the text with a line break.
+      PaintPlainText(painter, printer, font, texts.join(QChar('\n')) + QChar('\n'));
       return;
     }
     bool pageInUse = false;
@@ -84,7 +114,7 @@ void SaveViewerPdf(const QString& path, const QFont& font, const QString& text,
     for (const LogSection& section : sections) {
       if (!section.text.empty()) {
         nextPage();
-        PaintPlainText(painter, printer, font, QString::fromStdString(section.text) + QChar('\n'));
+        PaintPlainText(painter, printer, font, DatedText(section) + QChar('\n'));
       }
       if (section.values) {
         nextPage();

@@ -38,8 +38,8 @@ std::vector<FormField> SampleFormFields(const ControlSample& sample, bool withSt
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const QString label =
         k < labels.size() ? labels[k] : QString::fromLatin1(kStatLabels[k - labels.size()]);
-    fields.push_back(
-        {label, QString::fromStdString(*entries[k]), label == labels.back(), k == focusedEntry});
+    fields.push_back({label, QString::fromStdString(*entries[k]), label == labels.back(),
+                      k == focusedEntry, k >= labels.size()});
   }
   return fields;
 }

@@ -64,6 +64,10 @@ SamplePicker::SamplePicker(QWidget* parent) : QWidget(parent) {
   connect(filterBox, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
   connect(list, &QTreeWidget::currentItemChanged, this, [this] { emit currentChanged(); });
   connect(list, &QTreeWidget::itemActivated, this, [this] { emit chosen(); });
+  // The filter narrows the list to the sample wanted; Enter there takes it, as Enter in the list.
+  connect(filterBox, &QLineEdit::returnPressed, this, [this] {
+    if (Current()) emit chosen();
+  });
 }
 
 void SamplePicker::SetSamples(std::vector<ControlSample> samples) {

@@ -26,7 +26,7 @@ class SamplePicker : public QWidget {
 
  signals:
   void currentChanged();
-  // A double click or Enter on a sample.
+  // A double click or Enter on a sample, or Enter in the filter while a sample is selected.
   void chosen();
 
  private:

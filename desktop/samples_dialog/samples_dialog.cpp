@@ -182,7 +182,7 @@ void SamplesDialog::SaveCurrentClick() {
   ControlSample sample;
   sample.stats = currentFields_();
   // The fields are checked before any name is asked for, with Compute's own message and kind.
-  if (const auto rejection = StatisticsRejection(sample.stats)) {
+  if (const auto rejection = ExplainedStatisticsRejection(sample.stats)) {
     const QString text = Text(rejection->message);
     if (rejection->kind == MessageKind::Information)
       dialogs_.ShowInformation(this, text);

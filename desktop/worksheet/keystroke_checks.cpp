@@ -4,6 +4,7 @@
 #include <QKeySequence>
 
 #include "desktop_models/field_rules.h"
+#include "desktop_models/number_entry.h"
 #include "dialogs/dialogs.h"
 
 namespace {
@@ -27,12 +28,6 @@ void WarnTooLong(Dialogs& dialogs, QWidget* parent) {
   dialogs.ShowWarning(parent, QString::fromLatin1(kMaxLengthWarning));
 }
 
-QString WithoutFinalLineBreak(QString text) {
-  if (text.endsWith(QChar('\n'))) text.chop(1);
-  if (text.endsWith(QChar('\r'))) text.chop(1);
-  return text;
-}
-
 }  // namespace
 
 bool IsEditingKey(const QKeyEvent& event) {
@@ -46,7 +41,7 @@ bool IsEditingKey(const QKeyEvent& event) {
 
 std::optional<QString> AdmittedPaste(Dialogs& dialogs, QWidget* parent, QString pasted,
                                      qsizetype lengthWithoutSelection) {
-  pasted = WithoutFinalLineBreak(std::move(pasted));
+  pasted = QString::fromStdString(PastedNumber(pasted.toStdString()));
   for (const QChar ch : pasted) {
     if (!IsNumberCharacter(ch)) {
       WarnNumericOnly(dialogs, parent);

@@ -22,8 +22,9 @@ bool IsEditingKey(const QKeyEvent& event);
 
 // Whether a pasted text may go into a field, checked as if typed: a character that typing would
 // refuse, or a field that would grow past kMaxInputLength, beeps, warns as typing would and
-// refuses the whole paste. One line break at the end, which copying a line or a cell adds, is not
-// part of what is pasted. The text to insert, or nothing when refused.
+// refuses the whole paste. The blanks and line breaks around it, which copying a line, a cell or
+// a PDF's table brings along, are not part of what is pasted, and a comma is the decimal point
+// (desktop_models/number_entry.h). The text to insert, or nothing when refused.
 std::optional<QString> AdmittedPaste(Dialogs& dialogs, QWidget* parent, QString pasted,
                                      qsizetype lengthWithoutSelection);
 

@@ -9,6 +9,7 @@
 #include "desktop_models/field_rules.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/guarded.h"
+#include "number_keys/decimal_comma.h"
 #include "worksheet/keystroke_checks.h"
 
 NumericEdit::NumericEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent), dialogs_(dialogs) {
@@ -16,6 +17,7 @@ NumericEdit::NumericEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent),
   setAttribute(Qt::WA_InputMethodEnabled, false);
   // A drop would put text in past the checks.
   setAcceptDrops(false);
+  TakeCommaAsPoint(this);
 }
 
 bool NumericEdit::event(QEvent* event) {

@@ -1,9 +1,10 @@
 #pragma once
-// One of the worksheet's eight numeric fields: every typed character passes FilterNumericKey,
-// every key release cuts a text longer than six characters, and the field selects its whole text
-// whenever it receives the focus, so that a rejected entry is shown highlighted. The editing keys
-// of any text field work as usual; a paste, by key or from the context menu, takes the clipboard
-// through Dialogs and is checked as typing would be.
+// One of the worksheet's eight numeric fields: a typed comma is the decimal point (number_keys/),
+// every typed character passes FilterNumericKey,
+// every key release cuts a text longer than kMaxInputLength characters, and the field selects its
+// whole text whenever it receives the focus, so that a rejected entry is shown highlighted. The
+// editing keys of any text field work as usual; a paste, by key or from the context menu, takes the
+// clipboard through Dialogs and is checked as typing would be.
 
 #include <QKeyCombination>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 
 #include "accessibility/accessible_controls.h"
 #include "analysis/program_identity.h"
+#include "desktop_models/field_rules.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/numeric_edit.h"
 #include "worksheet/worksheet_form.h"
@@ -16,7 +17,8 @@ void TfrmTemplate::DescribeForScreenReaders() {
   for (int index = 0; index < NumFields; ++index) {
     const QString prompt = Latin1(kFieldPrompts[index]);
     Describe(fields_[index], SpokenCaption(prompt),
-             SpokenCaption(prompt) + QStringLiteral(": a number of up to 6 characters"));
+             SpokenCaption(prompt) +
+                 QStringLiteral(": a number of up to %1 characters").arg(kMaxInputLength));
   }
   Describe(DescripFld, QStringLiteral("About the analysis"),
            QStringLiteral("What the program computes from the entries below"));
@@ -32,6 +34,7 @@ void TfrmTemplate::DescribeForScreenReaders() {
                  "Opens the case series: many cases against one control sample (Ctrl+K)");
   DescribeButton(cmdOtherAnalyses,
                  "Opens the other analyses of a single case: one score, two scores, r given");
+  DescribeButton(cmdResults, "Shows the results viewer with this session's reports");
   DescribeButton(cmdHelp, "Shows how to read a correlation matrix from a file");
   DescribeButton(cmdReturn, "Hides the guidance and shows the buttons again");
 }

@@ -11,7 +11,6 @@
 #include "dialogs/guarded.h"
 #include "matrix/matrix_step.h"
 #include "results_viewer/results_viewer.h"
-#include "worksheet/latin1_text.h"
 #include "worksheet/numeric_edit.h"
 #include "worksheet/off_thread_run.h"
 #include "worksheet/worksheet_form.h"
@@ -76,13 +75,8 @@ void TfrmTemplate::AnalyseAndReport(const WorksheetAnalysis& analysis) {
     return ShowRejection(*rejection);
   }
   const auto& report = std::get<AnalysedReport>(outcome);
-  QWidget* shown = this;
-  if (viewer_) {
-    viewer_->show();
-    hide();
-    viewer_->setWindowTitle(QStringLiteral("Results viewer: ") + Latin1(kWindowTitle));
-    shown = viewer_;
-  }
+  ShowViewer();
+  QWidget* shown = viewer_ ? static_cast<QWidget*>(viewer_) : this;
   for (const auto& message : report.messages)
     dialogs_.ShowWarning(shown, QString::fromStdString(message));
   reports_.AppendReport(report.lines, report.values);

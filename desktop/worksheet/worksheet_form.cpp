@@ -54,6 +54,7 @@ TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetModel& model, ReportLog& r
   BuildControls();
   ConnectHandlers();
   FollowModel();
+  FollowReports();
   FormCreate();
   FitToScreen(*this);
 }
@@ -77,6 +78,7 @@ void TfrmTemplate::ConnectHandlers() {
   connect(cmdCaseSeries, &QPushButton::clicked, this, &TfrmTemplate::cmdCaseSeriesClick);
   connect(cmdOtherAnalyses, &QPushButton::clicked, this, &TfrmTemplate::cmdOtherAnalysesClick);
   connect(btnSamples, &QPushButton::clicked, this, &TfrmTemplate::btnSamplesClick);
+  connect(cmdResults, &QPushButton::clicked, this, &TfrmTemplate::cmdResultsClick);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfrmTemplate::WatchFocus);
   memoComments->installEventFilter(this);
   AddManualKey(dialogs_, this);
@@ -171,7 +173,8 @@ void TfrmTemplate::btnclearDataClick() {
   RunGuarded(dialogs_, this, [this] {
     if (model_.HasData() &&
         !dialogs_.ConfirmDiscard(this, QStringLiteral("Clear every field and the notes? The saved "
-                                                      "inputs are deleted too.")))
+                                                      "inputs are deleted too.\rThe sample "
+                                                      "library is not touched.")))
       return;
     model_.ClearData();
     DeleteFileQuietly(setup_.savedInputsPath);

@@ -10,7 +10,8 @@
 //   showing, Exit, Clear Data, the notes memo and keeping the controls and the model in step;
 //   worksheet_saved_inputs.cpp: LoadPreviousData and SaveCurrentData; worksheet_compute.cpp: the
 //   Compute button; worksheet_case_series.cpp: the Case series... button, which opens the case
-//   series window (case_series_window/).
+//   series window (case_series_window/); worksheet_results.cpp: the Results... button, the way
+//   back to the session's reports.
 // - worksheet_grid.cpp and worksheet_help.cpp: the template's options, the data grid and the
 //   guidance on matrix files; matrix_help_texts.h: the guidance's texts.
 // - keystroke_checks.*, numeric_edit.*: what typing into the numeric fields may do.
@@ -84,6 +85,7 @@ class TfrmTemplate : public QWidget {
   void cmdCaseSeriesClick();
   void btnSamplesClick();
   void cmdOtherAnalysesClick();
+  void cmdResultsClick();
 
  private:
   void BuildControls();
@@ -118,6 +120,11 @@ class TfrmTemplate : public QWidget {
   void ShowGridCells();
   void SetGridCurrentCell(int col, int row);
 
+  // The results viewer in the worksheet's place, as after a Compute.
+  void ShowViewer();
+  // Results... is available while the viewer holds anything to read.
+  void FollowReports();
+
   void Compute();
   // The analysis off the GUI thread and its report into the log, shown in the viewer.
   void AnalyseAndReport(const WorksheetAnalysis& analysis);
@@ -146,6 +153,7 @@ class TfrmTemplate : public QWidget {
   QPointer<OtherAnalysesWindow> otherAnalyses_;  // likewise
   Signal<>::Connection modelWatch_;
   Signal<>::Connection optionsWatch_;
+  Signal<>::Connection reportsWatch_;
 
   QPlainTextEdit* DescripFld = nullptr;
   QFrame* Panel3 = nullptr;
@@ -166,6 +174,7 @@ class TfrmTemplate : public QWidget {
   QPushButton* ExitBtn = nullptr;
   QPushButton* cmdCaseSeries = nullptr;
   QPushButton* cmdOtherAnalyses = nullptr;
+  QPushButton* cmdResults = nullptr;
   QPushButton* btnSamples = nullptr;
   QPushButton* cmdHelp = nullptr;
   QGroupBox* pnlHelp = nullptr;

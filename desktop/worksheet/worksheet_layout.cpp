@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 
+#include "number_keys/decimal_comma.h"
 #include "worksheet/grid_metrics.h"
 #include "worksheet/latin1_text.h"
 #include "worksheet/matrix_help_texts.h"
@@ -154,12 +155,15 @@ void TfrmTemplate::BuildControls() {
   Panel1 = MakePanel(this, "Panel1", QFrame::Raised);
   Panel1->setGeometry(12, 143, 768, 346);
   RadioGroup1 = new RadioGroup(QStringLiteral("Required 95% limits..."),
-                               {QStringLiteral("&two-sided"), QStringLiteral("one-sided lo&wer"),
+                               {QStringLiteral("&two-sided"), QStringLiteral("one-sided &lower"),
                                 QStringLiteral("one-sided &upper ")},
                                Panel1);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setGeometry(8, 32, 169, 137);
   RadioGroup1->SetItemIndex(0);
+  // In the free space below the limits, clear of the grid and of Help with matrix.
+  cmdResults = MakeButton(Panel1, "cmdResults", "&Results...", false);
+  cmdResults->setGeometry(8, 185, 169, 25);
   BuildInputs();
   BuildGridControls();
 
@@ -212,6 +216,8 @@ void TfrmTemplate::BuildGridControls() {
   // editor, which would take the focus from wherever it is.
   grdData->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  // The data cells hold numbers, typed with a decimal comma as readily as with a point.
+  grdData->setItemDelegate(new NumberCellDelegate(grdData));
   grdData->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grdData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -308,11 +314,12 @@ void TfrmTemplate::SetTabOrder() {
   order.push_back(grdData);
   for (int index = 0; index < RadioGroup1->ItemCount(); ++index)
     order.push_back(RadioGroup1->Item(index));
-  for (QWidget* widget : {static_cast<QWidget*>(memoComments), static_cast<QWidget*>(cmdReturn),
-                          static_cast<QWidget*>(cmdCompute), static_cast<QWidget*>(btnclearData),
-                          static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn),
-                          static_cast<QWidget*>(btnSamples), static_cast<QWidget*>(cmdCaseSeries),
-                          static_cast<QWidget*>(cmdOtherAnalyses)})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(memoComments), static_cast<QWidget*>(cmdReturn),
+        static_cast<QWidget*>(cmdCompute), static_cast<QWidget*>(btnclearData),
+        static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(ExitBtn),
+        static_cast<QWidget*>(btnSamples), static_cast<QWidget*>(cmdCaseSeries),
+        static_cast<QWidget*>(cmdOtherAnalyses), static_cast<QWidget*>(cmdResults)})
     order.push_back(widget);
   for (std::size_t index = 1; index < order.size(); ++index)
     QWidget::setTabOrder(order[index - 1], order[index]);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "samples/sample_store.h"
 
@@ -104,13 +106,17 @@ TEST(OtherAnalysesModel, ComputeGivesTheReportItsSummaryAndTheControlDistributio
   ASSERT_FALSE(outcome.rejection);
   EXPECT_TRUE(Holds(outcome.report, "Seen in clinic"));
   // The published example: about 1.30% of the controls below the case.
-  EXPECT_NE(outcome.summary.find("1.30%"), std::string::npos) << outcome.summary;
-  EXPECT_EQ(outcome.report.back(), "Summary: " + outcome.summary);
+  EXPECT_NE(outcome.summary.plain.find("1.30%"), std::string::npos) << outcome.summary.plain;
+  EXPECT_EQ(outcome.report.back(), "Summary: " + outcome.summary.plain);
   ASSERT_TRUE(outcome.distribution);
   EXPECT_DOUBLE_EQ(outcome.distribution->mean, 12.78);
   EXPECT_DOUBLE_EQ(outcome.distribution->sd, 3.45);
   EXPECT_DOUBLE_EQ(outcome.distribution->caseValue, 4);
+  EXPECT_EQ(outcome.distribution->quantity, "Score") << "no sample to name it";
   EXPECT_FALSE(outcome.regression);
+  model.UseSample(SampleWithHalfCorrelation(), SampleSide::X);
+  model.SetText(CaseField::Case, "80");
+  EXPECT_EQ(model.Compute({}).distribution->quantity, "Naming");
 }
 
 TEST(OtherAnalysesModel, EachAnalysisDrawsTheQuantityItTests) {
@@ -121,14 +127,17 @@ TEST(OtherAnalysesModel, EachAnalysisDrawsTheQuantityItTests) {
   struct Row {
     SingleCaseAnalysis analysis;
     double mean, sd, caseValue;
+    const char* quantity;  // in the sample's names for X and Y
   };
   // Closed forms: X - Y has mean 10 and SD sqrt(189); z_X - z_Y has mean 0 and SD sqrt(2 - 2r)
   // = 1 and lies at 10/15 + 15/12; Y given X has SD 12 sqrt(0.75 * 39/38) and the case lies
   // 75 - (90 + 0.4 * 10) from its prediction.
   const Row rows[] = {
-      {SingleCaseAnalysis::Difference, 10, std::sqrt(189.0), 35},
-      {SingleCaseAnalysis::StandardizedDifference, 0, 1, 10.0 / 15 + 15.0 / 12},
-      {SingleCaseAnalysis::Regression, 0, 12 * std::sqrt(0.75 * 39 / 38), -19},
+      {SingleCaseAnalysis::Difference, 10, std::sqrt(189.0), 35, "Difference Naming - Fluency"},
+      {SingleCaseAnalysis::StandardizedDifference, 0, 1, 10.0 / 15 + 15.0 / 12,
+       "Difference between the z scores of Naming and Fluency"},
+      {SingleCaseAnalysis::Regression, 0, 12 * std::sqrt(0.75 * 39 / 38), -19,
+       "Discrepancy from the predicted Fluency"},
   };
   for (const Row& row : rows) {
     model.SetAnalysis(row.analysis);
@@ -137,6 +146,7 @@ TEST(OtherAnalysesModel, EachAnalysisDrawsTheQuantityItTests) {
     EXPECT_NEAR(outcome.distribution->mean, row.mean, 1e-9);
     EXPECT_NEAR(outcome.distribution->sd, row.sd, 1e-9);
     EXPECT_NEAR(outcome.distribution->caseValue, row.caseValue, 1e-9);
+    EXPECT_EQ(outcome.distribution->quantity, row.quantity);
     EXPECT_EQ(outcome.regression.has_value(), row.analysis == SingleCaseAnalysis::Regression);
   }
 }
@@ -152,6 +162,39 @@ TEST(OtherAnalysesModel, BadEntriesAreRefusedOnTheirFieldWithNothingComputed) {
   EXPECT_EQ(outcome.rejection->field, CaseField::Sd);
   EXPECT_TRUE(outcome.report.empty());
   EXPECT_FALSE(outcome.distribution);
+}
+
+TEST(OtherAnalysesModel, AReportIsOutOfDateOnceAnythingItWasComputedFromChanges) {
+  struct Row {
+    const char* change;
+    std::function<void(OtherAnalysesModel&)> make;
+  };
+  const std::vector<Row> rows = {
+      {"a field", [](OtherAnalysesModel& m) { m.EditField(CaseField::Case, "5"); }},
+      {"the analysis",
+       [](OtherAnalysesModel& m) { m.SetAnalysis(SingleCaseAnalysis::Difference); }},
+      {"the limits", [](OtherAnalysesModel& m) { m.SetLimits(LimitsChoice::OneSidedLower); }},
+      {"the tail", [](OtherAnalysesModel& m) { m.SetTail(Tail::Upper); }},
+      {"the notes", [](OtherAnalysesModel& m) { m.SetNotes({"later"}); }},
+      {"the sample named",
+       [](OtherAnalysesModel& m) { m.UseSample(SampleWithHalfCorrelation(), SampleSide::Y); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.change);
+    OtherAnalysesModel model;
+    model.SetText(CaseField::Mean, "12.78");
+    model.SetText(CaseField::Sd, "3.45");
+    model.SetText(CaseField::N, "16");
+    model.SetText(CaseField::Case, "4");
+    EXPECT_FALSE(model.ReportOutOfDate()) << "no report yet";
+    ASSERT_FALSE(model.Compute({}).rejection);
+    EXPECT_FALSE(model.ReportOutOfDate());
+    row.make(model);
+    EXPECT_TRUE(model.ReportOutOfDate());
+    model.EditField(CaseField::Sd, "0");
+    ASSERT_TRUE(model.Compute({}).rejection);
+    EXPECT_TRUE(model.ReportOutOfDate()) << "a refused Compute leaves the report as it was";
+  }
 }
 
 }  // namespace

@@ -133,6 +133,20 @@ TEST(ReportLog, AReportWithoutValuesIsStillTheLatest) {
   EXPECT_EQ(LatestCaseX(log), 1);
 }
 
+// The other analyses' reports bring their sentence and picture for the viewer to offer.
+TEST(ReportLog, TheLatestReportsExtrasAreItsOwn) {
+  ReportLog log;
+  SingleCaseExtras extras;
+  extras.summary.plain = "one score's sentence";
+  log.AppendReport({"", "one score", ""}, std::nullopt, extras);
+  ASSERT_NE(log.LatestExtras(), nullptr);
+  EXPECT_EQ(log.LatestExtras()->summary.plain, "one score's sentence");
+  log.AppendReport({"", "regression", ""}, Values(1));
+  EXPECT_EQ(log.LatestExtras(), nullptr) << "not an earlier report's";
+  log.Clear();
+  EXPECT_EQ(log.LatestExtras(), nullptr);
+}
+
 // A sample's name may hold any character; the memo counts an emoji as two positions.
 TEST(ReportLog, PositionsCountAsTheMemoCounts) {
   ReportLog log;
@@ -175,6 +189,9 @@ TEST(ReportLog, KnowsWhetherAnExitWouldLoseReports) {
   log.KeptWhole();
   log.AppendReport({"third"}, Values(3));
   EXPECT_TRUE(log.HasUnkeptReports()) << "a report after saving";
+  log.KeptWhole();
+  log.AppendReport({"fourth"}, std::nullopt);
+  EXPECT_TRUE(log.HasUnkeptReports()) << "a report without values after saving";
   log.Clear();
   EXPECT_FALSE(log.HasUnkeptReports()) << "cleared";
 }

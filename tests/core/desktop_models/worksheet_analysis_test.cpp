@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <clocale>
 
+#include "analysis/impossible_t.h"
 #include "core/analysis/worked_example.h"
 #include "core/analysis/worked_example_report.h"
 
@@ -43,7 +44,8 @@ TEST(AnalyseWorksheet, AnImpossibleTIsTheAnalysissRejection) {
   analysis.inputs.meanY = 100;  // the paired t cannot then be 6.5
   const auto outcome = AnalyseWorksheet(analysis, {});
   ASSERT_TRUE(std::holds_alternative<FieldRejection>(outcome));
-  EXPECT_EQ(std::get<FieldRejection>(outcome).message, kImpossibleTMessage);
+  EXPECT_EQ(std::get<FieldRejection>(outcome).message,
+            std::string(kImpossibleTMessage) + "\r" + ImpossibleTReason(analysis.inputs));
   EXPECT_EQ(std::get<FieldRejection>(outcome).field, kFieldT);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -23,6 +24,7 @@
 #include "desktop_models/report_log.h"
 #include "desktop_models/worksheet_model.h"
 #include "samples/sample_store.h"
+#include "support/results_button.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -473,6 +475,53 @@ TEST_F(CaseSeriesTest, TabLeavesTheCasesTableFromItsLastCellAndCtrlTabFromAnyCel
   table->setCurrentIndex(model.index(model.rowCount() - 1, model.columnCount() - 1));
   QTest::keyClick(table, Qt::Key_Tab);
   EXPECT_FALSE(table->hasFocus()) << "Tab at the last cell moves on";
+}
+
+// A score's cell takes a typed comma as the point, from the key that opens it on; an ID keeps it.
+TEST_F(CaseSeriesTest, ATypedCommaInAScoreIsThePoint) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTableView* table = Find<QTableView>("cases");
+  const QAbstractItemModel& model = *table->model();
+  const auto typeInto = [&](int column, const char* keys) {
+    table->setFocus();
+    table->setCurrentIndex(model.index(0, column));
+    // The first key opens the cell's editor, which takes the keys after it.
+    for (const char* key = keys; *key != '\0'; ++key)
+      QTest::keyClick(QApplication::focusWidget(), *key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  };
+  typeInto(0, "A,1");
+  typeInto(1, "110,5");
+  typeInto(2, ",5");
+  const std::vector<CaseEntry> typed = Cases();
+  ASSERT_EQ(typed.size(), 1U);
+  EXPECT_EQ(typed[0].id, "A,1");
+  EXPECT_EQ(typed[0].caseX, "110.5");
+  EXPECT_EQ(typed[0].caseY, ".5");
+}
+
+// The message beside the scores, then p, Z-OP and the percentage with their limits, then the
+// figures behind them; the CSV keeps the command line's order.
+TEST_F(CaseSeriesTest, TheClinicalColumnsComeBeforeTheTechnicalOnes) {
+  Paste(QStringLiteral("A1\t110\t80\nA2\t100\t70\n"));
+  RunAndWait();
+  const QHeaderView* header = Find<QTableView>("resultsTable")->horizontalHeader();
+  QStringList shown;
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    if (!header->isSectionHidden(column))
+      shown << Results()
+                   .headerData(column, Qt::Horizontal, SeriesResultsModel::kCsvNameRole)
+                   .toString();
+  }
+  EXPECT_EQ(shown, QStringList({"id", "case_x", "case_y", "message", "p_one_tailed", "p_two_tailed",
+                                "zop", "zop_lower", "zop_upper", "pct", "pct_lower", "pct_upper",
+                                "predicted", "discrepancy", "t"}));
+}
+
+TEST_F(CaseSeriesTest, ResultsBringsTheViewerBackOnceItHoldsReports) {
+  ExpectResultsBringsBackTheViewer(*window, reports, viewer);
 }
 
 TEST_F(CaseSeriesTest, MarksRowsBelowTheThresholdAndSortsByValue) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
@@ -115,6 +116,24 @@ TEST(QtDialogs, AFormOpensWithTheCursorInTheFocusedEntryItsTextSelected) {
                    {QStringLiteral("Notes"), QString(), true}});
   EXPECT_EQ(focusedText, QStringLiteral("-15"));
   EXPECT_EQ(selected, QStringLiteral("-15")) << "typing replaces it";
+}
+
+// A number's entry takes a typed comma as the point; a text's entry keeps it.
+TEST(QtDialogs, AFormsNumericEntryTakesACommaAsThePoint) {
+  QtDialogs dialogs;
+  QTimer::singleShot(0, [] {
+    QWidget* form = QApplication::activeModalWidget();
+    ASSERT_NE(form, nullptr);
+    const QList<QLineEdit*> entries = form->findChildren<QLineEdit*>();
+    ASSERT_EQ(entries.size(), 2);
+    for (QLineEdit* entry : entries) QTest::keyClicks(entry, QStringLiteral("1,5"));
+    QTest::keyClick(entries.back(), Qt::Key_Return);
+  });
+  const auto texts = dialogs.AskForm(nullptr, QStringLiteral("Edit sample"),
+                                     {{QStringLiteral("Name"), QString()},
+                                      {QStringLiteral("SD of X"), QString(), false, false, true}});
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(*texts, QStringList({QStringLiteral("1,5"), QStringLiteral("1.5")}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <clocale>
 #include <string>
 
@@ -198,6 +199,20 @@ TEST_F(MatrixButtons, AFullMatrixStoresEachCellWithoutMirroring) {
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(values[1][2], 0.5);
   EXPECT_EQ(values[2][1], -0.5);
+}
+
+// A cell takes a typed comma as the decimal point, as every numeric field of the windows does.
+TEST_F(MatrixButtons, ATypedCommaIsTheDecimalPoint) {
+  const bool leftOpen = Run(2, [](QDialog& form) {
+    MatrixCell* cell = FindCell(form, "mat1x2");
+    ASSERT_NE(cell, nullptr);
+    cell->clear();
+    QTest::keyClicks(cell, "0,25");
+    EXPECT_EQ(cell->text(), QStringLiteral("0.25"));
+    Press(form, "CloseBtn");
+  });
+  EXPECT_FALSE(leftOpen);
+  EXPECT_EQ(values[1][2], 0.25);
 }
 
 TEST_F(MatrixButtons, ClearDataAnsweredNoChangesNothing) {

@@ -9,18 +9,22 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "descriptions/limits.h"
 #include "desktop_models/report_log.h"
-#include "other_analyses_window/distribution_chart.h"
+#include "plot/distribution_chart.h"
 #include "samples/sample_store.h"
+#include "support/results_button.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -57,6 +61,14 @@ class OtherAnalysesWindowTest : public ::testing::Test {
     QLineEdit* edit = Field(field);
     edit->selectAll();
     QTest::keyClicks(edit, text);
+  }
+
+  // The published example of one score against its controls.
+  void TypeOneScoreExample() {
+    Type(CaseField::Mean, QStringLiteral("12.78"));
+    Type(CaseField::Sd, QStringLiteral("3.45"));
+    Type(CaseField::N, QStringLiteral("16"));
+    Type(CaseField::Case, QStringLiteral("4"));
   }
 
   void Choose(QComboBox* box, int index) {
@@ -104,24 +116,87 @@ TEST_F(OtherAnalysesWindowTest, ChoicesAreWordedAsTheCoreDescribesThem) {
 }
 
 TEST_F(OtherAnalysesWindowTest, ComputeShowsTheReportAndSendsItToTheViewer) {
-  Type(CaseField::Mean, QStringLiteral("12.78"));
-  Type(CaseField::Sd, QStringLiteral("3.45"));
-  Type(CaseField::N, QStringLiteral("16"));
-  Type(CaseField::Case, QStringLiteral("4"));
+  TypeOneScoreExample();
   Find<QPushButton>("cmdCompute")->click();
   EXPECT_TRUE(dialogs.Events().empty());
   const QString report = Find<QPlainTextEdit>("memoReport")->toPlainText();
   EXPECT_TRUE(report.contains(QStringLiteral("Summary: The case's score (4.00)")))
       << report.toStdString();
   EXPECT_EQ(QString::fromStdString(reports.Text()).trimmed(), report.trimmed());
-  // A one-score report has no plot or summary in the viewer's sense: no regression values.
+  // A one-score report has no regression values: its sentence and picture go with it instead.
   EXPECT_EQ(reports.LatestReport(), nullptr);
+  ASSERT_NE(reports.LatestExtras(), nullptr);
+  EXPECT_TRUE(report.contains(QString::fromStdString(reports.LatestExtras()->summary.plain)));
+  EXPECT_DOUBLE_EQ(reports.LatestExtras()->distribution.caseValue, 4);
   EXPECT_TRUE(viewer.isVisible());
   auto* caseLine = Find<QChartView>("chartView")
                        ->chart()
                        ->findChild<QLineSeries*>(QString::fromLatin1(kCaseLineName));
   ASSERT_NE(caseLine, nullptr);
   EXPECT_DOUBLE_EQ(caseLine->at(0).x(), 4);
+}
+
+// A decimal comma as many keyboards type it, and a number pasted from a PDF's table with the
+// blanks around it, are the numbers they look like.
+TEST_F(OtherAnalysesWindowTest, ACommaIsThePointAndBlanksAroundAPasteGo) {
+  Type(CaseField::Mean, QStringLiteral("12,78"));
+  EXPECT_EQ(Field(CaseField::Mean)->text(), QStringLiteral("12.78"));
+  Field(CaseField::Sd)->insert(QStringLiteral(" 3,45 "));
+  EXPECT_EQ(Field(CaseField::Sd)->text(), QStringLiteral("3.45"));
+  Field(CaseField::N)->insert(QStringLiteral("16\r\n"));
+  Type(CaseField::Case, QStringLiteral("4"));
+  Find<QPushButton>("cmdCompute")->click();
+  EXPECT_TRUE(dialogs.Events().empty());
+  EXPECT_TRUE(Find<QPlainTextEdit>("memoReport")
+                  ->toPlainText()
+                  .contains(QStringLiteral("Summary: The case's score (4.00)")));
+}
+
+TEST_F(OtherAnalysesWindowTest, ResultsBringsTheViewerBackOnceItHoldsReports) {
+  ExpectResultsBringsBackTheViewer(*window, reports, viewer);
+}
+
+TEST_F(OtherAnalysesWindowTest, EnterComputesAndEscapeCloses) {
+  TypeOneScoreExample();
+  QTest::keyClick(Field(CaseField::Case), Qt::Key_Return);
+  EXPECT_TRUE(reports.HasText()) << "computed";
+  QTest::keyClick(Field(CaseField::Case), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
+// As the case series marks results that no longer fit; switching the analysis marks it too.
+TEST_F(OtherAnalysesWindowTest, AReportIsMarkedOutOfDateOnceItsEntriesChange) {
+  auto* mark = Find<QLabel>("lblOutOfDate");
+  TypeOneScoreExample();
+  EXPECT_FALSE(mark->isVisible()) << "no report yet";
+  Find<QPushButton>("cmdCompute")->click();
+  EXPECT_FALSE(mark->isVisible());
+  Type(CaseField::Case, QStringLiteral("5"));
+  EXPECT_TRUE(mark->isVisible());
+  Find<QPushButton>("cmdCompute")->click();
+  EXPECT_FALSE(mark->isVisible());
+  Find<QComboBox>("cboAnalysis")->setCurrentIndex(1);
+  EXPECT_TRUE(mark->isVisible()) << "another analysis";
+  Find<QComboBox>("cboAnalysis")->setCurrentIndex(0);
+  EXPECT_FALSE(mark->isVisible()) << "back to the one reported";
+  Find<QGroupBox>("grpLimits")->findChildren<QRadioButton*>().at(1)->click();
+  EXPECT_TRUE(mark->isVisible()) << "other limits";
+}
+
+TEST_F(OtherAnalysesWindowTest, ThePictureIsSavedWhereTheUserChooses) {
+  auto* save = Find<QPushButton>("cmdSavePicture");
+  EXPECT_FALSE(save->isEnabled()) << "no picture yet";
+  TypeOneScoreExample();
+  Find<QPushButton>("cmdCompute")->click();
+  const QString path = folder.filePath(QStringLiteral("picture.png"));
+  dialogs.AnswerNextSaveFile(path);
+  save->click();
+  EXPECT_EQ(dialogs.Count(DialogEvent::Kind::SaveFile), 1);
+  EXPECT_EQ(dialogs.Count(DialogEvent::Kind::Error), 0);
+  const QImage saved(path);
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.size(), Find<QChartView>("chartView")->grab().size());
+  EXPECT_EQ(Find<QStatusBar>("statusBar")->currentMessage(), QStringLiteral("Saved to ") + path);
 }
 
 TEST_F(OtherAnalysesWindowTest, ABadEntryIsRefusedOnItsFieldAndNothingIsSent) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +116,11 @@ class PlotWindowTest : public ::testing::Test {
     const QString path = dir_.filePath(QString::fromUtf8(fileName));
     dialogs_.AnswerNextSaveFile(path);
     QTest::mouseClick(window_.findChild<QPushButton*>(button), Qt::LeftButton);
+    if (QFile::exists(path)) {
+      EXPECT_EQ(window_.findChild<QStatusBar*>()->currentMessage(),
+                QStringLiteral("Saved to ") + path)
+          << "says where the file went";
+    }
     return path;
   }
 

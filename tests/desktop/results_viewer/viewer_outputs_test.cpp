@@ -2,24 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QAction>
 #include <QChartView>
+#include <QDateTime>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <memory>
 
 #include "analysis/report.h"
 #include "core/analysis/worked_example.h"
 #include "desktop_models/analysis_options.h"
 #include "desktop_models/report_log.h"
+#include "outputs/summary_sentence.h"
 #include "plot/case_charts.h"
 #include "plot/plot_window.h"
 #include "results_viewer/results_viewer.h"
@@ -145,6 +151,27 @@ TEST_F(ViewerOutputsTest, ShowPlotOpensAResizableWindowOnTheLatestReport) {
   window->close();
 }
 
+// A report of the other single-case analyses brings its own sentence and picture.
+TEST_F(ViewerOutputsTest, CopySummaryAndShowPlotServeTheOtherAnalysesToo) {
+  AppendWorkedExample(LimitsChoice::TwoSided);
+  SingleCaseExtras extras;
+  extras.summary = {"one score's sentence", "one score's <i>sentence</i>"};
+  extras.distribution = {"Naming", 100, 15, 70};
+  log_.AppendReport({"one score"}, std::nullopt, extras);
+  ASSERT_TRUE(Item("mnuCopySummary")->isEnabled());
+  ASSERT_TRUE(Item("mnuShowPlot")->isEnabled());
+  Item("mnuCopySummary")->trigger();
+  EXPECT_EQ(dialogs_.Texts(Kind::Clipboard), std::vector<QString>{"one score's sentence"});
+  EXPECT_EQ(dialogs_.ClipboardHtml(), QStringLiteral("one score's <i>sentence</i>"));
+  Item("mnuShowPlot")->trigger();
+  auto* window = form_.findChild<PlotWindow*>();
+  ASSERT_NE(window, nullptr);
+  auto* view = window->findChild<QChartView*>("distributionView");
+  ASSERT_NE(view, nullptr) << "the distribution, not the earlier regression";
+  EXPECT_EQ(view->chart()->axes(Qt::Horizontal).at(0)->titleText(), QStringLiteral("Naming"));
+  window->close();
+}
+
 // Two reports as Compute writes them: the second begins with the separating hyphen line.
 class ViewerExportTest : public ViewerOutputsTest {
  protected:
@@ -206,6 +233,44 @@ TEST_F(ViewerExportTest, PdfTakesThePrintingLayoutAndEachPlotWhenTicked) {
   EXPECT_LT(firstPlot, pages.indexOf(QString(36, '-')));
 }
 
+// Each report says when it was written and what it found, after its separator line, and the file
+// carries the viewer's title for a PDF reader to show.
+TEST_F(ViewerExportTest, PdfGivesEachReportItsTimeAndSentenceAndTheFileItsTitle) {
+  form_.setWindowTitle(QStringLiteral("Results viewer: test"));
+  const std::vector<LogSection> sections = log_.Sections();
+  ASSERT_EQ(sections.size(), 2U);
+  for (const bool withPlots : {false, true}) {
+    SCOPED_TRACE(withPlots ? "with plots" : "text only");
+    if (withPlots) Item("mnuPlotsInPdf")->trigger();
+    const QString pdf = SaveThrough("mnuSaveAsPdf", withPlots ? "plots.pdf" : "text.pdf");
+    const QString text = PdfText(pdf);
+    qsizetype after = -1;
+    for (const LogSection& section : sections) {
+      ASSERT_TRUE(section.written);
+      const QString written =
+          QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             section.written->time_since_epoch())
+                                             .count())
+              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+      const QString sentence =
+          QString::fromStdString(SummarizeCase(*section.values).plain).simplified();
+      const qsizetype at = text.indexOf(QStringLiteral("Written ") + written, after + 1);
+      EXPECT_GT(at, after) << text.toStdString();
+      EXPECT_GT(text.indexOf(QStringLiteral("Summary: ") + sentence.left(40), at), at);
+      after = at;
+    }
+    EXPECT_GT(text.lastIndexOf(QStringLiteral("Written ")), text.indexOf(QString(36, '-')))
+        << "the second report's time follows its separator";
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString properties = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(properties.contains(QRegularExpression(
+        QStringLiteral("^Title: +Results viewer: test$"), QRegularExpression::MultilineOption)))
+        << properties.toStdString();
+  }
+}
+
 TEST_F(ViewerExportTest, HtmlPutsEachSentenceAboveItsReportAndItsPlotBelow) {
   Memo()->appendPlainText(QStringLiteral("a<b & c"));
   const QString html = SavedHtml();
@@ -225,6 +290,17 @@ TEST_F(ViewerExportTest, HtmlPutsEachSentenceAboveItsReportAndItsPlotBelow) {
   const qsizetype svgEnd = html.indexOf("</svg>") + 6;
   const QSvgRenderer plot(html.mid(firstPlot, svgEnd - firstPlot).toUtf8());
   EXPECT_TRUE(plot.isValid()) << "the inline plot is a whole SVG";
+}
+
+TEST_F(ViewerExportTest, EachSaveSaysInTheStatusBarWhereTheFileWent) {
+  for (const char* item : {"mnuSaveAsPdf", "mnuSaveAsHtml"}) {
+    const QString path = SaveThrough(item, item);
+    EXPECT_EQ(form_.statusBar()->currentMessage(), QStringLiteral("Saved to ") + path);
+  }
+  const QString text = dir_.filePath(QStringLiteral("results.txt"));
+  dialogs_.AnswerNextSaveFile(text);
+  form_.findChild<QPushButton*>(QStringLiteral("cmdSaveOutput"))->click();
+  EXPECT_EQ(form_.statusBar()->currentMessage(), QStringLiteral("Saved to ") + text);
 }
 
 // Edited text stays with the report it was typed into; the separator is only text.

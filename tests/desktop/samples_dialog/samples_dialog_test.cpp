@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -102,6 +103,28 @@ TEST_F(SamplesDialogTest, UseHandsOverTheFilteredSelection) {
   EXPECT_FALSE(Picker(*dialog).Current());
   EXPECT_FALSE(Find<QPushButton>(*dialog, "btnUse")->isEnabled());
   EXPECT_TRUE(dialogs.Events().empty());
+}
+
+TEST_F(SamplesDialogTest, EnterInTheFilterUsesTheSelectedSample) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  auto* filter = Find<QLineEdit>(*dialog, "filterBox");
+  QTest::keyClicks(filter, QStringLiteral("nothing matches"));
+  QTest::keyClick(filter, Qt::Key_Return);
+  EXPECT_FALSE(dialog->ChosenSample()) << "no sample selected";
+  filter->clear();
+  QTest::keyClicks(filter, QStringLiteral("naming"));
+  QTest::keyClick(filter, Qt::Key_Return);
+  ASSERT_TRUE(dialog->ChosenSample());
+  EXPECT_EQ(dialog->ChosenSample()->name, "Young adults");
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST(SampleFormFields, OnlyTheStatisticsAreNumeric) {
+  const std::vector<FormField> fields = SampleFormFields(Sample("Norms"), true, std::nullopt);
+  ASSERT_EQ(fields.size(), 12U);  // five texts, then six statistics and r
+  for (std::size_t k = 0; k < fields.size(); ++k)
+    EXPECT_EQ(fields[k].numeric, k >= 5) << fields[k].label.toStdString();
 }
 
 TEST_F(SamplesDialogTest, SaveCurrentAsStoresTheFieldsUnderAName) {
@@ -256,10 +279,13 @@ TEST_F(SamplesDialogTest, SaveRefusesWhatComputeRefusesWithComputesMessage) {
     QString message;
   };
   const std::vector<Row> rows = {
+      // As Compute explains it: r = (15² + 12² - 40 · 10² / 0.5²) / (2 · 15 · 12).
       {{"100", "15", "90", "12", "0.5", "40"},
        Kind::Information,
        QString::fromLatin1(kImpossibleTMessage.data(),
-                           static_cast<qsizetype>(kImpossibleTMessage.size()))},
+                           static_cast<qsizetype>(kImpossibleTMessage.size())) +
+           QStringLiteral("\rThe correlation of X and Y it implies would be -43.419, below 0. A "
+                          "t from 3.30 to 21.08 (either sign) fits the other five figures.")},
       {{"100", "15", "90", "12", "6.5", "3"},
        Kind::Warning,
        "INPUT ERROR\r(  Sample size:  3.000  )\rThe value for sample size must be an integer "

@@ -43,14 +43,14 @@ TEST(FilterNumericKey, AdmitsOnlyCharactersOfNumbersAndEditingKeys) {
   }
 }
 
-TEST(LimitInputLength, BeepsWarnsAndKeepsTheFirstSixCharacters) {
+TEST(LimitInputLength, BeepsWarnsAndKeepsTheFirstTwelveCharacters) {
   ScriptedDialogs dialogs;
-  EXPECT_EQ(LimitInputLength(dialogs, nullptr, QStringLiteral("1234567")),
-            QStringLiteral("123456"));
+  EXPECT_EQ(LimitInputLength(dialogs, nullptr, QStringLiteral("1234567890123")),
+            QStringLiteral("123456789012"));
   ASSERT_EQ(dialogs.Events().size(), 2u);
   EXPECT_EQ(dialogs.Events()[0].kind, Kind::Beep);
   EXPECT_EQ(dialogs.Texts(Kind::Warning),
-            std::vector<QString>{QStringLiteral("Maximum length of input is 6 characters.")});
+            std::vector<QString>{QStringLiteral("Maximum length of input is 12 characters.")});
 }
 
 TEST(TypedCharacter, GivesTheCharacterAWindowsEditWouldReceive) {

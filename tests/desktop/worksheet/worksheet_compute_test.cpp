@@ -190,8 +190,12 @@ TEST_F(WorksheetComputeTest, AnImpossibleTInformsAfterSavingAndFocusesTheTField)
   harness.Show();
   harness.SetFields({"100", "15", "100", "12", "6.5", "40", "110", "80"});
   PressCompute(harness);
+  // r = (15² + 12²) / (2 15 12) whatever t is, with equal means.
   EXPECT_EQ(harness.dialogs.Texts(Kind::Information),
-            std::vector<QString>{QString::fromLatin1(kImpossibleTMessage.data())});
+            std::vector<QString>{QString::fromLatin1(kImpossibleTMessage.data()) +
+                                 QStringLiteral("\rThe correlation of X and Y it implies would be "
+                                                "1.025, not below 1. With equal means no t fits "
+                                                "the other five figures.")});
   EXPECT_TRUE(harness.HasFocus(harness.Field(5)));
   EXPECT_EQ(harness.SavedContent(), "100 15 100 12 6.5 40 110 80 ");
   EXPECT_TRUE(harness.Worksheet().isVisible());

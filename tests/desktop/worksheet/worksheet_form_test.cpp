@@ -113,7 +113,7 @@ TEST_F(WorksheetFormTest, ControlsHaveTheirNamesPlacesAndTexts) {
             QStringLiteral("Required 95% limits..."));
   QStringList items;
   for (const QRadioButton* item : LimitItems(harness)) items << item->text();
-  EXPECT_EQ(items, QStringList({"&two-sided", "one-sided lo&wer", "one-sided &upper "}));
+  EXPECT_EQ(items, QStringList({"&two-sided", "one-sided &lower", "one-sided &upper "}));
   EXPECT_TRUE(harness.Find<QPushButton>("cmdCompute")->font().bold());
   EXPECT_TRUE(harness.Field(1)->font().bold());
 }
@@ -189,14 +189,24 @@ TEST_F(WorksheetFormTest, TypingRefusesNonNumericCharactersWithBeepAndWarning) {
             std::vector<QString>{QStringLiteral("INPUT ERROR\r\rEnter numeric data only.")});
 
   harness.dialogs.ClearEvents();
-  QTest::keyClicks(field, " ,+e");
+  QTest::keyClicks(field, " +e");
   EXPECT_EQ(field->text(), QStringLiteral("12"));
-  EXPECT_EQ(harness.dialogs.Count(Kind::Warning), 4);
+  EXPECT_EQ(harness.dialogs.Count(Kind::Warning), 3);
 
   harness.dialogs.ClearEvents();
   QTest::keyClicks(field, "-.-");
   QTest::keyClick(field, Qt::Key_Backspace);
   EXPECT_EQ(field->text(), QStringLiteral("12-."));
+  EXPECT_TRUE(harness.dialogs.Events().empty());
+}
+
+// As many keyboards and locales write it; no key typed after the comma is lost.
+TEST_F(WorksheetFormTest, ATypedCommaIsTheDecimalPoint) {
+  WorksheetHarness harness;
+  harness.Show();
+  QLineEdit* field = harness.Field(1);
+  QTest::keyClicks(field, "12,78");
+  EXPECT_EQ(field->text(), QStringLiteral("12.78"));
   EXPECT_TRUE(harness.dialogs.Events().empty());
 }
 
@@ -280,17 +290,20 @@ TEST_F(WorksheetFormTest, APasteIsCheckedAsTypingWouldBe) {
     const char* warning;  // nullptr when the paste goes in
   };
   const char* const numericOnly = "INPUT ERROR\r\rEnter numeric data only.";
-  const char* const tooLong = "Maximum length of input is 6 characters.";
+  const char* const tooLong = "Maximum length of input is 12 characters.";
   const Row rows[] = {
       {"98.5", "", "98.5", nullptr},
       {"-1.25\n", "", "-1.25", nullptr},  // a copied line's break is not pasted
+      {"100 ", "", "100", nullptr},       // as copied from a PDF's table
+      {" 12,78\t", "", "12.78", nullptr},
       {"40", "1", "140", nullptr},
       {"777", "*12", "777", nullptr},  // replaces the selection
       {"12a", "5", "5", numericOnly},
       {"1 000", "", "", numericOnly},
       {"1\t2", "", "", numericOnly},
-      {"1234567", "", "", tooLong},
-      {"123", "4567", "4567", tooLong},
+      {"123456789012", "", "123456789012", nullptr},
+      {"1234567890123", "", "", tooLong},
+      {"123", "4567890123", "4567890123", tooLong},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.clipboard);
@@ -350,6 +363,42 @@ TEST_F(WorksheetFormTest, EveryButtonHasItsOwnAltLetter) {
   }
 }
 
+// Alt with the viewer's letter for Return to Worksheet, pressed once more out of habit, must not
+// change the limits on the worksheet it returns to.
+TEST_F(WorksheetFormTest, NoAltLetterOfTheViewersButtonsChoosesALimit) {
+  WorksheetHarness harness;
+  const auto letters = [](const QWidget& window) {
+    QSet<QChar> found;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      const qsizetype marker = button->text().indexOf(QChar('&'));
+      if (marker >= 0) found.insert(button->text().at(marker + 1).toLower());
+    }
+    return found;
+  };
+  const QSet<QChar> limits = letters(*harness.Find<QGroupBox>("RadioGroup1"));
+  EXPECT_EQ(limits.size(), 3);
+  EXPECT_FALSE(letters(harness.Viewer()).intersects(limits));
+}
+
+// Results... brings the reports back after Return to Worksheet, with no new Compute.
+TEST_F(WorksheetFormTest, ResultsShowsTheViewerOnceItHoldsReports) {
+  WorksheetHarness harness;
+  harness.Show();
+  auto* results = harness.Find<QPushButton>("cmdResults");
+  EXPECT_EQ(results->text(), QStringLiteral("&Results..."));
+  EXPECT_FALSE(results->isEnabled()) << "nothing to read yet";
+  harness.SetFields(kWorkedExample);
+  harness.PressCompute();
+  const QStringList report = harness.ReportLines();
+  harness.ReturnToWorksheet();
+  EXPECT_FALSE(harness.Viewer().isVisible());
+  EXPECT_TRUE(results->isEnabled());
+  harness.Click("cmdResults");
+  EXPECT_TRUE(harness.Viewer().isVisible());
+  EXPECT_FALSE(harness.Worksheet().isVisible());
+  EXPECT_EQ(harness.ReportLines(), report) << "no report added";
+}
+
 TEST_F(WorksheetFormTest, F1OpensTheManual) {
   WorksheetHarness harness;
   harness.Show();
@@ -373,28 +422,30 @@ TEST_F(WorksheetFormTest, TheDescriptionNamesThisProgramItsAnalysesAndItsVersion
   EXPECT_TRUE(description.endsWith(QStringLiteral("Press F1 for the manual.)")));
 }
 
-TEST_F(WorksheetFormTest, ASeventhCharacterIsCutOnReleaseWithTheTextSelected) {
+// n of a hundred million, and a mean such as -1234.5678, fit.
+TEST_F(WorksheetFormTest, AThirteenthCharacterIsCutOnReleaseWithTheTextSelected) {
   WorksheetHarness harness;
   harness.Show();
   QLineEdit* field = harness.Field(2);
   field->setFocus();
-  QTest::keyClicks(field, "123456");
+  QTest::keyClicks(field, "123456789012");
+  EXPECT_EQ(field->text(), QStringLiteral("123456789012"));
   EXPECT_TRUE(harness.dialogs.Events().empty());
   field->setCursorPosition(2);
   QTest::keyClick(field, Qt::Key_9);
-  EXPECT_EQ(field->text(), QStringLiteral("129345"));
+  EXPECT_EQ(field->text(), QStringLiteral("129345678901"));
   EXPECT_EQ(field->selectedText(), field->text());
   EXPECT_EQ(harness.dialogs.Count(Kind::Beep), 1);
   EXPECT_EQ(harness.dialogs.Texts(Kind::Warning),
-            std::vector<QString>{QStringLiteral("Maximum length of input is 6 characters.")});
+            std::vector<QString>{QStringLiteral("Maximum length of input is 12 characters.")});
 }
 
 TEST_F(WorksheetFormTest, ALongRestoredTextIsCutByTheFirstKeyReleasedInIt) {
-  WorksheetHarness harness(std::string(".12345 "));
+  WorksheetHarness harness(std::string(".00000000000123457 "));
   harness.Show();
-  EXPECT_EQ(harness.Field(1)->text(), QStringLiteral("0.12345"));
+  EXPECT_EQ(harness.Field(1)->text(), QStringLiteral("0.00000000000123457"));
   QTest::keyRelease(harness.Field(1), Qt::Key_Tab);
-  EXPECT_EQ(harness.Field(1)->text(), QStringLiteral("0.1234"));
+  EXPECT_EQ(harness.Field(1)->text(), QStringLiteral("0.0000000000"));
   EXPECT_EQ(harness.dialogs.Count(Kind::Warning), 1);
 }
 
@@ -453,6 +504,9 @@ TEST_F(WorksheetFormTest, ClearDataAsksWithNoAsDefaultThenEmptiesFieldsNotesAndF
   EXPECT_TRUE(LimitItems(harness).value(2)->isChecked());
   EXPECT_EQ(harness.dialogs.Count(DialogEvent::Kind::ConfirmDiscard), 2)
       << "an empty worksheet is cleared without asking";
+  EXPECT_EQ(harness.dialogs.Texts(DialogEvent::Kind::ConfirmDiscard).front(),
+            QStringLiteral("Clear every field and the notes? The saved inputs are deleted too.\r"
+                           "The sample library is not touched."));
 }
 
 TEST_F(WorksheetFormTest, ExitAsksAndQuitsOnlyOnYes) {
@@ -484,6 +538,30 @@ TEST_F(WorksheetFormTest, ExitWarnsOfReportsNeverSavedOrPrinted) {
             std::vector<QString>{QStringLiteral(
                 "Exit from program?\r\rThe reports in the results viewer have not been saved or "
                 "printed; they are lost on exit.")});
+}
+
+// The other windows add to the same reports: one of theirs after a save is as much at risk.
+TEST_F(WorksheetFormTest, ExitWarnsOfAReportFromOtherAnalysesAfterASave) {
+  WorksheetHarness harness;
+  harness.Show();
+  harness.SetFields(kWorkedExample);
+  harness.PressCompute();
+  harness.dialogs.AnswerNextSaveFile(harness.folder.filePath(QStringLiteral("saved.txt")));
+  harness.Viewer().findChild<QPushButton*>(QStringLiteral("cmdSaveOutput"))->click();
+  harness.ReturnToWorksheet();
+  harness.Click("cmdOtherAnalyses");
+  auto* others = harness.Worksheet().findChild<QWidget*>(QStringLiteral("OtherAnalysesWindow"));
+  ASSERT_NE(others, nullptr);
+  const char* entries[][2] = {{"mean", "12.78"}, {"sd", "3.45"}, {"n", "16"}, {"case", "4"}};
+  for (const auto& [key, text] : entries)
+    QTest::keyClicks(others->findChild<QLineEdit*>(QString::fromLatin1(key)), text);
+  others->findChild<QPushButton*>(QStringLiteral("cmdCompute"))->click();
+  harness.dialogs.ClearEvents();
+  harness.dialogs.AnswerNextConfirm(false);
+  harness.Click("ExitBtn");
+  EXPECT_EQ(harness.quitRequests, 0);
+  EXPECT_EQ(harness.dialogs.Count(Kind::ConfirmDiscard), 1);
+  EXPECT_EQ(harness.dialogs.Count(Kind::Confirm), 0);
 }
 
 TEST_F(WorksheetFormTest, TheCloseBoxClosesWithoutAsking) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <clocale>
+#include <string>
 
 #include "analysis/input_checks.h"
 #include "core/desktop_models/template_configs.h"
@@ -204,6 +206,19 @@ TEST_F(WorksheetGridTest, TabMovesFromDataCellToDataCellPastTheRowNumbers) {
     EXPECT_EQ(grid.currentRow(), row);
     EXPECT_EQ(grid.currentColumn(), col);
   }
+}
+
+// A data cell takes a typed comma as the decimal point, from the key that opens it on.
+TEST_F(WorksheetGridTest, ADataCellTakesATypedCommaAsThePoint) {
+  WorksheetHarness harness(std::nullopt, GridConfig(2, 2));
+  harness.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.Worksheet()));
+  QTableWidget& grid = *harness.Find<QTableWidget>("grdData");
+  grid.setFocus();
+  grid.setCurrentCell(0, 1);
+  for (const char key : std::string(",5")) QTest::keyClick(QApplication::focusWidget(), key);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral(".5"));
 }
 
 }  // namespace

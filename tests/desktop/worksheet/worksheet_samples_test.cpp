@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
+#include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
@@ -29,15 +32,16 @@ class WorksheetSamplesTest : public ::testing::Test {
   }
 
   // Opens the Samples dialog and presses Use on the library's only sample.
-  void UseTheSample() {
-    harness.dialogs.AnswerNextDialog([](QDialog& dialog) {
+  static void UseTheSample(WorksheetHarness& on) {
+    on.dialogs.AnswerNextDialog([](QDialog& dialog) {
       auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("sampleList"));
       ASSERT_NE(list, nullptr);
       EXPECT_EQ(list->topLevelItemCount(), 1);
       dialog.findChild<QPushButton*>(QStringLiteral("btnUse"))->click();
     });
-    harness.Click("btnSamples");
+    on.Click("btnSamples");
   }
+  void UseTheSample() { UseTheSample(harness); }
 
   // Use on the library's only sample, then Compute.
   QStringList ReportAfterUse() {
@@ -123,6 +127,28 @@ TEST_F(WorksheetSamplesTest, ChangedOrTypedStatisticsGiveTheReportAsBefore) {
   harness.Field(8)->setText(QStringLiteral("80"));
   harness.PressCompute();
   ExpectSameLines(harness.ReportLines(), typedReport);
+}
+
+// What the sample's scores measure names the plot's axes.
+TEST_F(WorksheetSamplesTest, ThePlotsAxesCarryTheSamplesLabels) {
+  WorksheetHarness labelled;
+  ControlSample sample;
+  sample.name = "Norms";
+  sample.stats = {"100", "15", "90", "12", "6.5", "40"};
+  sample.labelX = "Vocabulary";
+  sample.labelY = "Naming";
+  SampleStore(labelled.samplesPath.toStdString()).Add(sample);
+  labelled.Show();
+  UseTheSample(labelled);
+  labelled.Field(7)->setText(QStringLiteral("110"));
+  labelled.Field(8)->setText(QStringLiteral("80"));
+  labelled.PressCompute();
+  labelled.Viewer().findChild<QAction*>(QStringLiteral("mnuShowPlot"))->trigger();
+  const auto* plot = labelled.Viewer().findChild<QWidget*>(QStringLiteral("PlotWindow"));
+  ASSERT_NE(plot, nullptr);
+  const QChart* chart = plot->findChild<QChartView*>(QStringLiteral("regressionView"))->chart();
+  EXPECT_EQ(chart->axes(Qt::Horizontal).at(0)->titleText(), QStringLiteral("Vocabulary"));
+  EXPECT_EQ(chart->axes(Qt::Vertical).at(0)->titleText(), QStringLiteral("Naming"));
 }
 
 // A sample stored while the case series window is open is offered there once the dialog closes.

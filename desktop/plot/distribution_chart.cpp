@@ -1,9 +1,12 @@
-#include "other_analyses_window/distribution_chart.h"
+#include "plot/distribution_chart.h"
 
 #include <QLineSeries>
 #include <QPen>
+#include <QPixmap>
 #include <QValueAxis>
+#include <QWidget>
 
+#include "gui_files/atomic_file.h"
 #include "outputs/distribution_plot_data.h"
 
 namespace {
@@ -53,4 +56,9 @@ std::unique_ptr<QChart> NewDistributionChart(const ControlDistribution& d) {
   }
   chart->legend()->setAlignment(Qt::AlignBottom);
   return chart;
+}
+
+void SaveViewPng(QWidget& view, const QString& path) {
+  const QPixmap picture = view.grab();
+  WriteFileAtomically(path, [&picture](QIODevice& file) { return picture.save(&file, "PNG"); });
 }

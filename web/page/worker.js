@@ -1,9 +1,11 @@
 // A Web Worker made from the page's own copy of the core: it computes what the page asks, so the
 // page stays responsive and a long computation can be stopped by ending the worker. A series is
 // read once per worker and kept until the page ends it, so each slice only names its cases.
+// library_storage.js comes before this, for imports into the library the page keeps.
 'use strict';
 const coreReady = QuenlockCore();
 const series = new Map();
+let libraryMounted = false;
 
 function endSeries(runId) {
   const held = series.get(runId);
@@ -22,13 +24,27 @@ const handlers = {
   },
   seriesRows: (core, request) => series.get(request.runId).rows(request.from, request.to),
   seriesEnd: (core, request) => endSeries(request.runId),
+  // Progress goes to the page as the samples are stored, and whole once they are all stored and
+  // only saving them is left. The library comes back listed, as JSON, which the page reads far
+  // faster than the copy of as many objects, so that it need not read many thousands of samples
+  // itself.
+  importSamples: (core, { fileName, bytes, clash }, tell) => {
+    if (!libraryMounted) mountLibrary(core);
+    libraryMounted = true;
+    return withLibrary(core, () => {
+      const outcome = core.importSamples(fileName, bytes, clash, tell);
+      tell(1);
+      return { ...outcome, library: JSON.stringify(core.listSamples()) };
+    });
+  },
 };
 
 self.onmessage = async (event) => {
   const { id, kind, request } = event.data;
   try {
     const core = await coreReady;
-    self.postMessage({ id, reply: handlers[kind](core, request) });
+    const tell = (progress) => self.postMessage({ id, progress });
+    self.postMessage({ id, reply: await handlers[kind](core, request, tell) });
   } catch (error) {
     self.postMessage({ id, failure: String(error && error.message ? error.message : error) });
   }

@@ -18,7 +18,8 @@ function scriptText(text, name) {
 }
 
 // The page's own scripts, in this order; start.js runs the page once the others are defined.
-const scripts = ['main.js', 'analyses.js', 'plot.js', 'library_storage.js', 'samples.js', 'series.js', 'start.js'];
+const scripts = ['main.js', 'analyses.js', 'plot.js', 'library_storage.js', 'samples.js', 'series.js', 'series_table.js',
+  'start.js'];
 const workerScripts = ['library_storage.js', 'worker.js'];
 const joined = (names) => names.map((name) => read(join(pageDir, name))).join('\n');
 

@@ -56,6 +56,18 @@ function showChosenSample() {
   byId('sample-details').textContent = lines.join('\n');
 }
 
+// The library as a worker listed it, read a part at a time so that the page goes on meanwhile:
+// {error} or {samples}.
+async function readInSteps(listed) {
+  if (listed.error !== undefined) return listed;
+  const samples = [];
+  for (const part of listed.parts) {
+    samples.push(...JSON.parse(part));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+  }
+  return { samples };
+}
+
 // read: the library as the worker that changed it listed it; when not given, it is read here.
 async function refreshSamples(read = null) {
   if (read === null) read = await withLibrary(page.core, () => page.core.listSamples());
@@ -73,7 +85,7 @@ async function changeLibrary(change) {
   samplesMessage('');
   try {
     const outcome = await change();
-    await refreshSamples(outcome.library === undefined ? null : JSON.parse(outcome.library));
+    await refreshSamples(outcome.library === undefined ? null : await readInSteps(outcome.library));
     if (outcome.message) samplesMessage(outcome.message);
     return outcome.done;
   } catch (error) {

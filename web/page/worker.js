@@ -7,6 +7,17 @@ const coreReady = QuenlockCore();
 const series = new Map();
 let libraryMounted = false;
 
+const kSamplesPerPart = 5000;
+
+// {error}, or {parts}: the samples as JSON texts of kSamplesPerPart each.
+function listedInParts(listed) {
+  if (listed.error !== undefined) return { error: listed.error };
+  const parts = [];
+  for (let from = 0; from < listed.samples.length; from += kSamplesPerPart)
+    parts.push(JSON.stringify(listed.samples.slice(from, from + kSamplesPerPart)));
+  return { parts };
+}
+
 function endSeries(runId) {
   const held = series.get(runId);
   if (held) held.delete();
@@ -25,16 +36,16 @@ const handlers = {
   seriesRows: (core, request) => series.get(request.runId).rows(request.from, request.to),
   seriesEnd: (core, request) => endSeries(request.runId),
   // Progress goes to the page as the samples are stored, and whole once they are all stored and
-  // only saving them is left. The library comes back listed, as JSON, which the page reads far
-  // faster than the copy of as many objects, so that it need not read many thousands of samples
-  // itself.
+  // only saving them is left. The library comes back listed, so that the page need not read many
+  // thousands of samples itself: as JSON texts of some thousands of samples each, which the page
+  // reads one at a time between its other work.
   importSamples: (core, { fileName, bytes, clash }, tell) => {
     if (!libraryMounted) mountLibrary(core);
     libraryMounted = true;
     return withLibrary(core, () => {
       const outcome = core.importSamples(fileName, bytes, clash, tell);
       tell(1);
-      return { ...outcome, library: JSON.stringify(core.listSamples()) };
+      return { ...outcome, library: listedInParts(core.listSamples()) };
     });
   },
 };

@@ -171,7 +171,7 @@ class SamplesHandler : public nlohmann::json_sax<json> {
 
   std::function<void(RawRecord&&)> onRecord_;
   Top top_;
-  RawRecord record_;      // the record being read
+  RawRecord record_;     // the record being read
   int recordCount_ = 0;  // records begun so far
   std::string key_;
   int depth_ = 0;          // 1 in the top object, 2 in the list, 3 in a record

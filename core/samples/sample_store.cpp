@@ -169,7 +169,8 @@ bool Holds(SqliteStatement& taken, std::string_view name) {
 // again rather than preparing it anew for every sample.
 class Writes {
  public:
-  explicit Writes(sqlite3* db) : taken_(db, kTakenSql), insert_(db, InsertSql()), update_(db, kUpdateSql) {}
+  explicit Writes(sqlite3* db)
+      : taken_(db, kTakenSql), insert_(db, InsertSql()), update_(db, kUpdateSql) {}
 
   bool Taken(std::string_view name) { return Holds(taken_, name); }
 

@@ -66,7 +66,8 @@ std::variant<SampleImport, ImportProblem> SampleImport::FromText(std::string tex
   } catch (const ExchangeError& error) {
     return ImportProblem{ImportProblem::Kind::NotSamples, error.what(), {}};
   }
-  if (!rejected.empty()) return ImportProblem{ImportProblem::Kind::Rejected, {}, std::move(rejected)};
+  if (!rejected.empty())
+    return ImportProblem{ImportProblem::Kind::Rejected, {}, std::move(rejected)};
   return SampleImport(std::move(text), count);
 }
 

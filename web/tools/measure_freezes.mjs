@@ -48,6 +48,22 @@ async function startHeartbeat(page) {
   }, kHeartbeatMs);
 }
 
+// Hands the page a file as its chooser would. Playwright's setInputFiles sends the bytes through
+// the page's main thread, a freeze of its own (1.3 s for 2.8 MB), so the file is made in the page
+// before the heartbeat starts and only chosen while it beats.
+async function prepareFile(page, name, text) {
+  await page.evaluate(({ name, text }) => { window.preparedFile = new File([text], name, { type: 'text/csv' }); }, { name, text });
+}
+
+async function choosePreparedFile(page, selector) {
+  await page.$eval(selector, (input) => {
+    const chosen = new DataTransfer();
+    chosen.items.add(window.preparedFile);
+    input.files = chosen.files;
+    input.dispatchEvent(new Event('change', { bubbles: true }));
+  });
+}
+
 const longestGap = (page) => page.evaluate(() => Math.round(Math.max(window.heartbeat.longest, performance.now() - window.heartbeat.last)));
 
 async function settle(page) {
@@ -55,16 +71,18 @@ async function settle(page) {
 }
 
 async function measureImport(page, count) {
+  await prepareFile(page, 'samples.csv', samplesCsv(count));
   await startHeartbeat(page);
   const started = Date.now();
-  await page.setInputFiles('#sample-import', { name: 'samples.csv', mimeType: 'text/csv', buffer: Buffer.from(samplesCsv(count)) });
+  await choosePreparedFile(page, '#sample-import');
   await page.waitForFunction(() => /Imported/.test(document.getElementById('samples-message').textContent), null, { timeout: kLongestWaitMs, polling: 500 });
   await settle(page);
   console.log(`import of ${count} samples: longest gap ${await longestGap(page)} ms, ${Date.now() - started} ms in all`);
 }
 
 async function measureSeries(page, count) {
-  await page.setInputFiles('#series-file', { name: 'cases.csv', mimeType: 'text/csv', buffer: Buffer.from(casesCsv(count)) });
+  await prepareFile(page, 'cases.csv', casesCsv(count));
+  await choosePreparedFile(page, '#series-file');
   await page.waitForFunction(() => document.getElementById('series-source').textContent !== '');
   await startHeartbeat(page);
   let started = Date.now();

@@ -132,6 +132,29 @@ val Analyse(const val& request) {
   return result;
 }
 
+// The result columns as the table heads them: [{name (the CSV's), heading, ofControls}].
+val ResultColumnsOf() {
+  val columns = val::array();
+  for (const ResultColumn& column : ResultColumns()) {
+    val entry = val::object();
+    entry.set("name", std::string(column.name));
+    entry.set("heading", std::string(column.heading));
+    entry.set("ofControls", column.ofControls);
+    columns.call<void>("push", entry);
+  }
+  return columns;
+}
+
+// How the table heads the case's own columns, as the desktop's table heads them.
+val EntryHeadings() {
+  val headings = val::object();
+  headings.set("id", std::string(kIdHeading));
+  headings.set("caseX", std::string(kCaseXHeading));
+  headings.set("caseY", std::string(kCaseYHeading));
+  headings.set("message", std::string(kMessageHeading));
+  return headings;
+}
+
 // A series held in a worker between its slices: {caseFile, limits, exact, controls: [eight texts],
 // library: [samples]}.
 class PageSeries {
@@ -150,9 +173,8 @@ class PageSeries {
     summary.set("withControls", plan_.withControls);
     summary.set("csvHeader", plan_.csvHeader);
     summary.set("count", static_cast<unsigned>(plan_.jobs.size()));
-    std::vector<std::string> columns;
-    for (const ResultColumn& column : ResultColumns()) columns.emplace_back(column.name);
-    summary.set("columns", Array(columns));
+    summary.set("columns", ResultColumnsOf());
+    summary.set("entryHeadings", EntryHeadings());
     return summary;
   }
 
@@ -169,6 +191,7 @@ class PageSeries {
       item.set("caseY", job.texts[kFieldCaseY - 1]);
       item.set("csv", row.csv ? val(*row.csv) : val::null());
       item.set("cells", Array(row.cells));
+      item.set("p", row.pOneTailed ? val(*row.pOneTailed) : val::null());
       item.set("error", row.error);
       item.set("warnings", Array(row.warnings));
       rows.call<void>("push", item);

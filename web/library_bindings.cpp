@@ -1,4 +1,5 @@
-// The library of control samples and the rounding interval of r, for the page's main thread.
+// The library of control samples and the rounding interval of r: the page's main thread lists
+// and changes the library, and its worker imports files into it.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -75,8 +76,12 @@ ClashPolicy PolicyNamed(const std::string& name) {
   return ClashPolicy::Skip;
 }
 
-val ImportSamples(const std::string& fileName, const std::string& text, const std::string& clash) {
-  return Outcome(PageLibrary(kLibraryPath).Import(fileName, text, PolicyNamed(clash)));
+// progress: a function told how far the import has gone, from 0 to 1.
+val ImportSamples(const std::string& fileName, std::string bytes, const std::string& clash,
+                  const val& progress) {
+  const ImportProgress tell = [&progress](double done) { progress(done); };
+  return Outcome(
+      PageLibrary(kLibraryPath).Import(fileName, std::move(bytes), PolicyNamed(clash), tell));
 }
 
 // {text} or {error}.

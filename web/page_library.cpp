@@ -33,22 +33,14 @@ LibraryOutcome PageLibrary::Remove(std::string_view name) const {
   return Attempt([&] { return LibraryOutcome{SampleStore(path_).Remove(name), ""}; });
 }
 
-LibraryOutcome PageLibrary::Import(std::string_view fileName, std::string_view text,
-                                   ClashPolicy policy) const {
-  const std::string name(fileName);
-  ReadSamples read;
-  try {
-    read = ReadSamplesText(text);
-  } catch (const ExchangeError& error) {
-    const ImportProblem problem{ImportProblem::Kind::NotSamples, error.what(), {}};
-    return {false, ImportProblemText(problem, name, Audience::Page)};
-  }
-  if (!read.rejected.empty()) {
-    const ImportProblem problem{ImportProblem::Kind::Rejected, "", read.rejected};
-    return {false, ImportProblemText(problem, name, Audience::Page)};
-  }
+LibraryOutcome PageLibrary::Import(std::string_view fileName, std::string text, ClashPolicy policy,
+                                   const ImportProgress& progress) const {
+  const auto read = SampleImport::FromText(std::move(text));
+  if (const auto* problem = std::get_if<ImportProblem>(&read))
+    return {false, ImportProblemText(*problem, std::string(fileName), Audience::Page)};
   return Attempt([&] {
-    const ImportSummary summary = SampleStore(path_).Import(read.samples, policy);
+    SampleStore store(path_);
+    const ImportSummary summary = std::get<SampleImport>(read).Into(store, policy, progress);
     return LibraryOutcome{true, ImportSummaryText(summary, Audience::Page)};
   });
 }

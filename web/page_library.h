@@ -11,6 +11,7 @@
 
 #include "samples/control_sample.h"
 #include "samples/sample_store.h"
+#include "samples/sample_transfer.h"
 
 // What a change or an import says to the user; message is empty when there is nothing to say.
 struct LibraryOutcome {
@@ -26,8 +27,10 @@ class PageLibrary {
   std::vector<ControlSample> List() const;
   LibraryOutcome Save(const ControlSample& sample) const;
   LibraryOutcome Remove(std::string_view name) const;
-  // A JSON or CSV samples file: all or nothing, as the desktop program imports it.
-  LibraryOutcome Import(std::string_view fileName, std::string_view text, ClashPolicy policy) const;
+  // A JSON or CSV samples file: all or nothing, as the desktop program imports it, telling its
+  // progress as it stores the samples.
+  LibraryOutcome Import(std::string_view fileName, std::string text, ClashPolicy policy,
+                        const ImportProgress& progress = {}) const;
   // The whole library as a JSON or CSV samples file, chosen by the file name's ending.
   std::string Export(std::string_view fileName) const;
 

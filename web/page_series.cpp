@@ -74,6 +74,7 @@ SeriesRow AnalyseSeriesJob(const CaseJob& job, const SeriesPlan& plan,
   row.error = WithLineFeeds(analysed.error);
   row.warnings = analysed.warnings;
   if (const auto& results = analysed.outcome.results) {
+    row.pOneTailed = static_cast<double>(results->pOneTailed);
     for (const ResultColumn& column : ResultColumns())
       row.cells.push_back(ReportPrecisionText(column, *results, settings.limits));
   }

@@ -43,7 +43,9 @@ struct SeriesRow {
   std::string id;
   std::optional<std::string> csv;  // the command line's CSV row; none for a case not run
   std::vector<std::string> cells;  // the results at the report's precision, one per CSV column
-  std::string error;               // why the case has no results
+  // Which the table marks below a threshold; none without results.
+  std::optional<double> pOneTailed;
+  std::string error;  // why the case has no results
   std::vector<std::string> warnings;
 };
 

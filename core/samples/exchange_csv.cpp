@@ -1,12 +1,12 @@
 #include "samples/exchange_csv.h"
 
 #include <set>
-#include <sstream>
 
 #include "samples/exchange_fields.h"
 #include "text_io/csv_reader.h"
 #include "text_io/csv_writer.h"
 #include "text_io/text_quoting.h"
+#include "text_io/view_stream.h"
 
 namespace {
 
@@ -57,14 +57,14 @@ std::string FillSample(const CsvRecord& record, const std::vector<std::string>& 
 
 }  // namespace
 
-ReadSamples ReadCsvSamples(std::string_view text) {
-  std::istringstream in{std::string(text)};
+std::vector<RecordRejection> ReadCsvSamples(std::string_view text, const SampleSink& sink) {
+  ViewStream in(text);
   CsvReader reader(in, true);
   const std::optional<CsvRecord> header = reader.Next();
   if (!header) throw ExchangeError("the file is empty");
   if (header->fault != CsvFault::None) throw ExchangeError(FaultText(*header));
   CheckHeader(header->fields);
-  RecordCollector collector;
+  RecordCollector collector(sink);
   while (std::optional<CsvRecord> record = reader.Next()) {
     // A quote left open swallows the rest of the file: no record after it can be told apart.
     if (record->fault == CsvFault::UnclosedQuote) throw ExchangeError(FaultText(*record));
@@ -72,7 +72,7 @@ ReadSamples ReadCsvSamples(std::string_view text) {
     std::string fault = FillSample(*record, header->fields, sample);
     collector.Admit(std::move(sample), std::move(fault));
   }
-  return std::move(collector).Result();
+  return std::move(collector).Rejected();
 }
 
 std::string WriteCsvSamples(const std::vector<ControlSample>& samples) {

@@ -11,6 +11,6 @@
 #include "samples/sample_exchange.h"
 
 // ExchangeError when the header is missing or wrong, or a quote left open swallows the rest.
-ReadSamples ReadCsvSamples(std::string_view text);
+std::vector<RecordRejection> ReadCsvSamples(std::string_view text, const SampleSink& sink);
 
 std::string WriteCsvSamples(const std::vector<ControlSample>& samples);

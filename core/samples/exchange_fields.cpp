@@ -83,10 +83,10 @@ void RecordCollector::Admit(ControlSample sample, std::string fault) {
               std::to_string(earlier->second);
   }
   if (fault.empty()) {
-    read_.samples.push_back(std::move(sample));
+    sink_(std::move(sample));
   } else {
-    read_.rejected.push_back({number, std::move(fault)});
+    rejected_.push_back({number, std::move(fault)});
   }
 }
 
-ReadSamples RecordCollector::Result() && { return std::move(read_); }
+std::vector<RecordRejection> RecordCollector::Rejected() && { return std::move(rejected_); }

@@ -30,17 +30,19 @@ bool IsStatisticKey(std::string_view key);
 
 inline constexpr std::string_view kRKey = "r";
 
-// Gathers the records of a file in order: each sample that passes the store's rules, and every
-// one that does not with its reason. A name given to an earlier record is refused too, since the
-// file could not be imported as it stands.
+// Takes the records of a file in order: each sample that passes the store's rules goes to the
+// sink, and every one that does not is kept with its reason. A name given to an earlier record is
+// refused too, since the file could not be imported as it stands.
 class RecordCollector {
  public:
+  explicit RecordCollector(const SampleSink& sink) : sink_(sink) {}
   // fault: why the record could not be read at all; empty when it could.
   void Admit(ControlSample sample, std::string fault);
-  ReadSamples Result() &&;
+  std::vector<RecordRejection> Rejected() &&;
 
  private:
-  ReadSamples read_;
+  const SampleSink& sink_;
+  std::vector<RecordRejection> rejected_;
   int number_ = 0;
   std::map<std::string, int> numberOfName_;  // by NameKey, the first record with each name
 };

@@ -1,9 +1,11 @@
 #include "samples/exchange_json.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "samples/exchange_fields.h"
 #include "text_io/text_quoting.h"
@@ -39,6 +41,10 @@ struct Top {
 // passed over.
 class SamplesHandler : public nlohmann::json_sax<json> {
  public:
+  // Each record of the list goes to onRecord once it is complete, so only one is held at a time.
+  explicit SamplesHandler(std::function<void(RawRecord&&)> onRecord)
+      : onRecord_(std::move(onRecord)) {}
+
   bool null() override { return Scalar(FieldValue::Kind::Other, {}); }
   bool boolean(bool) override { return Scalar(FieldValue::Kind::Other, {}); }
   bool number_integer(number_integer_t value) override {
@@ -79,7 +85,7 @@ class SamplesHandler : public nlohmann::json_sax<json> {
     if (inRecord && std::string_view(error.what()).find("UTF-8") != std::string_view::npos) {
       const std::string field = valueDue_ ? QuotedExcerpt(key_) : "a field's name";
       malformedText_ =
-          "record " + std::to_string(records_.size()) + ": " + field + " is not UTF-8 text";
+          "record " + std::to_string(recordCount_) + ": " + field + " is not UTF-8 text";
     }
     return false;
   }
@@ -87,7 +93,6 @@ class SamplesHandler : public nlohmann::json_sax<json> {
   const Top& TopLevel() const { return top_; }
   // Where the parse stopped on text that is not UTF-8, when it stood inside a record.
   const std::string& MalformedText() const { return malformedText_; }
-  std::vector<RawRecord>& Records() { return records_; }
 
  private:
   static constexpr int kTopDepth = 1;
@@ -114,12 +119,20 @@ class SamplesHandler : public nlohmann::json_sax<json> {
     valueDue_ = false;
     if (skipping_ > 0) return true;
     if (depth_ == kRecordDepth) {
-      records_.back().fields.emplace_back(std::move(key_), FieldValue{kind, std::move(text)});
+      record_.fields.emplace_back(std::move(key_), FieldValue{kind, std::move(text)});
     } else if (depth_ == kListDepth) {
-      records_.push_back(RawRecord{false, {}});
+      StartRecord(false);
+      EndRecord();
     }
     return true;
   }
+
+  void StartRecord(bool isObject) {
+    ++recordCount_;
+    record_ = RawRecord{isObject, {}};
+  }
+
+  void EndRecord() { onRecord_(std::exchange(record_, RawRecord{})); }
 
   bool Open(bool list) {
     valueDue_ = false;
@@ -131,15 +144,16 @@ class SamplesHandler : public nlohmann::json_sax<json> {
       top_.samplesIsList = true;
       ++depth_;
     } else if (depth_ == kListDepth) {
-      records_.push_back(RawRecord{!list, {}});
+      StartRecord(!list);
       if (list) {
+        EndRecord();
         skipping_ = 1;
       } else {
         ++depth_;
       }
     } else {
       if (depth_ == kRecordDepth)
-        records_.back().fields.emplace_back(key_, FieldValue{FieldValue::Kind::Other, {}});
+        record_.fields.emplace_back(key_, FieldValue{FieldValue::Kind::Other, {}});
       skipping_ = 1;  // a value this reader does not look into
     }
     return true;
@@ -149,13 +163,16 @@ class SamplesHandler : public nlohmann::json_sax<json> {
     if (skipping_ > 0) {
       --skipping_;
     } else {
+      if (depth_ == kRecordDepth) EndRecord();
       --depth_;
     }
     return true;
   }
 
+  std::function<void(RawRecord&&)> onRecord_;
   Top top_;
-  std::vector<RawRecord> records_;
+  RawRecord record_;     // the record being read
+  int recordCount_ = 0;  // records begun so far
   std::string key_;
   int depth_ = 0;          // 1 in the top object, 2 in the list, 3 in a record
   int skipping_ = 0;       // how deep inside a value being passed over
@@ -210,8 +227,13 @@ constexpr int kJsonIndent = 2;
 
 }  // namespace
 
-ReadSamples ReadJsonSamples(std::string_view text) {
-  SamplesHandler handler;
+std::vector<RecordRejection> ReadJsonSamples(std::string_view text, const SampleSink& sink) {
+  RecordCollector collector(sink);
+  SamplesHandler handler([&collector](RawRecord&& raw) {
+    ControlSample sample;
+    std::string fault = RecordFault(raw, sample);
+    collector.Admit(std::move(sample), std::move(fault));
+  });
   // Strings are taken as UTF-8 without checking them first; a malformed one fails the parse.
   if (!json::sax_parse(text, &handler)) {
     const std::string& malformed = handler.MalformedText();
@@ -219,14 +241,7 @@ ReadSamples ReadJsonSamples(std::string_view text) {
                                           : "the file is not valid JSON: " + malformed);
   }
   CheckTopLevel(handler.TopLevel());
-  RecordCollector collector;
-  for (RawRecord& raw : handler.Records()) {
-    ControlSample sample;
-    std::string fault = RecordFault(raw, sample);
-    raw = {};  // its texts are in the sample now
-    collector.Admit(std::move(sample), std::move(fault));
-  }
-  return std::move(collector).Result();
+  return std::move(collector).Rejected();
 }
 
 std::string WriteJsonSamples(const std::vector<ControlSample>& samples) {

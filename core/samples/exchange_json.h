@@ -11,6 +11,6 @@
 #include "samples/sample_exchange.h"
 
 // ExchangeError when the text is not JSON or not a samples file of a version this program reads.
-ReadSamples ReadJsonSamples(std::string_view text);
+std::vector<RecordRejection> ReadJsonSamples(std::string_view text, const SampleSink& sink);
 
 std::string WriteJsonSamples(const std::vector<ControlSample>& samples);

@@ -13,6 +13,7 @@
 // exchange_json.* and exchange_csv.* read and write each; exchange_fields.* holds what they share.
 // Every record must pass the store's rules, and no two may have the same name.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,7 +44,16 @@ struct ReadSamples {
 
 enum class ExchangeFormat { Json, Csv };
 
+// Takes each record that passes the store's rules, in file order, as the file is read.
+using SampleSink = std::function<void(ControlSample&&)>;
+
 // Reads either format: a text that begins with '{' (after spaces) is JSON, anything else CSV.
+// Each good sample goes to sink as soon as it is read, so that no more than one is held at a
+// time; the records refused are returned with their reasons. A file refused whole throws
+// ExchangeError, possibly after some of its samples have gone to sink.
+std::vector<RecordRejection> ReadSamplesInto(std::string_view text, const SampleSink& sink);
+
+// ReadSamplesInto, collecting the samples.
 ReadSamples ReadSamplesText(std::string_view text);
 
 std::string WriteSamplesText(const std::vector<ControlSample>& samples, ExchangeFormat format);

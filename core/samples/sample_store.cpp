@@ -146,6 +146,51 @@ void CheckRules(const ControlSample& sample) {
   if (auto fault = SampleFault(sample)) throw SampleRejected(*fault);
 }
 
+constexpr std::string_view kTakenSql = "SELECT 1 FROM samples WHERE name = ?1";
+constexpr std::string_view kUpdateSql =
+    "UPDATE samples SET name = ?1, mean_x = ?2, sd_x = ?3, mean_y = ?4, sd_y = ?5, t = ?6, "
+    "n = ?7, label_x = ?8, label_y = ?9, source = ?10, notes = ?11, created = ?12, "
+    "updated = ?13, r = ?14 WHERE name = ?15";
+
+std::string InsertSql() {
+  return "INSERT INTO samples (" + std::string(kColumns) +
+         ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
+}
+
+// Whether the library holds the name, by a prepared kTakenSql; left ready for the next name.
+bool Holds(SqliteStatement& taken, std::string_view name) {
+  taken.Reset().Bind(1, name);
+  const bool found = taken.Step();
+  taken.Reset();
+  return found;
+}
+
+// The statements that store samples, prepared once, so that an import of many runs each of them
+// again rather than preparing it anew for every sample.
+class Writes {
+ public:
+  explicit Writes(sqlite3* db)
+      : taken_(db, kTakenSql), insert_(db, InsertSql()), update_(db, kUpdateSql) {}
+
+  bool Taken(std::string_view name) { return Holds(taken_, name); }
+
+  void Insert(const ControlSample& sample) {
+    BindSample(insert_.Reset(), sample);
+    insert_.Step();
+  }
+
+  void Overwrite(std::string_view oldName, const ControlSample& sample) {
+    BindSample(update_.Reset(), sample);
+    update_.Bind(15, oldName);
+    update_.Step();
+  }
+
+ private:
+  SqliteStatement taken_;
+  SqliteStatement insert_;
+  SqliteStatement update_;
+};
+
 std::string TakenMessage(std::string_view storedName) {
   return "A sample named '" + std::string(storedName) + "' is already in the library.";
 }
@@ -181,13 +226,17 @@ class FreeNames {
   std::map<std::string, int> nextSuffix_;
 };
 
-// The incoming names, by NameKey; SampleRejected when two are the same.
-std::set<std::string> IncomingNames(const std::vector<ControlSample>& samples) {
+// The incoming names, by NameKey, in one reading of the source; SampleRejected when a sample
+// breaks the rules or, failing that, when two have the same name.
+std::set<std::string> IncomingNames(const SampleSource& samples) {
   std::set<std::string> names;
-  for (const auto& sample : samples) {
-    if (!names.insert(NameKey(sample.name)).second)
-      throw SampleRejected("Two of the samples are named '" + sample.name + "'.");
-  }
+  std::string twice;
+  samples([&](ControlSample sample) {
+    sample.name = TrimmedName(sample.name);
+    CheckRules(sample);
+    if (!names.insert(NameKey(sample.name)).second && twice.empty()) twice = sample.name;
+  });
+  if (!twice.empty()) throw SampleRejected("Two of the samples are named '" + twice + "'.");
   return names;
 }
 
@@ -308,30 +357,6 @@ std::optional<ControlSample> SampleStore::Find(std::string_view name) {
   });
 }
 
-bool SampleStore::NameTaken(std::string_view name) {
-  SqliteStatement query(db_->Handle(), "SELECT 1 FROM samples WHERE name = ?1");
-  query.Bind(1, name);
-  return query.Step();
-}
-
-void SampleStore::Insert(const ControlSample& sample) {
-  SqliteStatement insert(db_->Handle(), "INSERT INTO samples (" + std::string(kColumns) +
-                                            ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
-                                            "?11, ?12, ?13, ?14)");
-  BindSample(insert, sample);
-  insert.Step();
-}
-
-void SampleStore::Overwrite(std::string_view oldName, const ControlSample& sample) {
-  SqliteStatement update(db_->Handle(),
-                         "UPDATE samples SET name = ?1, mean_x = ?2, sd_x = ?3, mean_y = ?4, "
-                         "sd_y = ?5, t = ?6, n = ?7, label_x = ?8, label_y = ?9, source = ?10, "
-                         "notes = ?11, created = ?12, updated = ?13, r = ?14 WHERE name = ?15");
-  BindSample(update, sample);
-  update.Bind(15, oldName);
-  update.Step();
-}
-
 void SampleStore::Add(ControlSample sample) {
   sample.name = TrimmedName(sample.name);
   CheckRules(sample);
@@ -339,7 +364,7 @@ void SampleStore::Add(ControlSample sample) {
     WriteTransaction transaction(*db_);
     if (const auto stored = Find(sample.name)) throw SampleRejected(TakenMessage(stored->name));
     sample.created = sample.updated = CurrentUtcTime();
-    Insert(sample);
+    Writes(db_->Handle()).Insert(sample);
     transaction.Commit();
   });
 }
@@ -356,7 +381,7 @@ void SampleStore::Replace(std::string_view oldName, ControlSample sample) {
     }
     sample.created = old->created;
     sample.updated = CurrentUtcTime();
-    Overwrite(old->name, sample);
+    Writes(db_->Handle()).Overwrite(old->name, sample);
     transaction.Commit();
   });
 }
@@ -373,36 +398,52 @@ bool SampleStore::Remove(std::string_view name) {
   });
 }
 
-ImportSummary SampleStore::Import(const std::vector<ControlSample>& incoming, ClashPolicy policy) {
-  std::vector<ControlSample> samples = incoming;
-  for (auto& sample : samples) {
-    sample.name = TrimmedName(sample.name);
-    CheckRules(sample);
-  }
-  FreeNames freeNames(IncomingNames(samples),
-                      [this](const std::string& name) { return NameTaken(name); });
+ImportSummary SampleStore::Import(const SampleSource& samples, ClashPolicy policy) {
+  std::set<std::string> incoming = IncomingNames(samples);
   return Guarded([&] {
     ImportSummary summary;
     WriteTransaction transaction(*db_);
+    Writes writes(db_->Handle());
+    FreeNames freeNames(std::move(incoming),
+                        [&writes](const std::string& name) { return writes.Taken(name); });
     const std::string now = CurrentUtcTime();
-    for (ControlSample& sample : samples) {
+    samples([&](ControlSample sample) {
+      sample.name = TrimmedName(sample.name);
       if (sample.created.empty()) sample.created = now;
       if (sample.updated.empty()) sample.updated = now;
-      if (!NameTaken(sample.name)) {
-        Insert(sample);
+      if (!writes.Taken(sample.name)) {
+        writes.Insert(sample);
         ++summary.added;
       } else if (policy == ClashPolicy::Skip) {
         ++summary.skipped;
       } else if (policy == ClashPolicy::Replace) {
-        Overwrite(sample.name, sample);
+        writes.Overwrite(sample.name, sample);
         ++summary.replaced;
       } else {
         sample.name = freeNames.For(sample.name);
-        Insert(sample);
+        writes.Insert(sample);
         summary.renamed.push_back(sample.name);
       }
-    }
+    });
     transaction.Commit();
     return summary;
+  });
+}
+
+ImportSummary SampleStore::Import(const std::vector<ControlSample>& samples, ClashPolicy policy) {
+  return Import(
+      [&samples](const auto& take) {
+        for (const ControlSample& sample : samples) take(sample);
+      },
+      policy);
+}
+
+int SampleStore::Taken(const SampleSource& samples) {
+  return Guarded([&] {
+    int taken = 0;
+    if (!db_ || version_ == 0) return taken;
+    SqliteStatement query(db_->Handle(), kTakenSql);
+    samples([&](const ControlSample& sample) { taken += Holds(query, TrimmedName(sample.name)); });
+    return taken;
   });
 }

@@ -5,6 +5,7 @@
 // a newer version raises SampleStoreError with a message for the user, and nothing is written.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,11 @@ class SampleStoreError : public std::runtime_error {
 };
 
 enum class ClashPolicy { Skip, Replace, Rename };
+
+// Hands every sample of an import to the function it is given, in order, the same samples on each
+// call: a file read again rather than held whole, so that an import's memory does not grow with
+// the file.
+using SampleSource = std::function<void(const std::function<void(ControlSample)>&)>;
 
 // Read: the store only lists and finds, and changes nothing on disk: a missing library is an empty
 // one (no folder or file is made), and a library it cannot write is read as it stands, leaving no
@@ -67,16 +73,18 @@ class SampleStore {
   // All or nothing: SampleRejected at the first sample that breaks the rules, or when two have the
   // same name, and then nothing is stored. created and updated are kept where the records give
   // them. A renamed sample never takes a name that the library or another incoming sample has.
+  // One transaction, with its statements prepared once; the source is read twice, first for the
+  // names and then to store.
+  ImportSummary Import(const SampleSource& samples, ClashPolicy policy);
   ImportSummary Import(const std::vector<ControlSample>& samples, ClashPolicy policy);
+  // How many of the samples have a name the library holds.
+  int Taken(const SampleSource& samples);
 
  private:
   template <class Work>
   auto Guarded(Work&& work);
   void OpenFile(std::chrono::milliseconds busyTimeout);
   void OpenForReading();
-  bool NameTaken(std::string_view name);
-  void Insert(const ControlSample& sample);
-  void Overwrite(std::string_view oldName, const ControlSample& sample);
 
   std::string path_;
   LibraryAccess access_;

@@ -9,6 +9,20 @@
 
 namespace {
 
+// Samples between two reports of an import's progress: often enough for a smooth bar, seldom
+// enough to cost nothing beside storing them.
+constexpr std::size_t kSamplesPerProgress = 1000;
+
+// The store reads an import's samples twice: for their names, then to store them.
+constexpr std::size_t kStoreReadings = 2;
+
+// Every sample of a text that has been checked whole, read again.
+SampleSource SamplesOf(const std::string& text) {
+  return [&text](const std::function<void(ControlSample)>& take) {
+    ReadSamplesInto(text, [&take](ControlSample&& sample) { take(std::move(sample)); });
+  };
+}
+
 // The files SQLite keeps beside a library while it is in use.
 constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
 
@@ -41,25 +55,36 @@ std::variant<SampleImport, ImportProblem> SampleImport::Read(const std::string& 
                              " MB, more than a samples file holds",
                          {}};
   }
-  ReadSamples read;
+  return FromText(std::move(std::get<std::string>(bytes)));
+}
+
+std::variant<SampleImport, ImportProblem> SampleImport::FromText(std::string text) {
+  std::size_t count = 0;
+  std::vector<RecordRejection> rejected;
   try {
-    read = ReadSamplesText(std::get<std::string>(bytes));
+    rejected = ReadSamplesInto(text, [&count](ControlSample&&) { ++count; });
   } catch (const ExchangeError& error) {
     return ImportProblem{ImportProblem::Kind::NotSamples, error.what(), {}};
   }
-  if (!read.rejected.empty())
-    return ImportProblem{ImportProblem::Kind::Rejected, {}, std::move(read.rejected)};
-  return SampleImport(std::move(read.samples));
+  if (!rejected.empty())
+    return ImportProblem{ImportProblem::Kind::Rejected, {}, std::move(rejected)};
+  return SampleImport(std::move(text), count);
 }
 
-int SampleImport::Clashes(SampleStore& store) const {
-  return static_cast<int>(std::count_if(
-      samples_.begin(), samples_.end(),
-      [&store](const ControlSample& sample) { return store.Find(sample.name).has_value(); }));
-}
+int SampleImport::Clashes(SampleStore& store) const { return store.Taken(SamplesOf(text_)); }
 
-ImportSummary SampleImport::Into(SampleStore& store, ClashPolicy policy) const {
-  return store.Import(samples_, policy);
+ImportSummary SampleImport::Into(SampleStore& store, ClashPolicy policy,
+                                 const ImportProgress& progress) const {
+  if (!progress) return store.Import(SamplesOf(text_), policy);
+  const double readings = static_cast<double>(kStoreReadings * std::max<std::size_t>(count_, 1));
+  std::size_t handed = 0;
+  const SampleSource counted = [&](const std::function<void(ControlSample)>& take) {
+    SamplesOf(text_)([&](ControlSample sample) {
+      take(std::move(sample));
+      if (++handed % kSamplesPerProgress == 0) progress(static_cast<double>(handed) / readings);
+    });
+  };
+  return store.Import(counted, policy);
 }
 
 std::variant<ExportDone, ExportProblem> ExportLibrary(SampleStore& store, const std::string& path) {

@@ -4,6 +4,7 @@
 // which live together in transfer_texts.h.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,20 +27,29 @@ struct ImportProblem {
   std::vector<RecordRejection> rejected;
 };
 
-// A samples file read and checked whole, ready to be stored all at once.
+// Told now and then how far an import has gone, from 0 to 1.
+using ImportProgress = std::function<void(double)>;
+
+// A samples file read and checked whole, ready to be stored all at once. It keeps the file's text
+// and reads its samples again each time they are needed, so that the memory it takes is the
+// file's rather than that of every sample parsed from it.
 class SampleImport {
  public:
   static std::variant<SampleImport, ImportProblem> Read(const std::string& path);
+  // A file's text already in memory, as the page has it.
+  static std::variant<SampleImport, ImportProblem> FromText(std::string text);
 
-  const std::vector<ControlSample>& Samples() const { return samples_; }
+  std::size_t Count() const { return count_; }
   // How many of the samples have a name already in the library.
   int Clashes(SampleStore& store) const;
-  ImportSummary Into(SampleStore& store, ClashPolicy policy) const;
+  ImportSummary Into(SampleStore& store, ClashPolicy policy,
+                     const ImportProgress& progress = {}) const;
 
  private:
-  explicit SampleImport(std::vector<ControlSample> samples) : samples_(std::move(samples)) {}
+  SampleImport(std::string text, std::size_t count) : text_(std::move(text)), count_(count) {}
 
-  std::vector<ControlSample> samples_;
+  std::string text_;
+  std::size_t count_;
 };
 
 struct ExportProblem {

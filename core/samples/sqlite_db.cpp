@@ -31,6 +31,12 @@ bool SqliteStatement::Step() {
   return rc == SQLITE_ROW;
 }
 
+SqliteStatement& SqliteStatement::Reset() {
+  sqlite3_reset(statement_);  // its result is the last step's, which was checked then
+  CheckResult(db_, sqlite3_clear_bindings(statement_));
+  return *this;
+}
+
 std::string SqliteStatement::Text(int column) const {
   const auto* text = sqlite3_column_text(statement_, column);
   if (text == nullptr) return {};

@@ -30,6 +30,9 @@ class SqliteStatement {
   SqliteStatement& BindOrNull(int index, std::string_view text);
   // true while a row is available; false once the statement is done.
   bool Step();
+  // Ready to run again with new parameters, so that a statement run for every record of a file is
+  // prepared once.
+  SqliteStatement& Reset();
   std::string Text(int column) const;
   long long Integer(int column) const;
 

@@ -248,7 +248,7 @@ void SamplesDialog::ImportClick() {
   ClashPolicy policy = ClashPolicy::Skip;
   if (clashes > 0) {
     const auto choice =
-        dialogs_.AskChoice(this, Text(ClashQuestion(clashes, import.Samples().size())),
+        dialogs_.AskChoice(this, Text(ClashQuestion(clashes, import.Count())),
                            {QStringLiteral("Skip them"), QStringLiteral("Replace them"),
                             QStringLiteral("Rename them")});
     if (!choice) return;

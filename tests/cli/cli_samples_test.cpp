@@ -123,6 +123,25 @@ TEST_F(CliSamplesTest, ImportListsEveryRejectedRecordAndStoresNone) {
             "library).\n");
 }
 
+// An import holds the file and the names of its samples, not every sample parsed from it and a
+// copy of them: 60,000 short records (1 MB) stay far below the 70 MB that holding them took.
+TEST_F(CliSamplesTest, AnImportsMemoryFollowsTheFileNotItsSamples) {
+  constexpr int kSamples = 60000;
+  constexpr long kMostKilobytes = 40 * 1024;
+  std::string text = "name,mean_x,sd_x,mean_y,sd_y,t,n\n";
+  for (int k = 0; k < kSamples; ++k) text += "s" + std::to_string(k) + ",2,1,1,1,2,4\n";
+  const std::string file = WriteFile(Local("many.csv"), text);
+  const std::string command = std::string(QUENLOCK_CLI_PATH) + " --samples-db '" + library +
+                              "' --import-samples '" + file + "' > /dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), kExitSuccess);
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  EXPECT_LT(usage.ru_maxrss, kMostKilobytes) << "peak kilobytes resident";
+  EXPECT_EQ(SplitLines(RunWith(Library({"--list-samples"})).out).size(), kSamples + 1U);
+}
+
 TEST_F(CliSamplesTest, MisusedOptionsAreUsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
       {{"--sample", "A", "--t", "6.5"},

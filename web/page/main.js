@@ -17,11 +17,12 @@ class ComputeWorker {
     this.nextId = 1;
   }
 
-  run(kind, request) {
+  // onProgress, when given, hears what the work tells of its progress as it goes.
+  run(kind, request, onProgress = null) {
     if (!this.worker) this.start();
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
-      this.pending.set(id, { resolve, reject });
+      this.pending.set(id, { resolve, reject, onProgress });
       this.worker.postMessage({ id, kind, request });
     });
   }
@@ -29,8 +30,12 @@ class ComputeWorker {
   start() {
     this.worker = new Worker(workerUrl);
     this.worker.onmessage = (event) => {
-      const { id, reply, failure } = event.data;
+      const { id, reply, failure, progress } = event.data;
       const waiting = this.pending.get(id);
+      if (progress !== undefined) {
+        if (waiting?.onProgress) waiting.onProgress(progress);
+        return;
+      }
       this.pending.delete(id);
       if (!waiting) return;
       if (failure !== undefined) waiting.reject(new Error(failure));

@@ -1,6 +1,6 @@
 // The case series: cases from a CSV file or pasted from a spreadsheet, run in Web Workers a slice
-// at a time with progress and Cancel, shown in a table that sorts on any column, and exported as
-// the CSV quenlock-cli --cases ... --format csv writes.
+// at a time with progress and Cancel, shown in a table (series_table.js), and exported as the CSV
+// quenlock-cli --cases ... --format csv writes.
 'use strict';
 
 // A file is read whole into the browser's memory, and each worker holds its own copy; beyond this
@@ -16,8 +16,6 @@ const series = {
   fileName: '',
   workers: [],
   run: null,        // { runId, summary, rows, done }
-  sortColumn: -1,
-  sortAscending: true,
   nextRunId: 1,
 };
 
@@ -123,7 +121,7 @@ async function runSeries() {
   } finally {
     stopWorkers();
     setSeriesRunning(false);
-    if (series.run) showSeriesTable();
+    if (series.run) showSeriesTable(series.run, pastedRun());
   }
 }
 
@@ -171,84 +169,6 @@ function pastedRun() {
   return series.fileName === 'pasted cases';
 }
 
-// A rejected case shows its message across the result columns; warnings get a column of their
-// own when any case has them.
-function tableColumns() {
-  const withWarnings = series.run.rows.some((row) => row && row.warnings.length > 0);
-  return [pastedRun() ? 'Case' : 'Line', 'ID', 'X', 'Y', ...series.run.summary.columns,
-    ...(withWarnings ? ['Warnings'] : [])];
-}
-
-function rowCells(row, index) {
-  const place = String(pastedRun() ? index + 1 : row.line);
-  const warnings = row.warnings.map((text) => `Warning: ${text}`).join(' ');
-  return { cells: [place, row.id, row.caseX, row.caseY, ...row.cells, warnings], error: row.error };
-}
-
-function sortedRows() {
-  const rows = series.run.rows.slice(0, series.run.done).map(rowCells);
-  const column = series.sortColumn;
-  if (column < 0) return rows;
-  const direction = series.sortAscending ? 1 : -1;
-  const key = (row) => (row.cells[column] === undefined || row.cells[column] === '' ? null : row.cells[column]);
-  return rows.sort((a, b) => {
-    const [x, y] = [key(a), key(b)];
-    if (x === null || y === null) return (x === null) - (y === null);
-    const [u, v] = [Number(x), Number(y)];
-    const order = Number.isNaN(u) || Number.isNaN(v) ? x.localeCompare(y) : u - v;
-    return order * direction;
-  });
-}
-
-function headerRow(columns) {
-  const head = document.createElement('tr');
-  columns.forEach((name, index) => {
-    const cell = document.createElement('th');
-    cell.scope = 'col';
-    const sorted = index === series.sortColumn;
-    cell.setAttribute('aria-sort', sorted ? (series.sortAscending ? 'ascending' : 'descending') : 'none');
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = name + (sorted ? (series.sortAscending ? ' ▲' : ' ▼') : '');
-    button.addEventListener('click', () => {
-      series.sortAscending = sorted ? !series.sortAscending : true;
-      series.sortColumn = index;
-      showSeriesTable();
-      byId('series-table').querySelectorAll('th button')[index].focus();
-    });
-    cell.append(button);
-    head.append(cell);
-  });
-  return head;
-}
-
-function bodyRow({ cells, error }, columnCount) {
-  const row = document.createElement('tr');
-  const add = (text) => {
-    const cell = document.createElement('td');
-    cell.textContent = text;
-    row.append(cell);
-    return cell;
-  };
-  cells.slice(0, 4).forEach(add);
-  if (error !== '') {
-    row.className = 'rejected';
-    add(error).colSpan = columnCount - 4;
-  } else {
-    cells.slice(4, columnCount).forEach(add);
-  }
-  return row;
-}
-
-function showSeriesTable() {
-  const columns = tableColumns();
-  const thead = document.createElement('thead');
-  thead.append(headerRow(columns));
-  const body = document.createElement('tbody');
-  for (const row of sortedRows()) body.append(bodyRow(row, columns.length));
-  byId('series-table').replaceChildren(thead, body);
-}
-
 function wireSeries() {
   byId('series-file').addEventListener('change', (event) => chooseCaseFile(event.target.files[0]));
   byId('series-paste').addEventListener('input', () => {
@@ -258,4 +178,5 @@ function wireSeries() {
   byId('series-run').addEventListener('click', runSeries);
   byId('series-cancel').addEventListener('click', cancelSeries);
   byId('series-export').addEventListener('click', () => saveFile(seriesFileName(), 'text/csv', seriesCsv()));
+  wireSeriesTable();
 }

@@ -132,3 +132,38 @@ test('a sample that holds r shows it, travels unchanged and is kept out of the w
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+// A long file is imported in a worker, with progress and Cancel: Cancel keeps the library as it
+// was, and the list shows the first names of many thousands, Find the others.
+test('a long import can be cancelled, and the list of its samples stays short', async () => {
+  const count = 20000;
+  const lines = ['name,mean_x,sd_x,mean_y,sd_y,t,n'];
+  for (let k = 0; k < count; ++k) lines.push(`Sample ${String(k).padStart(5, '0')},100,15,90,12,6.5,40`);
+  const file = { name: 'many.csv', mimeType: 'text/csv', buffer: Buffer.from(`${lines.join('\n')}\n`) };
+  const { page, problems, context } = await openPage(browser);
+  await typeFields(page, ['100', '15', '90', '12', '6.5', '40', '', '']);
+  await page.fill('#sample-name', 'Kept');
+  await page.click('#sample-save');
+  await waitForSamplesMessage(page);
+
+  await page.setInputFiles('#sample-import', file);
+  await page.click('#sample-import-cancel');
+  assert.equal(await waitForSamplesMessage(page), 'Import cancelled: the samples kept are as they were.');
+  assert.ok(await page.isHidden('#sample-import-cancel'));
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.deepEqual(await sampleNames(page), ['Kept']);
+
+  await page.setInputFiles('#sample-import', file);
+  await page.waitForFunction(() => /^Imported/.test(document.getElementById('samples-message').textContent), null, { timeout: 120000 });
+  assert.equal(await page.textContent('#samples-message'), `Imported: ${count} added, 0 replaced, 0 renamed, 0 skipped.`);
+  const names = await sampleNames(page);
+  assert.equal(names.length, 200);
+  assert.deepEqual(names.slice(0, 2), ['Kept', 'Sample 00000']);
+  assert.equal(await page.textContent('#sample-count'), `The first 200 of ${count + 1} samples; Find a sample shows the others.`);
+  await page.fill('#sample-find', 'sample 19999');
+  assert.deepEqual(await sampleNames(page), ['Sample 19999']);
+  assert.equal(await page.textContent('#sample-count'), '');
+  assert.deepEqual(problems, []);
+  await context.close();
+});

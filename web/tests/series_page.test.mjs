@@ -33,11 +33,13 @@ test('pasted cases run, show their messages in their rows and export the command
   writeFileSync(file, 'id,case_x,case_y\nA1,110,80\nA2,95,101.5\nA3,abc,80\nA4,120,\nA5,130,60\n');
   compareCsv(csv, runCli(['--cases', file, '--format', 'csv', ...controlArgs]).stdout);
   assert.equal(await page.textContent('#series-status'), '5 of 5 cases');
-  const rows = await page.$$eval('#series-table tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+  const rows = await page.$$eval('#series-table tbody tr:not(.spacer)', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
   assert.equal(rows.length, 5);
-  assert.match(rows[2][4], /^INPUT ERROR/);
-  assert.equal(rows[2].length, 5, 'the message spans the result columns');
-  assert.equal(rows[0].length, 20);
+  // The figures of the control sample, the same on every row, are said once above the table.
+  assert.equal(await page.textContent('#series-shared'), 'The same for every case: r = 0.7620, Intercept = 29.0388, Slope = 0.6096, SE of estimate = 7.8723, df = 38');
+  assert.equal(rows[0].length, 16);
+  assert.match(rows[2][15], /^INPUT ERROR/, 'a rejected row gives its message in the Message column');
+  assert.equal(await page.getAttribute('#series-table tbody tr:not(.spacer):nth-child(4)', 'class'), 'rejected');
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -73,7 +75,8 @@ test('a case file with rows of their own controls runs as quenlock-cli --cases r
   compareCsv(csv, runCli(['--cases', file, '--format', 'csv', '--limits', 'lower']).stdout);
   // Sorting on a column orders the rows by its figures.
   await page.click('#series-table th:nth-child(5) button');
-  const r = await page.$$eval('#series-table tbody tr td:nth-child(5)', (tds) => tds.map((td) => td.textContent).filter((text) => text !== '').map(Number));
+  await page.waitForSelector('#series-table th:nth-child(5)[aria-sort="ascending"]');
+  const r = await page.$$eval('#series-table tbody tr:not(.spacer) td:nth-child(5)', (tds) => tds.map((td) => td.textContent).filter((text) => text !== '').map(Number));
   assert.deepEqual(r, [...r].sort((a, b) => a - b));
   assert.deepEqual(problems, []);
   await context.close();
@@ -104,5 +107,47 @@ test('a case file too large for the browser is refused before it is read, and no
   await page.waitForSelector('#series-message:not(:empty)');
   assert.match(await page.textContent('#series-message'), /^large\.csv is too large for the page \(33\.0 MB\); it takes case files of up to 32 MB/);
   assert.equal(await page.inputValue('#series-paste'), 'A1\t110\t80');
+  await context.close();
+});
+
+// A long series appears as the rows in view only, whichever the order; the cases whose one-tailed
+// p lies below the threshold are marked and counted, as the command line's p says.
+test('a long series draws only the rows in view, and marks and sorts every case', async () => {
+  const kCases = 2000;
+  const file = writeCasesFile(dir, randomCases(kCases, 2718));
+  const cli = runCli(['--cases', file, '--format', 'csv']).stdout.trim().split('\n');
+  const pColumn = cli[0].split(',').indexOf('p_one_tailed');
+  // Rows the command line refuses have no p, and are never marked.
+  const pOf = new Map(cli.slice(1).map((line) => line.split(',')).filter((cells) => cells[pColumn] !== '')
+    .map((cells) => [cells[0], Number(cells[pColumn])]));
+  const below = (threshold) => [...pOf.values()].filter((p) => p < threshold).length;
+  const { page, problems, context } = await openPage(browser);
+  await page.setInputFiles('#series-file', file);
+  await page.waitForSelector('#series-source:not(:empty)');
+  await page.click('#series-run');
+  await page.waitForSelector('#series-run:not([disabled])', { timeout: 300000 });
+  const drawn = () => page.$$eval('#series-table tbody tr:not(.spacer)', (trs) => trs.map((tr) => ({ id: tr.cells[1].textContent, marked: tr.classList.contains('marked') })));
+  assert.ok((await drawn()).length < 100, 'rows drawn');
+  assert.equal(await page.textContent('#series-marked'), `${below(0.05)} marked`);
+  for (const { id, marked } of await drawn()) assert.equal(marked, pOf.get(id) < 0.05, id);
+  await page.fill('#series-threshold', '0.01');
+  assert.equal(await page.textContent('#series-marked'), `${below(0.01)} marked`);
+
+  // Sorted on p, the first rows drawn and, scrolled to the end, the last show the smallest and the
+  // largest p, at the table's four places; refused rows, without p, come last.
+  const heading = await page.$$eval('#series-table th', (ths) => ths.findIndex((th) => th.title.startsWith('p_one_tailed ')));
+  await page.click(`#series-table th:nth-child(${heading + 1}) button`);
+  await page.waitForSelector(`#series-table th:nth-child(${heading + 1})[aria-sort="ascending"]`);
+  const ascending = [...pOf.values()].sort((p, q) => p - q);
+  const shownP = () => page.$$eval(`#series-table tbody tr:not(.spacer) td:nth-child(${heading + 1})`, (tds) => tds.map((td) => td.textContent).filter((text) => text !== '').map(Number));
+  const close = (shown, expected) => shown.forEach((p, k) => assert.ok(Math.abs(p - expected[k]) <= 6e-5, `${p} against ${expected[k]}`));
+  const first = await shownP();
+  close(first, ascending.slice(0, first.length));
+  await page.$eval('#series-frame', (frame) => { frame.scrollTop = frame.scrollHeight; });
+  await page.waitForFunction(() => document.querySelector('#series-table tbody tr:last-child td').style.height === '0px');
+  const last = await shownP();
+  close(last, ascending.slice(-last.length));
+  assert.ok((await drawn()).length < 100, 'rows drawn at the end');
+  assert.deepEqual(problems, []);
   await context.close();
 });

@@ -1,5 +1,6 @@
 // Puts the page together as one file: the style sheet, the core (the WebAssembly already inside
-// it as base64), the worker's code and the page's script go where the template marks them, and each
+// it as base64), the worker's code (with the library's storage, which the page shares) and the
+// page's script go where the template marks them, and each
 // field's label is written in, as the core words it, so that the form reads right before the
 // script has run.
 // Usage: node assemble_page.mjs PAGE_DIR CORE_JS OUTPUT_HTML
@@ -17,14 +18,16 @@ function scriptText(text, name) {
 }
 
 // The page's own scripts, in this order; start.js runs the page once the others are defined.
-const scripts = ['main.js', 'analyses.js', 'entries.js', 'help.js', 'plot.js', 'samples.js', 'series.js',
-  'start.js'];
+const scripts = ['main.js', 'analyses.js', 'entries.js', 'help.js', 'plot.js', 'library_storage.js', 'samples.js',
+  'series.js', 'series_table.js', 'start.js'];
+const workerScripts = ['library_storage.js', 'worker.js'];
+const joined = (names) => names.map((name) => read(join(pageDir, name))).join('\n');
 
 const parts = {
   '/*STYLE*/': read(join(pageDir, 'style.css')),
   '/*CORE*/': scriptText(read(corePath), corePath),
-  '/*WORKER*/': scriptText(read(join(pageDir, 'worker.js')), 'worker.js'),
-  '/*SCRIPT*/': scriptText(scripts.map((name) => read(join(pageDir, name))).join('\n'), 'the page\'s scripts'),
+  '/*WORKER*/': scriptText(joined(workerScripts), 'the worker\'s scripts'),
+  '/*SCRIPT*/': scriptText(joined(scripts), 'the page\'s scripts'),
 };
 const escapeHtml = (text) =>
   text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;');

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <thread>
 
 #include "analysis/case_analysis.h"
@@ -256,6 +257,28 @@ TEST_F(SampleStoreTest, ImportIsAllOrNothing) {
   EXPECT_THROW(store.Import({ExampleSample("One"), bad, ExampleSample("Three")}, ClashPolicy::Skip),
                SampleRejected);
   EXPECT_EQ(Names(store), std::vector<std::string>{"Kept"});
+}
+
+// An import reads its source twice, for the names and then to store them, and stores in one
+// transaction: another connection sees none of the samples until the last has been stored.
+TEST_F(SampleStoreTest, AnImportStoresItsSourceInOneTransaction) {
+  constexpr int kIncoming = 3;
+  SampleStore store(path);
+  store.Add(ExampleSample("Kept"));
+  int readings = 0;
+  std::vector<std::size_t> seenMeanwhile;
+  const SampleSource source = [&](const std::function<void(ControlSample)>& take) {
+    ++readings;
+    for (int k = 0; k < kIncoming; ++k) {
+      take(ExampleSample("New " + std::to_string(k)));
+      seenMeanwhile.push_back(SampleStore(path, LibraryAccess::Read).List().size());
+    }
+  };
+  const ImportSummary summary = store.Import(source, ClashPolicy::Skip);
+  EXPECT_EQ(readings, 2);
+  EXPECT_EQ(summary.added, kIncoming);
+  EXPECT_EQ(seenMeanwhile, std::vector<std::size_t>(2 * kIncoming, 1U));
+  EXPECT_EQ(Names(store).size(), 1U + kIncoming);
 }
 
 TEST_F(SampleStoreTest, ClashesAreSkippedReplacedOrRenamed) {

@@ -35,14 +35,19 @@ CaseInputs RegressionInputs(const SingleCaseInputs& in) {
   regression.n = in.n;
   regression.caseX = in.caseX;
   regression.caseY = in.caseY;
+  if (in.typed) {
+    const TypedSingleCaseValues& typed = *in.typed;
+    regression.typed = TypedCaseValues{typed.meanX, typed.sdX,   typed.meanY, typed.sdY,
+                                       0,           typed.caseX, typed.caseY};
+  }
   return regression;
 }
 
 SingleCaseAnalysisOutcome AnalyseRegressionWithCorrelation(const SingleCaseInputs& in,
                                                            LimitsChoice limits,
                                                            const RunContext& context) {
-  const AnalysisOutcome outcome =
-      AnalyseWithCorrelation(RegressionInputs(in), in.r, limits, context, ProbabilityMode::Exact);
+  const AnalysisOutcome outcome = AnalyseWithCorrelation(
+      RegressionInputs(in), in.typed ? in.typed->r : in.r, limits, context, ProbabilityMode::Exact);
   if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) {
     // The regression's fields stand where the worksheet's fields 1-8 do.
     const auto fields = FieldsOf(SingleCaseAnalysis::Regression);

@@ -21,12 +21,13 @@ constexpr ExtendedReal kLargestTDensity = 0.4L;
 
 }  // namespace
 
-// How far an error in |t| can move the tail beyond it: by the density at the end of t's range
-// nearer 0, where it is largest, times the error.
+// By the density at the end of t's range nearer 0, where it is largest, times the error.
 ExtendedReal TailErrorFromT(ExtendedReal df, ExtendedReal t, ExtendedReal tError) {
   if (tError == 0) return 0;
   const ExtendedReal nearest = std::fmax(std::fabs(t) - tError, 0.0L);
-  return kLargestTDensity * std::pow(1 + nearest * nearest / df, -(df + 1) / 2) * tError;
+  // The core's own exponential and log1p, which keep the extended range in the page too.
+  const ExtendedReal decay = ExtendedExp(-(df + 1) / 2 * ExtendedLog1p(nearest * nearest / df));
+  return kLargestTDensity * decay * tError;
 }
 
 // How far an error in the observed value t can move the root delta of F(t; delta) = q. Implicitly

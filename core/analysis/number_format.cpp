@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "analysis/decimal_search.h"
 #include "distrib/argument_error.h"
+#include "distrib/extended_math.h"
 
 namespace {
 
@@ -65,6 +67,38 @@ std::string FormatInteger(long long value, int width) {
 std::string FormatRoundTrip(ExtendedReal value) { return ShortestText(value); }
 
 std::string FormatRoundTrip(double value) { return ShortestText(value); }
+
+namespace {
+
+// The extended real's round trip needs 21 significant digits at most.
+constexpr int kMostSignificantDigits = 21;
+// The rounding below is itself good to an extended rounding or two; the ends are moved out by
+// this many of value's, so that it cannot pass an uncertain digit.
+constexpr ExtendedReal kRoundingSlack = 8 * std::numeric_limits<ExtendedReal>::epsilon();
+
+ExtendedReal RoundedToDigits(ExtendedReal x, int digits) {
+  if (x == 0) return x;
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+  const ExtendedReal scale = ExtendedPowerOfTen(digits - 1 - exponent);
+  return std::nearbyint(x * scale) / scale;
+}
+
+}  // namespace
+
+std::string FormatCertain(ExtendedReal value, ExtendedReal error) {
+  if (error == 0 || !std::isfinite(value)) return FormatRoundTrip(value);
+  const ExtendedReal reach = error + kRoundingSlack * std::fabs(value);
+  const ExtendedReal low = value - reach;
+  const ExtendedReal high = value + reach;
+  if (!(low > 0 || high < 0)) return "0";
+  for (int digits = kMostSignificantDigits; digits > 0; --digits) {
+    const ExtendedReal rounded = RoundedToDigits(value, digits);
+    if (RoundedToDigits(low, digits) == rounded && RoundedToDigits(high, digits) == rounded) {
+      return FormatRoundTrip(rounded);
+    }
+  }
+  return "0";
+}
 
 namespace {
 

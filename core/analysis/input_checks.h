@@ -64,7 +64,7 @@ struct CaseInputs {
   ExtendedReal caseX = 0, caseY = 0;
   // Set where the values were read from texts (CheckFields); exact mode otherwise takes the
   // values above as exact.
-  std::optional<TypedCaseValues> typed;
+  std::optional<TypedCaseValues> typed{};
 };
 
 // The field checks warn; the analysis's rejection of an impossible t only informs.

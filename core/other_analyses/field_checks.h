@@ -32,7 +32,7 @@ struct SingleCaseInputs {
   ExtendedReal caseScore = 0, caseX = 0, caseY = 0;
   // Set where the values were read from texts (CheckCaseFields); the analyses otherwise take the
   // values above as exact.
-  std::optional<TypedSingleCaseValues> typed;
+  std::optional<TypedSingleCaseValues> typed{};
 
   bool operator==(const SingleCaseInputs&) const = default;
 };

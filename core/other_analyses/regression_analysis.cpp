@@ -12,6 +12,8 @@ SingleCaseResults FromRegression(const CaseResults& regression, LimitsChoice lim
   res.pOneTailed = Bounded(regression.pOneTailed, errors.pOneTailed);
   res.pTwoTailed = Bounded(regression.pTwoTailed, errors.pTwoTailed);
   res.effectSize = regression.zop;
+  res.errors.t = errors.tDiscrepancy;
+  res.errors.effectSize = errors.zop;
   // Both Z-OP limits are computed for every choice; only the choice's own are reported.
   if (limits != LimitsChoice::OneSidedUpper)
     res.effectLower = Bounded(regression.zLower, errors.zLower);

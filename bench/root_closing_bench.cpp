@@ -1,9 +1,9 @@
 // What closing the limits' roots past their certified enclosure costs: the exact non-centrality as
-// the analyses take it (the certified enclosure, then narrowed on the distribution function's sign
-// until the value holds all but the last digits) beside the certified enclosure alone, which is
-// all a report's printed digits need. Both on the same 200 random cases' observed values at both
-// two-sided levels, each on a table built fresh, as an analysis builds it. Compare the two
-// columns of one run; the goal is at most 1.3 times the report's path.
+// the analyses take it (the certified enclosure, then a Newton step from the evaluation nearest
+// the root, so that the value holds all but the last digits) beside the certified enclosure's
+// midpoint alone, which is all a report's printed digits need. Both on the same 200 random cases'
+// observed values at both two-sided levels, each on a table built fresh, as an analysis builds it.
+// Compare the two columns of one run; the goal is at most 1.3 times the report's path.
 
 #include <benchmark/benchmark.h>
 

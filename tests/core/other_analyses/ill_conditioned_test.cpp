@@ -224,14 +224,18 @@ TEST(IllConditioned, EveryPrintedDigitIsCorrectOrFlagged) {
 }
 
 TEST(IllConditioned, MachineReadableValuesHoldFifteenDigits) {
+  long double worst = 0;
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.source);
     for (const Figure& f : FiguresOf(row)) {
-      EXPECT_LE(std::fabs(f.value - f.reference), kMachineReadableError * std::fabs(f.reference))
+      const long double error = std::fabs(f.value - f.reference);
+      EXPECT_LE(error, kMachineReadableError * std::fabs(f.reference))
           << f.name << ": " << FormatRoundTrip(f.value) << " against "
           << FormatRoundTrip(f.reference);
+      worst = std::fmax(worst, error / std::fabs(f.reference));
     }
   }
+  RecordProperty("worst_relative_error", FormatRoundTrip(worst));
 }
 
 }  // namespace

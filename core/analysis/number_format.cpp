@@ -3,11 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "analysis/decimal_search.h"
 #include "distrib/argument_error.h"
-#include "distrib/extended_math.h"
 
 namespace {
 
@@ -28,6 +26,13 @@ std::string NonFiniteText(ExtendedReal value) {
 // Enough for the widest long double in fixed notation (about 4,950 digits) plus sign and point.
 constexpr std::size_t kFixedBufferSize = 5200;
 
+std::string ScientificText(ExtendedReal value, int precision) {
+  std::array<char, kFixedBufferSize> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, precision);
+  return std::string(buffer.data(), result.ptr);
+}
+
 std::string FixedText(ExtendedReal value, int precision) {
   std::array<char, kFixedBufferSize> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -46,6 +51,9 @@ std::string ShortestText(Real value) {
 #else
 
 std::string FixedText(ExtendedReal value, int precision) { return FixedByPrintf(value, precision); }
+std::string ScientificText(ExtendedReal value, int precision) {
+  return ScientificByPrintf(value, precision);
+}
 std::string ShortestText(ExtendedReal value) { return ShortestExtendedBySearch(value); }
 std::string ShortestText(double value) { return ShortestDoubleBySearch(value); }
 
@@ -72,30 +80,23 @@ namespace {
 
 // The extended real's round trip needs 21 significant digits at most.
 constexpr int kMostSignificantDigits = 21;
-// The rounding below is itself good to an extended rounding or two; the ends are moved out by
-// this many of value's, so that it cannot pass an uncertain digit.
-constexpr ExtendedReal kRoundingSlack = 8 * std::numeric_limits<ExtendedReal>::epsilon();
 
-ExtendedReal RoundedToDigits(ExtendedReal x, int digits) {
-  if (x == 0) return x;
-  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-  const ExtendedReal scale = ExtendedPowerOfTen(digits - 1 - exponent);
-  return std::nearbyint(x * scale) / scale;
+// value rounded to digits significant digits.
+std::string SignificantText(ExtendedReal value, int digits) {
+  return InShortestNotation(ScientificText(value, digits - 1));
 }
 
 }  // namespace
 
 std::string FormatCertain(ExtendedReal value, ExtendedReal error) {
   if (error == 0 || !std::isfinite(value)) return FormatRoundTrip(value);
-  const ExtendedReal reach = error + kRoundingSlack * std::fabs(value);
-  const ExtendedReal low = value - reach;
-  const ExtendedReal high = value + reach;
+  const ExtendedReal low = value - error;
+  const ExtendedReal high = value + error;
   if (!(low > 0 || high < 0)) return "0";
   for (int digits = kMostSignificantDigits; digits > 0; --digits) {
-    const ExtendedReal rounded = RoundedToDigits(value, digits);
-    if (RoundedToDigits(low, digits) == rounded && RoundedToDigits(high, digits) == rounded) {
-      return FormatRoundTrip(rounded);
-    }
+    const std::string text = SignificantText(value, digits);
+    if (SignificantText(low, digits) != text || SignificantText(high, digits) != text) continue;
+    return digits == kMostSignificantDigits ? FormatRoundTrip(value) : text;
   }
   return "0";
 }

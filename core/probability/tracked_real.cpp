@@ -9,7 +9,20 @@ constexpr WideReal kInfinity = static_cast<WideReal>(HUGE_VAL);
 // The error bounds are sums and products of a few terms, each rounded; counting them as this many
 // roundings more than covers that.
 constexpr WideReal kErrorMargin = 1 + 16 * kWideUnitRoundoff;
-constexpr ExtendedReal kExtendedUnitRoundoff = std::numeric_limits<ExtendedReal>::epsilon() / 2;
+// The native build's extended format: a 64-bit significand, whose rounding is 2^-64 of a value.
+constexpr int kNativeExtendedBits = 64;
+const ExtendedReal kNativeUnitRoundoff = std::ldexp(1.0L, -kNativeExtendedBits);
+
+// The page's long double is the wide format itself; rounded to the native 64 bits there too, a
+// value that lands near a rounding tie of the report (a decimal input makes that common) prints
+// the digits the native build prints.
+ExtendedReal ToNativeExtended(ExtendedReal value) {
+  if constexpr (std::numeric_limits<ExtendedReal>::digits <= kNativeExtendedBits) return value;
+  int exponent = 0;
+  const ExtendedReal fraction = std::frexp(value, &exponent);
+  return std::ldexp(std::nearbyint(std::ldexp(fraction, kNativeExtendedBits)),
+                    exponent - kNativeExtendedBits);
+}
 
 TrackedReal Finished(WideReal value, WideReal propagated, int roundings = 1) {
   if (!(WideAbs(value) < kInfinity) || !(propagated < kInfinity)) return {value, kInfinity};
@@ -54,11 +67,11 @@ TrackedReal sqrt(const TrackedReal& a) {
 TrackedReal fabs(const TrackedReal& a) { return {WideAbs(a.value), a.error}; }
 
 BoundedValue Narrowed(const TrackedReal& x) {
-  const auto value = static_cast<ExtendedReal>(x.value);
+  const ExtendedReal value = ToNativeExtended(static_cast<ExtendedReal>(x.value));
   if (!(x.error < kInfinity)) return {value, static_cast<ExtendedReal>(HUGE_VAL)};
   // The error rounds to the nearest extended value; one more unit of the rounding keeps it a bound.
-  const ExtendedReal error = static_cast<ExtendedReal>(x.error) * (1 + 2 * kExtendedUnitRoundoff);
-  return {value, error + kExtendedUnitRoundoff * std::fabs(value)};
+  const ExtendedReal error = static_cast<ExtendedReal>(x.error) * (1 + 2 * kNativeUnitRoundoff);
+  return {value, error + kNativeUnitRoundoff * std::fabs(value)};
 }
 
 ExtendedReal Take(const TrackedReal& x, ExtendedReal& value) {

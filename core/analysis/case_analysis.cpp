@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/exact_point_estimates.h"
 #include "analysis/exact_probabilities_step.h"
 #include "analysis/limit_levels.h"
 #include "analysis/narrow_to_double.h"
 #include "analysis/number_format.h"
+#include "analysis/regression_terms.h"
 #include "distrib/argument_error.h"
 #include "distrib/math_error.h"
 #include "probability/noncentrality.h"
@@ -52,13 +54,6 @@ std::optional<FieldRejection> CheckSpreads(const CaseInputs& in) {
 
 FieldRejection ImpossibleT() {
   return Rejection(kFieldT, std::string(kImpossibleTMessage), MessageKind::Information);
-}
-
-// (x0 - mX)² / (sX² (n - 1)): how far the case's X lies from the sample's, which widens both the
-// standard error for a new case and the leverage term theta.
-ExtendedReal DistanceTerm(const CaseInputs& in) {
-  const ExtendedReal deviation = in.caseX - in.meanX;
-  return (deviation * deviation) / (in.sdX * in.sdX * (in.n - 1));
 }
 
 ExtendedReal PercentBelow(ExtendedReal sqrtTheta, ExtendedReal delta, const RunContext& context) {
@@ -110,11 +105,8 @@ bool AllFinite(std::initializer_list<ExtendedReal> values) {
 
 }  // namespace
 
-// The variance of the differences is n (mX - mY)² / t², and equals sX² + sY² - 2 r sX sY.
 ExtendedReal CorrelationFromPairedT(const CaseInputs& in, ExtendedReal signedT) {
-  const ExtendedReal ratio = (in.meanX - in.meanY) / signedT;
-  const ExtendedReal a = in.n * (ratio * ratio);
-  return ((a - in.sdX * in.sdX) - in.sdY * in.sdY) / (-(2 * in.sdX * in.sdY));
+  return CorrelationFromT(in, in.n, signedT).r;
 }
 
 std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
@@ -136,16 +128,9 @@ std::optional<FieldRejection> CheckControlSample(const CaseInputs& in) {
 
 namespace {
 
-// What the limits' searches need besides the point results.
-struct LimitsGeometry {
-  ExtendedReal sqrtTheta = 0;
-  ExtendedReal cdivtheta = 0;
-  ExtendedReal c = 0;
-};
-
 struct PointResults {
   CaseResults results;
-  LimitsGeometry geometry;
+  ObservedValues observed;  // what the limits' searches need besides the point results
 };
 
 // The paired t as the report gives it: its size, with the sign of mean X - mean Y.
@@ -153,34 +138,27 @@ ExtendedReal SignedT(const CaseInputs& in) {
   return in.meanX - in.meanY < 0 ? -std::fabs(in.t) : std::fabs(in.t);
 }
 
-// Everything but the limits, from the correlation r; exact mode's p values come later.
-std::variant<PointResults, FieldRejection> PointEstimates(const CaseInputs& in, ExtendedReal r,
-                                                          ProbabilityMode mode) {
+// Everything but the limits, from the correlation; exact mode's values come later.
+std::variant<PointResults, FieldRejection> PointEstimates(
+    const CaseInputs& in, const Correlation<ExtendedReal>& correlation, ProbabilityMode mode) {
   if (auto rejection = CheckFinite({{kFieldCaseX, in.caseX}, {kFieldCaseY, in.caseY}})) {
     return *rejection;
   }
 
+  const RegressionTerms<ExtendedReal> terms = RegressionFrom(in, in.n, correlation);
   CaseResults res;
-  res.r = r;
-
-  const ExtendedReal n = in.n;
-  res.slope = (in.sdY / in.sdX) * res.r;
-  res.intercept = in.meanY - res.slope * in.meanX;
-  res.predicted = res.slope * in.caseX + res.intercept;
-  res.seEst = std::sqrt((1 - res.r * res.r) * ((n - 1) / (n - 2))) * in.sdY;
-  const ExtendedReal distance = DistanceTerm(in);
-  const ExtendedReal seNew = res.seEst * std::sqrt(distance + (1 / n + 1));
-  res.discrepancy = in.caseY - res.predicted;
-  res.tDiscrepancy = res.discrepancy / seNew;
+  res.r = correlation.r;
+  res.slope = terms.slope;
+  res.intercept = terms.intercept;
+  res.predicted = terms.predicted;
+  res.seEst = terms.seEst;
+  res.discrepancy = terms.discrepancy;
+  res.tDiscrepancy = terms.tDiscrepancy;
   res.df = in.n - 2;
-  const ExtendedReal theta = distance + 1 / n;
-  const ExtendedReal sqrtTheta = std::sqrt(theta);
-  const ExtendedReal cdivtheta = (-std::fabs(res.discrepancy) / res.seEst) / sqrtTheta;
-  const ExtendedReal c = (res.discrepancy / res.seEst) / sqrtTheta;
   // The probability routines take doubles; a t beyond the double range would reach them as
   // infinity, and the non-centrality search cannot bracket an infinite t.
   if (!AllFinite({res.slope, res.intercept, res.predicted, res.seEst, res.discrepancy,
-                  NarrowToDouble(res.tDiscrepancy), cdivtheta, c})) {
+                  NarrowToDouble(res.tDiscrepancy), terms.cdivtheta, terms.c})) {
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
   }
 
@@ -193,47 +171,28 @@ std::variant<PointResults, FieldRejection> PointEstimates(const CaseInputs& in, 
     res.pOneTailed = 1 - p;
     res.pct = res.pOneTailed * kPercent;
   }
-  res.zop = res.discrepancy / (in.sdY * std::sqrt(1 - res.r * res.r));
-  return PointResults{res, {sqrtTheta, cdivtheta, c}};
+  res.zop = terms.zop;
+  return PointResults{res, {terms.sqrtTheta, terms.cdivtheta, terms.c}};
 }
 
-}  // namespace
-
-AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const RunContext& context,
-                            ProbabilityMode mode) {
-  if (auto rejection = CheckControlSample(in)) return *rejection;
-  const ExtendedReal signedT = SignedT(in);
-  AnalysisOutcome outcome =
-      AnalyseWithCorrelation(in, CorrelationFromPairedT(in, signedT), limits, context, mode);
-  if (auto* results = std::get_if<CaseResults>(&outcome)) results->signedT = signedT;
-  return outcome;
-}
-
-AnalysisOutcome AnalysePointEstimates(const CaseInputs& in) {
-  if (auto rejection = CheckControlSample(in)) return *rejection;
-  const ExtendedReal signedT = SignedT(in);
-  auto point = PointEstimates(in, CorrelationFromPairedT(in, signedT), ProbabilityMode::Default);
+// The analysis from the correlation, given or recovered from the paired t: the default mode's
+// closed forms decide what is rejected in both modes; exact mode then recomputes them from the
+// inputs as typed (givenR, or the paired t without it).
+AnalysisOutcome Analyse(const CaseInputs& in, const Correlation<ExtendedReal>& correlation,
+                        const std::optional<WideReal>& givenR, LimitsChoice limits,
+                        const RunContext& context, ProbabilityMode mode) {
+  auto point = PointEstimates(in, correlation, mode);
   if (auto* rejection = std::get_if<FieldRejection>(&point)) return *rejection;
-  CaseResults& results = std::get<PointResults>(point).results;
-  results.signedT = signedT;
-  return results;
-}
-
-AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, LimitsChoice limits,
-                                       const RunContext& context, ProbabilityMode mode) {
-  auto point = PointEstimates(in, r, mode);
-  if (auto* rejection = std::get_if<FieldRejection>(&point)) return *rejection;
-  auto& [res, geometry] = std::get<PointResults>(point);
-  const auto& [sqrtTheta, cdivtheta, c] = geometry;
+  auto& [res, observed] = std::get<PointResults>(point);
   // Within the sample sizes accepted, the searches fail only where the non-centrality they need
   // lies beyond the non-central t's reach: the case is too far out for this sample. Exact mode
   // runs them only where they could fail, so that it rejects just what the default mode rejects.
   try {
     if (mode == ProbabilityMode::Exact) {
-      ComputeExactly(res, limits, {sqrtTheta, cdivtheta, c}, context);
+      ComputeExactly(res, limits, ExactPointEstimates(res, in, givenR), context);
     } else {
-      PercentageLimits(res, limits, sqrtTheta, cdivtheta, context);
-      EffectSizeLimits(res, limits, sqrtTheta, c, context);
+      PercentageLimits(res, limits, observed.sqrtTheta, observed.cdivtheta, context);
+      EffectSizeLimits(res, limits, observed.sqrtTheta, observed.c, context);
     }
   } catch (const EArgumentError&) {
     return Rejection(kFieldCaseY, std::string(kCaseTooFarMessage));
@@ -245,4 +204,31 @@ AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, ExtendedReal r, Lim
     return Rejection(kFieldCaseY, std::string(kNonFiniteResultMessage));
   }
   return res;
+}
+
+}  // namespace
+
+AnalysisOutcome AnalyseCase(const CaseInputs& in, LimitsChoice limits, const RunContext& context,
+                            ProbabilityMode mode) {
+  if (auto rejection = CheckControlSample(in)) return *rejection;
+  const ExtendedReal signedT = SignedT(in);
+  AnalysisOutcome outcome =
+      Analyse(in, CorrelationFromT(in, in.n, signedT), std::nullopt, limits, context, mode);
+  if (auto* results = std::get_if<CaseResults>(&outcome)) results->signedT = signedT;
+  return outcome;
+}
+
+AnalysisOutcome AnalysePointEstimates(const CaseInputs& in) {
+  if (auto rejection = CheckControlSample(in)) return *rejection;
+  const ExtendedReal signedT = SignedT(in);
+  auto point = PointEstimates(in, CorrelationFromT(in, in.n, signedT), ProbabilityMode::Default);
+  if (auto* rejection = std::get_if<FieldRejection>(&point)) return *rejection;
+  CaseResults& results = std::get<PointResults>(point).results;
+  results.signedT = signedT;
+  return results;
+}
+
+AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& in, WideReal r, LimitsChoice limits,
+                                       const RunContext& context, ProbabilityMode mode) {
+  return Analyse(in, GivenCorrelation(static_cast<ExtendedReal>(r)), r, limits, context, mode);
 }

@@ -36,6 +36,15 @@ struct ExactErrors {
   ExtendedReal pctUpper = 0;
   ExtendedReal zLower = 0;
   ExtendedReal zUpper = 0;
+  // The closed forms', from the inputs as typed.
+  ExtendedReal r = 0;
+  ExtendedReal slope = 0;
+  ExtendedReal intercept = 0;
+  ExtendedReal predicted = 0;
+  ExtendedReal seEst = 0;
+  ExtendedReal discrepancy = 0;
+  ExtendedReal tDiscrepancy = 0;
+  ExtendedReal zop = 0;
 
   bool operator==(const ExactErrors&) const = default;
 };
@@ -112,9 +121,10 @@ AnalysisOutcome AnalyseCase(const CaseInputs& inputs, LimitsChoice limits,
 // than recovered from the paired t, which inputs.t then plays no part in: the equation, the test
 // of the discrepancy, Z-OP, the percentage and their limits. The caller has checked the control
 // sample: finite values, SDs above 0, 4 <= n <= kLargestSampleSize and -1 < r < 1. Rejects the
-// case as AnalyseCase does; results.signedT is left at 0.
-AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& inputs, ExtendedReal r,
-                                       LimitsChoice limits, const RunContext& context,
+// case as AnalyseCase does; results.signedT is left at 0. The default mode takes r rounded to the
+// extended real; exact mode takes r as it is, the correlation as typed.
+AnalysisOutcome AnalyseWithCorrelation(const CaseInputs& inputs, WideReal r, LimitsChoice limits,
+                                       const RunContext& context,
                                        ProbabilityMode mode = ProbabilityMode::Default);
 
 // AnalyseCase's checks and results without the limits, whose searches are the analysis's whole

@@ -89,6 +89,29 @@ std::string ShortestBySearch(ExtendedReal value, int maxDigits, ReadsBack readsB
 
 }  // namespace
 
+std::string ScientificByPrintf(ExtendedReal value, int precision) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  return Printed("%.*Le", precision, value);
+}
+
+std::string InShortestNotation(std::string_view scientific) {
+  const Scientific parts = ScientificParts(scientific);
+  const int count = static_cast<int>(parts.digits.size());
+  const std::string sign = parts.negative ? "-" : "";
+  // A whole number's places past the digits are zeros, with no value to print them from.
+  std::string fixed;
+  if (parts.exponent < 0) {
+    fixed = sign + "0." + std::string(-parts.exponent - 1, '0') + parts.digits;
+  } else if (parts.exponent + 1 >= count) {
+    fixed = sign + parts.digits + std::string(parts.exponent + 1 - count, '0');
+  } else {
+    fixed = sign + parts.digits.substr(0, parts.exponent + 1) + "." +
+            parts.digits.substr(parts.exponent + 1);
+  }
+  const std::string shorter = ScientificText(parts);
+  return shorter.size() < fixed.size() ? shorter : fixed;
+}
+
 std::string FixedByPrintf(ExtendedReal value, int precision) {
   if (!std::isfinite(value)) return NonFinite(value);
   return Printed("%.*Lf", precision, value);

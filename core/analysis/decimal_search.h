@@ -5,6 +5,7 @@
 // native build, where both exist.
 
 #include <string>
+#include <string_view>
 
 #include "distrib/extended_real.h"
 
@@ -19,6 +20,14 @@ std::string ShortestDoubleBySearch(double value);
 // long double here: a wider value is first rounded to that format, so a value that agrees with
 // the native build's to its precision prints the same digits.
 std::string ShortestExtendedBySearch(ExtendedReal value);
+
+// As std::to_chars in scientific notation with this many decimals.
+std::string ScientificByPrintf(ExtendedReal value, int precision);
+
+// The digits of a finite, non-zero value's text in scientific notation ("-d.ddde+XX", as
+// std::to_chars or printf write it), in std::to_chars' shortest notation: fixed or scientific,
+// whichever is shorter (fixed on a tie), without trailing zeros in a fraction.
+std::string InShortestNotation(std::string_view scientific);
 
 // value rounded to bits significant bits, to nearest with ties to even.
 ExtendedReal RoundToSignificantBits(ExtendedReal value, int bits);

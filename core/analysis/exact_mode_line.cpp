@@ -4,9 +4,18 @@
 
 namespace {
 
+// The digits printed, without the field's padding. A value within its bound of 0 prints as
+// "-0.000" below it and "0.000" above: the same digits, which the sign of a zero does not make
+// uncertain.
+std::string Digits(ExtendedReal value, int precision) {
+  std::string text = FormatFixed(value, 1, precision);
+  if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
 bool Doubtful(const PrintedValue& v) {
-  return v.printed && FormatFixed(v.value - v.error, v.width, v.precision) !=
-                          FormatFixed(v.value + v.error, v.width, v.precision);
+  return v.printed &&
+         Digits(v.value - v.error, v.precision) != Digits(v.value + v.error, v.precision);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ constexpr ExtendedReal kPercent = 100;
 // The default search returns a midpoint within 2^-20 of its bracket's root: what a limit falling
 // back on it can be off by.
 const ExtendedReal kDefaultDeltaError = std::ldexp(1.0L, -20);
-
 // The roots behind the limits, solved once per observed value and level from the normal
 // approximation. The observed values are c and -|c|, so the distribution functions at the two
 // (one and the same when the discrepancy is negative) share their table, which they keep from
@@ -105,8 +104,9 @@ class ExactRoots {
 
 void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues& observed,
                     const RunContext& context) {
-  ExactErrors errors;
-  const BoundedValue tail = StudentTUpperTail(res.df, std::fabs(res.tDiscrepancy));
+  ExactErrors& errors = res.exact ? *res.exact : res.exact.emplace();
+  BoundedValue tail = StudentTUpperTail(res.df, std::fabs(res.tDiscrepancy));
+  tail.error += TailErrorFromT(res.df, res.tDiscrepancy, errors.tDiscrepancy);
   res.pOneTailed = tail.value;
   res.pTwoTailed = 2 * tail.value;
   const BoundedValue pct = ScaledBound(tail, kPercent);
@@ -116,7 +116,7 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
   errors.pct = pct.error;
 
   ExactRoots roots(res.df, observed, context);
-  const ExtendedReal sqrtTheta = observed.sqrtTheta;
+  const BoundedValue sqrtTheta{observed.sqrtTheta, observed.sqrtThetaError};
   const LimitLevels effectLevels = EffectSizeLevels(limits);
   const std::optional<BoundedValue> effectLower = roots.Effect(effectLevels.lower);
   const std::optional<BoundedValue> effectUpper = roots.Effect(effectLevels.upper);
@@ -124,9 +124,10 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
   const LimitLevels percentLevels = PercentageLevels(limits);
   const auto percentage = [&](ExtendedReal level, const std::optional<BoundedValue>& atLevel,
                               const std::optional<BoundedValue>& opposite) {
+    const BoundedValue root =
+        roots.Checked(roots.Percentage(level, atLevel, opposite), observed.cdivtheta, level);
     return PercentBelow(ScaledBound(
-        roots.Checked(roots.Percentage(level, atLevel, opposite), observed.cdivtheta, level),
-        sqrtTheta));
+        WithObservedError(root, res.df, observed.cdivtheta, observed.cdivthetaError), sqrtTheta));
   };
   if (limits != LimitsChoice::OneSidedUpper) {
     const BoundedValue lower = percentage(percentLevels.lower, effectLower, effectUpper);
@@ -138,13 +139,14 @@ void ComputeExactly(CaseResults& res, LimitsChoice limits, const ObservedValues&
     res.pctUpper = upper.value;
     errors.pctUpper = upper.error;
   }
-  const BoundedValue zLower =
-      ScaledBound(roots.Checked(effectLower, observed.c, effectLevels.lower), sqrtTheta);
-  const BoundedValue zUpper =
-      ScaledBound(roots.Checked(effectUpper, observed.c, effectLevels.upper), sqrtTheta);
+  const auto effect = [&](const std::optional<BoundedValue>& exact, ExtendedReal level) {
+    const BoundedValue root = roots.Checked(exact, observed.c, level);
+    return ScaledBound(WithObservedError(root, res.df, observed.c, observed.cError), sqrtTheta);
+  };
+  const BoundedValue zLower = effect(effectLower, effectLevels.lower);
+  const BoundedValue zUpper = effect(effectUpper, effectLevels.upper);
   res.zLower = zLower.value;
   res.zUpper = zUpper.value;
   errors.zLower = zLower.error;
   errors.zUpper = zUpper.error;
-  res.exact = errors;
 }

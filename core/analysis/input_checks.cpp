@@ -5,6 +5,7 @@
 
 #include "analysis/narrow_to_double.h"
 #include "analysis/number_format.h"
+#include "analysis/wide_reading.h"
 #include "distrib/extended_math.h"
 #include "text_io/utf8.h"
 
@@ -159,7 +160,9 @@ std::array<std::string, NumFields> DefaultFieldLabels() {
 
 namespace {
 
-ExtendedReal* FieldSlot(CaseInputs& inputs, int field) {
+// The member holding a field's value, in CaseInputs or TypedCaseValues; null for n.
+template <typename Values>
+auto FieldSlot(Values& inputs, int field) -> decltype(&inputs.meanX) {
   switch (field) {
     case kFieldMeanX:
       return &inputs.meanX;
@@ -191,6 +194,7 @@ std::optional<std::string> FurtherCheck(int field, std::string_view label, doubl
 CheckedFields CheckFields(const std::array<std::string, NumFields>& texts,
                           const std::array<std::string, NumFields>& labels, int numInputs) {
   CaseInputs inputs;
+  TypedCaseValues typed;
   for (int field = 1; field <= NumFields && field <= numInputs; ++field) {
     const std::string& text = texts[field - 1];
     const std::string& label = labels[field - 1];
@@ -206,7 +210,9 @@ CheckedFields CheckFields(const std::array<std::string, NumFields>& texts,
       inputs.n = static_cast<std::int32_t>(check.value);
     } else {
       *FieldSlot(inputs, field) = check.value;
+      *FieldSlot(typed, field) = ReadWide(text);
     }
   }
+  inputs.typed = typed;
   return inputs;
 }

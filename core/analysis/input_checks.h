@@ -12,6 +12,7 @@
 
 #include "analysis/program_identity.h"
 #include "distrib/extended_real.h"
+#include "distrib/wide_real.h"
 
 inline constexpr std::string_view kInvalidEntryMessage =
     "There is an invalid data entry, which will be highlighted once you click 'OK', please "
@@ -50,10 +51,20 @@ std::optional<std::string> CheckSampleSizeFrom(std::string_view label, double va
 // every message about a value that reads as a number but cannot be used.
 std::string ValueFaultMessage(std::string_view label, double value, std::string_view fault);
 
+// The fields as typed, read to the wide real for exact mode, whose steps from the inputs to the
+// statistics can need more digits than a double holds.
+struct TypedCaseValues {
+  WideReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, t = 0;
+  WideReal caseX = 0, caseY = 0;
+};
+
 struct CaseInputs {
   ExtendedReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, t = 0;
   std::int32_t n = 0;
   ExtendedReal caseX = 0, caseY = 0;
+  // Set where the values were read from texts (CheckFields); exact mode otherwise takes the
+  // values above as exact.
+  std::optional<TypedCaseValues> typed{};
 };
 
 // The field checks warn; the analysis's rejection of an impossible t only informs.

@@ -26,6 +26,13 @@ std::string NonFiniteText(ExtendedReal value) {
 // Enough for the widest long double in fixed notation (about 4,950 digits) plus sign and point.
 constexpr std::size_t kFixedBufferSize = 5200;
 
+std::string ScientificText(ExtendedReal value, int precision) {
+  std::array<char, kFixedBufferSize> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, precision);
+  return std::string(buffer.data(), result.ptr);
+}
+
 std::string FixedText(ExtendedReal value, int precision) {
   std::array<char, kFixedBufferSize> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -44,6 +51,9 @@ std::string ShortestText(Real value) {
 #else
 
 std::string FixedText(ExtendedReal value, int precision) { return FixedByPrintf(value, precision); }
+std::string ScientificText(ExtendedReal value, int precision) {
+  return ScientificByPrintf(value, precision);
+}
 std::string ShortestText(ExtendedReal value) { return ShortestExtendedBySearch(value); }
 std::string ShortestText(double value) { return ShortestDoubleBySearch(value); }
 
@@ -65,6 +75,31 @@ std::string FormatInteger(long long value, int width) {
 std::string FormatRoundTrip(ExtendedReal value) { return ShortestText(value); }
 
 std::string FormatRoundTrip(double value) { return ShortestText(value); }
+
+namespace {
+
+// The extended real's round trip needs 21 significant digits at most.
+constexpr int kMostSignificantDigits = 21;
+
+// value rounded to digits significant digits.
+std::string SignificantText(ExtendedReal value, int digits) {
+  return InShortestNotation(ScientificText(value, digits - 1));
+}
+
+}  // namespace
+
+std::string FormatCertain(ExtendedReal value, ExtendedReal error) {
+  if (error == 0 || !std::isfinite(value)) return FormatRoundTrip(value);
+  const ExtendedReal low = value - error;
+  const ExtendedReal high = value + error;
+  if (!(low > 0 || high < 0)) return "0";
+  for (int digits = kMostSignificantDigits; digits > 0; --digits) {
+    const std::string text = SignificantText(value, digits);
+    if (SignificantText(low, digits) != text || SignificantText(high, digits) != text) continue;
+    return digits == kMostSignificantDigits ? FormatRoundTrip(value) : text;
+  }
+  return "0";
+}
 
 namespace {
 

@@ -16,6 +16,11 @@ std::string FormatInteger(long long value, int width);
 std::string FormatRoundTrip(ExtendedReal value);
 // The same for a double: an entry read as 78.1 prints as 78.1, not as its extended expansion.
 std::string FormatRoundTrip(double value);
+// The significant digits of value that its error bound leaves certain, as FormatRoundTrip writes
+// them: value rounded to the most digits to which both ends of [value - error, value + error]
+// round alike; "0" where the bound reaches across 0 or leaves no digit certain. With no error,
+// FormatRoundTrip.
+std::string FormatCertain(ExtendedReal value, ExtendedReal error);
 
 // A small printf: "%%", and "%<width>[.<precision>]f" or "%<width>d" (also "D") taking the next
 // value in order; the same bytes as the C library's printf in the C locale, in any locale.

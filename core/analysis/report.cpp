@@ -48,8 +48,16 @@ std::string RegressionExactModeLine(const CaseResults& res, const ExactErrors& e
   const bool lower = limits != LimitsChoice::OneSidedUpper;
   const bool upper = limits != LimitsChoice::OneSidedLower;
   const PrintedValue values[] = {
+      {"the correlation", res.r, errors.r, 3, 4, true},
+      {"the intercept", res.intercept, errors.intercept, 3, 4, true},
+      {"the slope", res.slope, errors.slope, 3, 4, true},
+      {"the standard error of estimate", res.seEst, errors.seEst, 3, 4, true},
+      {"the predicted score", res.predicted, errors.predicted, 7, 3, true},
+      {"the discrepancy", res.discrepancy, errors.discrepancy, 1, 4, true},
+      {"Z-OP", res.zop, errors.zop, 2, 3, true},
       {"the lower limit on Z-OP", res.zLower, errors.zLower, 3, 3, lower},
       {"the upper limit on Z-OP", res.zUpper, errors.zUpper, 3, 3, upper},
+      {"the t value", res.tDiscrepancy, errors.tDiscrepancy, 7, 4, true},
       {"the one-tailed probability", res.pOneTailed, errors.pOneTailed, 7, 4, true},
       {"the two-tailed probability", res.pTwoTailed, errors.pTwoTailed, 7, 4, true},
       {"the percentage", res.pct, errors.pct, 1, 6, true},

@@ -22,41 +22,51 @@ using Value = std::optional<ExtendedReal>;
 
 const std::array<ResultColumn, 16> kColumns = {{
     {"r", "r", kFourPlaces, true,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.r; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.r; }, &ExactErrors::r},
     {"intercept", "Intercept", kFourPlaces, true,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.intercept; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.intercept; },
+     &ExactErrors::intercept},
     {"slope", "Slope", kFourPlaces, true,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.slope; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.slope; }, &ExactErrors::slope},
     {"se_est", "SE of estimate", kFourPlaces, true,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.seEst; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.seEst; }, &ExactErrors::seEst},
     {"predicted", "Predicted Y", kThreePlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.predicted; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.predicted; },
+     &ExactErrors::predicted},
     {"discrepancy", "Discrepancy", kFourPlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.discrepancy; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.discrepancy; },
+     &ExactErrors::discrepancy},
     {"t", "t", kFourPlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.tDiscrepancy; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.tDiscrepancy; },
+     &ExactErrors::tDiscrepancy},
     {"df", "df", kInteger, true,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.df; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.df; }, nullptr},
     {"p_one_tailed", "p one-tailed", kFourPlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.pOneTailed; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pOneTailed; },
+     &ExactErrors::pOneTailed},
     {"p_two_tailed", "p two-tailed", kFourPlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.pTwoTailed; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pTwoTailed; },
+     &ExactErrors::pTwoTailed},
     {"zop", "Z-OP", kThreePlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.zop; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.zop; }, &ExactErrors::zop},
     {"zop_lower", "Z-OP lower", kThreePlaces, false,
      [](const CaseResults& res, LimitsChoice limits) -> Value {
        return HasLower(limits) ? Value(res.zLower) : std::nullopt;
-     }},
+     },
+     &ExactErrors::zLower},
     {"zop_upper", "Z-OP upper", kThreePlaces, false,
      [](const CaseResults& res, LimitsChoice limits) -> Value {
        return HasUpper(limits) ? Value(res.zUpper) : std::nullopt;
-     }},
+     },
+     &ExactErrors::zUpper},
     {"pct", "% more extreme", kSixPlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.pct; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pct; }, &ExactErrors::pct},
     {"pct_lower", "% lower", kFourPlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.pctLower; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pctLower; },
+     &ExactErrors::pctLower},
     {"pct_upper", "% upper", kFourPlaces, false,
-     [](const CaseResults& res, LimitsChoice) -> Value { return res.pctUpper; }},
+     [](const CaseResults& res, LimitsChoice) -> Value { return res.pctUpper; },
+     &ExactErrors::pctUpper},
 }};
 
 constexpr std::array<std::string_view, 8> kClinicalColumns = {"p_one_tailed", "p_two_tailed", "zop",
@@ -86,6 +96,10 @@ std::string FullPrecisionText(const ResultColumn& column, const CaseResults& res
   const Value value = column.value(results, limits);
   if (!value) return std::string();
   if (column.precision == kInteger) return std::to_string(static_cast<long long>(*value));
+  // Exact mode's values print only the digits their error bounds leave certain.
+  if (results.exact && column.error != nullptr) {
+    return FormatCertain(*value, (*results.exact).*column.error);
+  }
   return FormatRoundTrip(*value);
 }
 

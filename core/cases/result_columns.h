@@ -20,6 +20,8 @@ struct ResultColumn {
   bool ofControls;           // a figure of the control sample alone, the case's scores aside
   // Nothing where the chosen limits report no such figure.
   std::optional<ExtendedReal> (*value)(const CaseResults& results, LimitsChoice limits);
+  // Its error bound in exact mode; none for df.
+  ExtendedReal ExactErrors::*error;
 };
 
 // How a table heads, for people to read, the columns the CSV names id, case_x and case_y, the

@@ -32,27 +32,31 @@ BoundedValue TailBeyond(ExtendedReal df, ExtendedReal t) {
 Tail TailOf(ExtendedReal t) { return t < 0 ? Tail::Lower : Tail::Upper; }
 
 void SetProbabilities(SingleCaseResults& res, Tail tail) {
-  const BoundedValue beyond = TailBeyond(res.df, res.t);
+  BoundedValue beyond = TailBeyond(res.df, res.t);
+  beyond.error += TailErrorFromT(res.df, res.t, res.errors.t);
   res.pTwoTailed = {2 * beyond.value, 2 * beyond.error};
   res.pOneTailed = TailOf(res.t) == tail ? beyond : Complement(beyond);
   res.pct = ScaledBound(res.pOneTailed, kPercent);
 }
 
-LimitRoots FindLimitRoots(ExtendedReal df, ExtendedReal c, LimitsChoice limits,
+LimitRoots FindLimitRoots(ExtendedReal df, const BoundedValue& observed, LimitsChoice limits,
                           const RunContext& context) {
+  const ExtendedReal c = observed.value;
   // The effect size and the percentage come from the same roots here, so one pair of levels
   // serves both: the extended values nearest the decimals.
   const LimitLevels levels = PercentageLevels(limits);
   // One distribution function for both levels, so the second search finds its table ready.
   NoncentralCdfInDelta cdf(df, c);
   const auto root = [&](ExtendedReal level) {
-    return ExactNoncentrality(cdf, level, ApproximateNoncentrality(df, c, level), context);
+    const BoundedValue root =
+        ExactNoncentrality(cdf, level, ApproximateNoncentrality(df, c, level), context);
+    return WithObservedError(root, df, c, observed.error);
   };
   const BoundedValue lower = root(levels.lower);
   return {lower, root(levels.upper)};
 }
 
-void SetLimits(SingleCaseResults& res, const LimitRoots& roots, ExtendedReal scale,
+void SetLimits(SingleCaseResults& res, const LimitRoots& roots, const BoundedValue& scale,
                LimitsChoice limits, Tail tail) {
   const BoundedValue lower = ScaledBound(roots.lower, scale);
   const BoundedValue upper = ScaledBound(roots.upper, scale);

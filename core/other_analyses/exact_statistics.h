@@ -14,7 +14,7 @@
 #include "probability/run_context.h"
 
 // Sets the one-tailed p in the tail asked about, the two-tailed p and the percentage (100 times
-// the one-tailed p) from results.t and results.df.
+// the one-tailed p) from results.t and results.df, with what t's error carries into them.
 void SetProbabilities(SingleCaseResults& results, Tail tail);
 
 // The tail a case lies in: below the controls for a negative t, above them otherwise.
@@ -29,11 +29,11 @@ struct LimitRoots {
   BoundedValue lower;
   BoundedValue upper;
 };
-LimitRoots FindLimitRoots(ExtendedReal df, ExtendedReal c, LimitsChoice limits,
+LimitRoots FindLimitRoots(ExtendedReal df, const BoundedValue& c, LimitsChoice limits,
                           const RunContext& context);
 
 // Sets the effect size's limits (the roots times scale, 1/sqrt(m)) and the percentage's, each as
 // the choice of limits reports them; the percentage is of the population below the case for a
 // lower tail, above it for an upper one.
-void SetLimits(SingleCaseResults& results, const LimitRoots& roots, ExtendedReal scale,
+void SetLimits(SingleCaseResults& results, const LimitRoots& roots, const BoundedValue& scale,
                LimitsChoice limits, Tail tail);

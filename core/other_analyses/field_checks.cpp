@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/case_analysis.h"
+#include "analysis/wide_reading.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::int32_t SmallestSample(SingleCaseAnalysis analysis) {
 }
 
 ExtendedReal DifferenceVariance(const SingleCaseInputs& in) {
-  return in.sdX * in.sdX + in.sdY * in.sdY - 2 * in.r * in.sdX * in.sdY;
+  return DifferenceVariance(in.sdX, in.sdY, in.r);
 }
 
 std::variant<double, CaseFieldRejection> CheckCaseField(SingleCaseAnalysis analysis,
@@ -62,6 +63,7 @@ std::variant<double, CaseFieldRejection> CheckCaseField(SingleCaseAnalysis analy
 
 CheckedCase CheckCaseFields(SingleCaseAnalysis analysis, const FieldTexts& texts) {
   SingleCaseInputs inputs;
+  TypedSingleCaseValues typed;
   for (const CaseField field : FieldsOf(analysis)) {
     const auto checked = CheckCaseField(analysis, field, TextOf(texts, field));
     if (const auto* rejection = std::get_if<CaseFieldRejection>(&checked)) return *rejection;
@@ -70,8 +72,10 @@ CheckedCase CheckCaseFields(SingleCaseAnalysis analysis, const FieldTexts& texts
       inputs.n = static_cast<std::int32_t>(value);
     } else {
       *ValueSlot(inputs, field) = value;
+      *ValueSlot(typed, field) = ReadWide(TextOf(texts, field));
     }
   }
+  inputs.typed = typed;
   // Only rounding can make this variance vanish for |r| < 1 (SDs whose squares underflow, say),
   // but the difference analysis divides by it.
   if (analysis == SingleCaseAnalysis::Difference && !(DifferenceVariance(inputs) > 0)) {

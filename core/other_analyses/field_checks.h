@@ -5,12 +5,24 @@
 // correlation outside (-1, 1), and controls whose difference between X and Y has no spread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "analysis/input_checks.h"
 #include "descriptions/analyses.h"
 #include "distrib/extended_real.h"
+#include "distrib/wide_real.h"
+
+// The fields as typed, read to the wide real: the analyses compute from these, since their steps
+// from the inputs to the statistics can need more digits than a double holds.
+struct TypedSingleCaseValues {
+  WideReal mean = 0, sd = 0;
+  WideReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, r = 0;
+  WideReal caseScore = 0, caseX = 0, caseY = 0;
+
+  bool operator==(const TypedSingleCaseValues&) const = default;
+};
 
 // The values of the fields, as read; each analysis reads its own.
 struct SingleCaseInputs {
@@ -18,12 +30,15 @@ struct SingleCaseInputs {
   ExtendedReal meanX = 0, sdX = 0, meanY = 0, sdY = 0, r = 0;
   std::int32_t n = 0;
   ExtendedReal caseScore = 0, caseX = 0, caseY = 0;
+  // Set where the values were read from texts (CheckCaseFields); the analyses otherwise take the
+  // values above as exact.
+  std::optional<TypedSingleCaseValues> typed{};
 
   bool operator==(const SingleCaseInputs&) const = default;
 };
 
-// The member holding a field's value, for SingleCaseInputs const or not; null for n, a whole
-// number held apart.
+// The member holding a field's value, for SingleCaseInputs or TypedSingleCaseValues, const or
+// not; null for n, a whole number held apart.
 template <typename Inputs>
 auto ValueSlot(Inputs& in, CaseField field) -> decltype(&in.mean) {
   switch (field) {
@@ -74,5 +89,12 @@ CheckedCase CheckCaseFields(SingleCaseAnalysis analysis, const FieldTexts& texts
 std::variant<double, CaseFieldRejection> CheckCaseField(SingleCaseAnalysis analysis,
                                                         CaseField field, const std::string& text);
 
-// sX² + sY² - 2 r sX sY: the controls' variance of the difference between X and Y.
+// sX² + sY² - 2 r sX sY, the controls' variance of the difference between X and Y, as
+// (sX - sY)² + 2 (1 - r) sX sY, which keeps its relative accuracy for r near 1 and nearly equal
+// SDs, where the first form cancels.
+template <typename Real>
+Real DifferenceVariance(Real sdX, Real sdY, Real r) {
+  const Real spread = sdX - sdY;
+  return spread * spread + 2 * (1 - r) * sdX * sdY;
+}
 ExtendedReal DifferenceVariance(const SingleCaseInputs& in);

@@ -20,7 +20,7 @@ CaseFieldRejection TooLargeRejection(CaseField field) {
 SingleCaseAnalysisOutcome CompleteWithLimits(SingleCaseResults res, const ObservedEffect& observed,
                                              LimitsChoice limits, Tail tail, CaseField caseField,
                                              const RunContext& context) {
-  if (!AllFinite({res.t, res.effectSize, observed.c, observed.scale})) {
+  if (!AllFinite({res.t, res.effectSize, observed.c.value, observed.scale.value})) {
     return TooLargeRejection(caseField);
   }
   SetProbabilities(res, tail);

@@ -7,8 +7,8 @@
 #include "other_analyses/single_case_analysis.h"
 
 struct ObservedEffect {
-  ExtendedReal c;      // follows a non-central t on results.df df
-  ExtendedReal scale;  // the limits on the effect size are the non-centralities times this
+  BoundedValue c;      // follows a non-central t on results.df df
+  BoundedValue scale;  // the limits on the effect size are the non-centralities times this
 };
 
 SingleCaseAnalysisOutcome CompleteWithLimits(SingleCaseResults results,

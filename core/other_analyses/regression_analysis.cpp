@@ -12,6 +12,8 @@ SingleCaseResults FromRegression(const CaseResults& regression, LimitsChoice lim
   res.pOneTailed = Bounded(regression.pOneTailed, errors.pOneTailed);
   res.pTwoTailed = Bounded(regression.pTwoTailed, errors.pTwoTailed);
   res.effectSize = regression.zop;
+  res.errors.t = errors.tDiscrepancy;
+  res.errors.effectSize = errors.zop;
   // Both Z-OP limits are computed for every choice; only the choice's own are reported.
   if (limits != LimitsChoice::OneSidedUpper)
     res.effectLower = Bounded(regression.zLower, errors.zLower);
@@ -35,14 +37,19 @@ CaseInputs RegressionInputs(const SingleCaseInputs& in) {
   regression.n = in.n;
   regression.caseX = in.caseX;
   regression.caseY = in.caseY;
+  if (in.typed) {
+    const TypedSingleCaseValues& typed = *in.typed;
+    regression.typed = TypedCaseValues{typed.meanX, typed.sdX,   typed.meanY, typed.sdY,
+                                       0,           typed.caseX, typed.caseY};
+  }
   return regression;
 }
 
 SingleCaseAnalysisOutcome AnalyseRegressionWithCorrelation(const SingleCaseInputs& in,
                                                            LimitsChoice limits,
                                                            const RunContext& context) {
-  const AnalysisOutcome outcome =
-      AnalyseWithCorrelation(RegressionInputs(in), in.r, limits, context, ProbabilityMode::Exact);
+  const AnalysisOutcome outcome = AnalyseWithCorrelation(
+      RegressionInputs(in), in.typed ? in.typed->r : in.r, limits, context, ProbabilityMode::Exact);
   if (const auto* rejection = std::get_if<FieldRejection>(&outcome)) {
     // The regression's fields stand where the worksheet's fields 1-8 do.
     const auto fields = FieldsOf(SingleCaseAnalysis::Regression);

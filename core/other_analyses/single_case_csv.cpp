@@ -12,29 +12,35 @@
 
 namespace {
 
-using Value = std::optional<ExtendedReal>;
+// With its error bound, so that the cell prints only the digits the bound leaves certain.
+using Value = std::optional<BoundedValue>;
 
 struct ResultCell {
   const char* name;
   std::function<Value(const SingleCaseResults&)> value;
 };
 
-Value OrNone(const std::optional<BoundedValue>& bounded) {
-  return bounded ? Value(bounded->value) : std::nullopt;
-}
-
 const std::array<ResultCell, 10>& ResultCells() {
   static const std::array<ResultCell, 10> cells = {{
-      {"t", [](const SingleCaseResults& r) -> Value { return r.t; }},
-      {"df", [](const SingleCaseResults& r) -> Value { return r.df; }},
-      {"p_one_tailed", [](const SingleCaseResults& r) -> Value { return r.pOneTailed.value; }},
-      {"p_two_tailed", [](const SingleCaseResults& r) -> Value { return r.pTwoTailed.value; }},
-      {"effect_size", [](const SingleCaseResults& r) -> Value { return r.effectSize; }},
-      {"effect_size_lower", [](const SingleCaseResults& r) { return OrNone(r.effectLower); }},
-      {"effect_size_upper", [](const SingleCaseResults& r) { return OrNone(r.effectUpper); }},
-      {"pct", [](const SingleCaseResults& r) -> Value { return r.pct.value; }},
-      {"pct_lower", [](const SingleCaseResults& r) { return OrNone(r.pctLower); }},
-      {"pct_upper", [](const SingleCaseResults& r) { return OrNone(r.pctUpper); }},
+      {"t",
+       [](const SingleCaseResults& r) -> Value {
+         return BoundedValue{r.t, r.errors.t};
+       }},
+      {"df",
+       [](const SingleCaseResults& r) -> Value {
+         return BoundedValue{ExtendedReal(r.df), 0};
+       }},
+      {"p_one_tailed", [](const SingleCaseResults& r) -> Value { return r.pOneTailed; }},
+      {"p_two_tailed", [](const SingleCaseResults& r) -> Value { return r.pTwoTailed; }},
+      {"effect_size",
+       [](const SingleCaseResults& r) -> Value {
+         return BoundedValue{r.effectSize, r.errors.effectSize};
+       }},
+      {"effect_size_lower", [](const SingleCaseResults& r) -> Value { return r.effectLower; }},
+      {"effect_size_upper", [](const SingleCaseResults& r) -> Value { return r.effectUpper; }},
+      {"pct", [](const SingleCaseResults& r) -> Value { return r.pct; }},
+      {"pct_lower", [](const SingleCaseResults& r) -> Value { return r.pctLower; }},
+      {"pct_upper", [](const SingleCaseResults& r) -> Value { return r.pctUpper; }},
   }};
   return cells;
 }
@@ -45,8 +51,10 @@ bool HasTailColumn(SingleCaseAnalysis analysis) { return analysis == SingleCaseA
 std::string ValueText(const ResultCell& cell, const SingleCaseResults& results) {
   const Value value = cell.value(results);
   if (!value) return std::string();
-  if (std::string_view(cell.name) == "df") return std::to_string(static_cast<long long>(*value));
-  return FormatRoundTrip(*value);
+  if (std::string_view(cell.name) == "df") {
+    return std::to_string(static_cast<long long>(value->value));
+  }
+  return FormatCertain(value->value, value->error);
 }
 
 }  // namespace

@@ -56,15 +56,24 @@ AnalysisTexts TextsOf(SingleCaseAnalysis analysis) {
   return {"Quenlock: Compares a case's score with a control sample's mean and SD", kScoreMethod};
 }
 
-std::string ExactLine(const SingleCaseResults& res) {
+std::string ExactLine(const SingleCaseResults& res, SingleCaseAnalysis analysis) {
   const auto value = [](const std::optional<BoundedValue>& v) {
     return v.value_or(BoundedValue{});
   };
+  const bool difference = analysis == SingleCaseAnalysis::Difference;
+  const bool standardized = analysis == SingleCaseAnalysis::StandardizedDifference;
+  const SingleCaseResults::Errors& errors = res.errors;
   const PrintedValue values[] = {
+      {"the case's difference", res.caseDifference, errors.caseDifference, 1, 4, difference},
+      {"the SD of the difference", res.differenceSd, errors.differenceSd, 3, 4, difference},
+      {"the z score on X", res.zX, errors.zX, 1, 4, standardized},
+      {"the z score on Y", res.zY, errors.zY, 1, 4, standardized},
+      {"the effect size", res.effectSize, errors.effectSize, 2, 3, true},
       {"the lower limit on the effect size", value(res.effectLower).value,
        value(res.effectLower).error, 3, 3, res.effectLower.has_value()},
       {"the upper limit on the effect size", value(res.effectUpper).value,
        value(res.effectUpper).error, 3, 3, res.effectUpper.has_value()},
+      {"the t value", res.t, errors.t, 7, 4, true},
       {"the one-tailed probability", res.pOneTailed.value, res.pOneTailed.error, 7, 4, true},
       {"the two-tailed probability", res.pTwoTailed.value, res.pTwoTailed.error, 7, 4, true},
       {"the percentage", res.pct.value, res.pct.error, 1, 6, true},
@@ -83,7 +92,7 @@ void AddHeading(Lines& lines, const SingleCaseReportRequest& request) {
   lines.emplace_back();
   lines.emplace_back(" THIS ANALYSIS FOLLOWS THE METHOD BELOW:");
   for (const std::string_view line : texts.method) lines.emplace_back(line);
-  lines.push_back(ExactLine(request.results));
+  lines.push_back(ExactLine(request.results, request.analysis));
   lines.emplace_back();
   lines.emplace_back();
   AddReportNotes(lines, request.notes, request.notesCaption);

@@ -34,6 +34,16 @@ struct SingleCaseResults {
   // Two scores on different scales: the case's z scores.
   ExtendedReal zX = 0;
   ExtendedReal zY = 0;
+  // Bounds on the errors of the values above, from the inputs as typed.
+  struct Errors {
+    ExtendedReal t = 0;
+    ExtendedReal effectSize = 0;
+    ExtendedReal caseDifference = 0;
+    ExtendedReal differenceSd = 0;
+    ExtendedReal zX = 0;
+    ExtendedReal zY = 0;
+  } errors;
+
   // The regression: everything its report and summary show.
   std::optional<CaseResults> regression;
 };

@@ -59,5 +59,13 @@ BoundedValue ExactNoncentrality(NoncentralCdfInDelta& cdf, ExtendedReal q,
   const ExtendedReal width = kRootRoundings * kEpsilon * std::fmax(1.0L, std::fabs(start.delta));
   NarrowEnclosure(g, start.delta, start.slope, width, enclosure);
   if (!std::isfinite(enclosure.Width())) throw EMathError("No root of the distribution function");
-  return {(enclosure.above + enclosure.below) / 2.0L, enclosure.Width() / 2.0L};
+  const ExtendedReal middle = (enclosure.above + enclosure.below) / 2.0L;
+  const ExtendedReal halfWidth = enclosure.Width() / 2.0L;
+  // The certified ends are some kNoncentralCdfError / slope apart (1e-13 and more of delta), but
+  // the distribution function is good to a few 1e-17 nearly everywhere: a Newton step from the
+  // evaluation nearest the root, with no evaluation more, puts the value near the root to all
+  // but the last few digits, so that the JSON's numbers are as exact as they look. The bound
+  // stays the certified one, moved with the value.
+  const ExtendedReal closer = enclosure.Closest();
+  return {closer, halfWidth + std::fabs(closer - middle)};
 }

@@ -154,8 +154,25 @@ class Narrowing {
 }  // namespace
 
 void RootEnclosure::Note(ExtendedReal x, ExtendedReal value) {
-  if (value > margin) above = std::max(above, x);
-  if (value < -margin) below = std::min(below, x);
+  if (value > margin && x > above) {
+    above = x;
+    aboveValue = value;
+  }
+  if (value < -margin && x < below) {
+    below = x;
+    belowValue = value;
+  }
+  if (std::fabs(value) < std::fabs(nearestValue)) {
+    nearest = x;
+    nearestValue = value;
+  }
+}
+
+ExtendedReal RootEnclosure::Closest() const {
+  const ExtendedReal middle = (above + below) / 2.0L;
+  const ExtendedReal slope = (belowValue - aboveValue) / (below - above);
+  const ExtendedReal estimate = nearest - nearestValue / slope;
+  return estimate >= above && estimate <= below ? estimate : middle;
 }
 
 void NarrowEnclosure(const std::function<ExtendedReal(ExtendedReal)>& g, ExtendedReal start,

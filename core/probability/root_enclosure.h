@@ -13,9 +13,19 @@ struct RootEnclosure {
   ExtendedReal above = -std::numeric_limits<ExtendedReal>::infinity();
   ExtendedReal below = std::numeric_limits<ExtendedReal>::infinity();
 
+  // g at the ends, and the evaluation nearest the root: what Closest needs.
+  ExtendedReal aboveValue = 0.0L;
+  ExtendedReal belowValue = 0.0L;
+  ExtendedReal nearest = std::numeric_limits<ExtendedReal>::quiet_NaN();
+  ExtendedReal nearestValue = std::numeric_limits<ExtendedReal>::infinity();
+
   // Records g(x) = value: x becomes an end where value is clear of the margin.
   void Note(ExtendedReal x, ExtendedReal value);
   ExtendedReal Width() const { return below - above; }
+  // An estimate of the root within the ends, closer than their midpoint where g is more accurate
+  // than the margin: a Newton step from the evaluation nearest the root, on the slope between
+  // the ends. The midpoint where that step leaves the ends.
+  ExtendedReal Closest() const;
 };
 
 // Narrows enclosure round the root of the decreasing function g, starting from an estimate of

@@ -107,6 +107,15 @@ export function seriesCsv(core, request) {
 export const csvRelativeAgreement = 1e-15;
 export const csvAbsoluteAgreement = 1e-10;
 
+// A unit in the last digit of a number's text (1e-3 for "20.566", 1 for "20", 1e-302 for
+// "2e-300").
+function unitInLastPlace(text) {
+  const [digits, exponent] = text.split(/e/i);
+  const point = digits.indexOf('.');
+  const decimals = point < 0 ? 0 : digits.length - point - 1;
+  return 10 ** (Number(exponent ?? 0) - decimals);
+}
+
 // Two CSV texts with the same lines and cells, the figures equal within the agreement above.
 export function compareCsv(page, cli) {
   const pageLines = page.split('\n');
@@ -119,7 +128,11 @@ export function compareCsv(page, cli) {
     ours.forEach((cell, k) => {
       if (cell === theirs[k]) return;
       const [a, b] = [Number(cell), Number(theirs[k])];
-      const allowed = Math.max(csvRelativeAgreement * Math.abs(b), csvAbsoluteAgreement);
+      // Exact values print only the digits their error bounds leave certain, and the page's
+      // bounds, in its wider arithmetic, can leave one digit more: each text is correctly
+      // rounded, so they lie within a unit in the last place of the shorter.
+      const allowed = Math.max(csvRelativeAgreement * Math.abs(b), csvAbsoluteAgreement,
+        unitInLastPlace(cell.length < theirs[k].length ? cell : theirs[k]));
       assert.ok(Number.isFinite(a) && Math.abs(a - b) <= allowed,
         `line ${index + 1}, cell ${k + 1}: ${cell} against ${theirs[k]}`);
     });

@@ -82,6 +82,28 @@ TEST(DecimalSearch, FixedIsToChars) {
   EXPECT_EQ(FixedByPrintf(std::numeric_limits<long double>::infinity(), 2), "inf");
 }
 
+TEST(DecimalSearch, ScientificIsToChars) {
+  for (long double value : RandomValues(kRandomCount / 10)) {
+    for (int precision : {0, 1, 5, 14, 20}) {
+      std::array<char, 64> buffer;
+      const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                        std::chars_format::scientific, precision);
+      ASSERT_EQ(ScientificByPrintf(value, precision), std::string(buffer.data(), result.ptr))
+          << std::hexfloat << value << " to " << precision;
+    }
+  }
+}
+
+// The shortest notation of a value's leading digits, worked by hand.
+TEST(DecimalSearch, PutsDigitsInTheShortestNotation) {
+  EXPECT_EQ(InShortestNotation("1.2340e+03"), "1234");
+  EXPECT_EQ(InShortestNotation("1.23e+05"), "123000");
+  EXPECT_EQ(InShortestNotation("-2.5e+00"), "-2.5");
+  EXPECT_EQ(InShortestNotation("2.0e-300"), "2e-300");
+  EXPECT_EQ(InShortestNotation("1.5e-03"), "0.0015");
+  EXPECT_EQ(InShortestNotation("1.2e+25"), "1.2e+25");
+}
+
 // A wider value is taken at the native format's precision: 1 + 2^-70 is 1 there, 1 + 2^-62 is not.
 TEST(DecimalSearch, RoundsToTheNativeSignificand) {
   EXPECT_EQ(RoundToSignificantBits(1.0L + std::ldexp(1.0L, -62), 64), 1.0L + std::ldexp(1.0L, -62));

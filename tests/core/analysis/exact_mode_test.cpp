@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::size_t kRandomCases = 300;
 constexpr std::uint64_t kSeed = 12;
+// The share of a larger random set (exact_digit_count counts it whole) that checks every value
+// the JSON holds against the reference: within 1e-15 of it, relative, or 1e-300 absolute.
+constexpr std::size_t kMachineReadableCases = 60;
+constexpr std::uint64_t kMachineReadableSeed = 34;
+constexpr long double kMachineReadableError = 1e-15L;
+constexpr long double kMachineReadableFloor = 1e-300L;
 
 CaseResults Exact(const CaseInputs& in, LimitsChoice limits) {
   return std::get<CaseResults>(AnalyseCase(in, limits, {}, ProbabilityMode::Exact));
@@ -100,6 +106,22 @@ TEST(ExactMode, RandomCases) {
   RecordProperty("differing_digits", total.differing);
   RecordProperty("marked_reports", total.marked);
   EXPECT_EQ(total.differing, 0);
+}
+
+TEST(ExactMode, EveryValueHoldsFifteenDigits) {
+  long double worst = 0;
+  for (const auto& [in, limits] : RandomExactCases(kMachineReadableCases, kMachineReadableSeed)) {
+    const CaseResults res = Exact(in, limits);
+    for (const PrintedField& field : ReferenceFields(in, limits, res)) {
+      const auto reference = static_cast<long double>(field.reference);
+      const long double error = std::fabs(field.ours - reference);
+      EXPECT_LE(error, kMachineReadableError * std::fabs(reference) + kMachineReadableFloor)
+          << field.name << ": ours " << FormatRoundTrip(field.ours) << ", reference "
+          << FormatRoundTrip(reference);
+      if (reference != 0) worst = std::fmax(worst, error / std::fabs(reference));
+    }
+  }
+  RecordProperty("worst_relative_error", FormatRoundTrip(worst));
 }
 
 // The mode rejects what the default mode rejects, with the same message, and adds only its line

@@ -84,3 +84,25 @@ TEST(FormatRoundTrip, ReadsBackToTheSameValue) {
 }
 
 }  // namespace
+
+// Worked by hand: the most significant digits to which both ends of the bound round alike.
+TEST(FormatCertain, PrintsOnlyTheDigitsTheBoundLeavesCertain) {
+  struct Row {
+    long double value;
+    long double error;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {1.23456789L, 0, "1.23456789"},                 // no error: the round trip
+      {1.23456789L, 1e-9L, "1.23456789"},             // 1.234567889 to 1.234567891
+      {-2.5L, 0.01L, "-2.5"},                         // -2.51 to -2.49
+      {99.96L, 0.05L, "100"},                         // 99.91 to 100.01: two digits agree
+      {0.5L, 1.0L, "0"},                              // the bound reaches across 0
+      {2.0e-300L, 1.0e-310L, "2e-300"},               // far below the double range's digits
+      {3501.6762819605010L, 1e-9L, "3501.67628196"},  // 3501.6762819595 to 3501.6762819615
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    EXPECT_EQ(FormatCertain(row.value, row.error), row.expected);
+  }
+}

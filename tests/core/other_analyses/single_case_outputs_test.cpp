@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -252,17 +253,26 @@ TEST_F(SingleCaseOutputs, CsvRows) {
   record.results = standardized.results;
   const std::string row = SingleCaseCsvRow(record, true);
   EXPECT_TRUE(row.starts_with("\"a, b\",100,15,90,12,0.762,40,110,80,")) << row;
-  // The figures at full precision read back to the results; Z-DCC has no limits, nor has the
-  // standardized difference's percentage.
+  // The figures with the digits their error bounds leave certain, at least 15 here: correctly
+  // rounded, they read back to within the bound and half a unit of their last digit of the
+  // results. Z-DCC has no limits, nor has the standardized difference's percentage.
   std::vector<std::string> cells;
   std::size_t start = row.find("80,") + 3;
   for (std::size_t comma; (comma = row.find(',', start)) != std::string::npos; start = comma + 1)
     cells.push_back(row.substr(start, comma - start));
   cells.push_back(row.substr(start));
   ASSERT_EQ(cells.size(), 11u);
-  EXPECT_EQ(std::strtold(cells[0].c_str(), nullptr), standardized.results->t);
+  const auto holds = [](const std::string& cell, const BoundedValue& result) {
+    constexpr std::size_t kFewestCharacters = 15 + 1;  // the digits and the point
+    constexpr long double kHalfUnitOfFifteenDigits = 5e-15L;
+    return std::fabs(std::strtold(cell.c_str(), nullptr) - result.value) <=
+               result.error + kHalfUnitOfFifteenDigits * std::fabs(result.value) &&
+           cell.size() >= kFewestCharacters;
+  };
+  const SingleCaseResults& results = *standardized.results;
+  EXPECT_TRUE(holds(cells[0], {results.t, results.errors.t})) << cells[0];
   EXPECT_EQ(cells[1], "39");
-  EXPECT_EQ(std::strtold(cells[7].c_str(), nullptr), standardized.results->pct.value);
+  EXPECT_TRUE(holds(cells[7], results.pct)) << cells[7];
   for (const std::size_t empty : {5u, 6u, 8u, 9u, 10u}) EXPECT_EQ(cells[empty], "") << empty;
 
   SingleCaseRecord rejected;

@@ -59,7 +59,12 @@ TfrmTemplate::TfrmTemplate(Dialogs& dialogs, WorksheetModel& model, ReportLog& r
   FitToScreen(*this);
 }
 
-TfrmTemplate::~TfrmTemplate() { disconnect(focusWatch_); }
+// A cell editor still open when the window goes commits its text from the widgets' own
+// destruction, after this object's members are gone; the grid must not reach the model then.
+TfrmTemplate::~TfrmTemplate() {
+  disconnect(focusWatch_);
+  grdData->disconnect(this);
+}
 
 void TfrmTemplate::SetResultsViewer(TfrmTemplateResults* viewer) {
   viewer_ = viewer;
